@@ -1,0 +1,49 @@
+# One static library per source folder and one test program per test folder, each picking up
+# its files by glob so that adding a file never means editing a build script.
+
+set(BRASKLIN_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+if(BRASKLIN_WERROR)
+  list(APPEND BRASKLIN_WARNINGS -Werror)
+endif()
+if(BRASKLIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# brasklin_module(folder DEPENDS target...)
+function(brasklin_module folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  string(REPLACE "/" "_" target_suffix ${folder})
+  set(target brasklin_${target_suffix})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    target_compile_options(${target} PRIVATE ${BRASKLIN_WARNINGS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# brasklin_tests(folder DEPENDS target...): tests/<folder>/*.cpp become the program tests_<folder>.
+function(brasklin_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" target_suffix ${folder})
+  set(target tests_${target_suffix})
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} brasklin_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${target} PRIVATE ${BRASKLIN_WARNINGS})
+  target_compile_definitions(${target} PRIVATE
+    BRASKLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    BRASKLIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endfunction()

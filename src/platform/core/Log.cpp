@@ -1,0 +1,87 @@
+#include "platform/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <deque>
+#include <memory>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    std::shared_ptr<spdlog::logger> logger;
+    std::shared_ptr<spdlog::sinks::sink> consoleSink;
+    std::shared_ptr<spdlog::sinks::sink> fileSink;
+    std::deque<LogLine> recent;
+
+    LogState() {
+        consoleSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        consoleSink->set_level(spdlog::level::warn);
+        logger = std::make_shared<spdlog::logger>("brasklin", consoleSink);
+        logger->set_level(spdlog::level::trace);
+        logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        logger->flush_on(spdlog::level::info);
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    state.logger->log(ToSpd(level), "{}", text);
+    state.recent.push_back({level, std::string(text)});
+    if (state.recent.size() > RecentCapacity) state.recent.pop_front();
+}
+
+std::vector<LogLine> Log::Recent() {
+    const auto& recent = State().recent;
+    return {recent.begin(), recent.end()};
+}
+
+bool Log::Contains(std::string_view text) {
+    for (const LogLine& line : State().recent)
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void Log::ClearRecent() { State().recent.clear(); }
+
+void Log::OpenFile(const std::string& path) {
+    LogState& state = State();
+    auto& sinks = state.logger->sinks();
+    if (state.fileSink) {
+        std::erase(sinks, state.fileSink);
+        state.fileSink.reset();
+    }
+    if (path.empty()) return;
+    try {
+        state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+        sinks.push_back(state.fileSink);
+    } catch (const spdlog::spdlog_ex& error) {
+        Write(LogLevel::Warning, std::string("Cannot open log file ") + path + ": " + error.what());
+    }
+}
+
+void Log::SetConsoleLevel(LogLevel level) { State().consoleSink->set_level(ToSpd(level)); }
+
+}  // namespace platform
