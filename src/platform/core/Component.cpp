@@ -68,8 +68,10 @@ std::string Component::TypeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     std::string result = status == 0 && demangled ? demangled.get() : mangled;
-    constexpr std::string_view prefix = "platform::";
-    if (result.starts_with(prefix)) result.erase(0, prefix.size());
+    // Only the class's own name: no namespaces (template arguments keep theirs).
+    const size_t templateStart = result.find('<');
+    const size_t lastScope = result.rfind("::", templateStart);
+    if (lastScope != std::string::npos) result.erase(0, lastScope + 2);
     return result;
 }
 

@@ -46,8 +46,7 @@ size_t RoutineScheduler::Count() const {
     return std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.stopped; });
 }
 
-void RoutineScheduler::Resume(double sceneTime) {
-    time = sceneTime;
+void RoutineScheduler::Resume() {
     ++pass;
     // Routines started during this pass already ran to their first wait; they join the next pass.
     const size_t count = entries.size();
@@ -61,7 +60,8 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
     const RoutineWait& wait = entry.handle.promise().wait;
     switch (wait.kind) {
         case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Seconds: return time >= wait.wakeTime;
+        // Frame steps like 1/60 s do not add up exactly; half a microsecond is far below a frame.
+        case RoutineWait::Kind::Seconds: return time + 5e-7 >= wait.wakeTime;
         case RoutineWait::Kind::Frames: return pass >= wait.wakeFrame;
         case RoutineWait::Kind::Until:
             try {

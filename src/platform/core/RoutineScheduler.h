@@ -26,8 +26,11 @@ public:
     void StopAllOf(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
 
+    // The scene sets its time at the start of each frame, so waits started at any point of the
+    // frame count from that frame's time.
+    void SetTime(double sceneTime) { time = sceneTime; }
     // One pass per frame: resumes every routine whose wait has ended.
-    void Resume(double sceneTime);
+    void Resume();
 
     double Time() const { return time; }
     int64_t Pass() const { return pass; }

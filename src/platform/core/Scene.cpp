@@ -51,6 +51,7 @@ void Scene::Frame(double deltaSeconds) {
     deltaTime = deltaSeconds * timeScale;
     time += deltaTime;
     unscaledTime += deltaSeconds;
+    routines.SetTime(time);
 
     frameComponents.clear();
     CollectActiveComponents(frameComponents);
@@ -67,7 +68,7 @@ void Scene::Frame(double deltaSeconds) {
         if (component->firstFrameDone && component->IsActiveAndEnabled())
             SceneLifecycle::Guarded(*component, "OnFrame", [&] { component->OnFrame(); });
 
-    routines.Resume(time);
+    routines.Resume();
     fixedAccumulator += deltaTime;
     RunFixedSteps();
 

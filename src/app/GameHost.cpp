@@ -1,0 +1,58 @@
+#include "app/GameHost.h"
+
+#include "platform/core/Log.h"
+#include "scene/GameScene.h"
+
+namespace app {
+namespace {
+
+platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const std::filesystem::path& contentDir) {
+    platform::ServicesSettings settings;
+    if (!options.dataDir.empty()) settings.dataDir = options.dataDir;
+    settings.resourcesDir = contentDir;
+    settings.seed = options.seed;
+    settings.headless = options.headless;
+    return settings;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultContentDir() {
+    // An installed copy keeps content/ beside the program; a build tree uses the source folder's.
+    std::error_code error;
+    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "content";
+    if (!error && std::filesystem::is_directory(beside)) return beside;
+    return BRASKLIN_CONTENT_DIR;
+}
+
+GameHost::GameHost(const RunOptions& options)
+    : contentDir(options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir)),
+      headless(options.headless),
+      services(MakeServicesSettings(options, contentDir)),
+      scene(std::make_unique<platform::Scene>()) {
+    platform::Services::Install(&services);
+    platform::Log::OpenFile(services.files.DataPath("brasklin-sim.log").string());
+}
+
+GameHost::~GameHost() {
+    // An ad still on screen must not call back into placements that are about to go.
+    services.adNetwork.DropAll();
+    scene.reset();
+    platform::Log::OpenFile("");
+}
+
+void GameHost::Start() {
+    scene::BuildGameScene(*scene, services, {contentDir, headless});
+    scene->Load();
+}
+
+void GameHost::Frame(double deltaSeconds) {
+    scene->Frame(deltaSeconds);
+    services.Update(scene->Time());
+}
+
+void GameHost::Pause(bool paused) { scene->Pause(paused); }
+
+void GameHost::Quit() { scene->Quit(); }
+
+}  // namespace app

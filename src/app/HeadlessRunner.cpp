@@ -1,0 +1,128 @@
+#include "app/HeadlessRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "catalogue/SaveCodec.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneDump.h"
+
+namespace app {
+namespace {
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+const char* LevelName(platform::LogLevel level) {
+    switch (level) {
+        case platform::LogLevel::Info: return "info";
+        case platform::LogLevel::Warning: return "warning";
+        case platform::LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+}  // namespace
+
+void HeadlessRunner::RunFrames(int64_t count) {
+    for (int64_t frame = 0; frame < count; ++frame) host.Frame(GameHost::HeadlessFrameSeconds);
+}
+
+std::string HeadlessRunner::Execute(const ScriptCommand& command) {
+    switch (command.verb) {
+        case ScriptVerb::Frames: RunFrames(static_cast<int64_t>(command.number)); return "";
+        case ScriptVerb::Wait:
+            RunFrames(static_cast<int64_t>(std::ceil(command.number / GameHost::HeadlessFrameSeconds - 1e-9)));
+            return "";
+        case ScriptVerb::Tap: return Tap(command.path);
+        case ScriptVerb::Drag: return Drag(command);
+        case ScriptVerb::Type: return Type(command);
+        case ScriptVerb::Key: return Key(command.path);
+        case ScriptVerb::Pause: host.Pause(true); return "";
+        case ScriptVerb::Resume: host.Pause(false); return "";
+        case ScriptVerb::Dump: return Dump(command.path);
+        case ScriptVerb::Save: return PrintSave();
+        case ScriptVerb::Prefs: out << host.GetServices().prefs.DumpJson() << '\n'; return "";
+        case ScriptVerb::Log:
+            for (const platform::LogLine& line : platform::Log::Recent())
+                out << LevelName(line.level) << ": " << line.text << '\n';
+            return "";
+        case ScriptVerb::Screenshot: return "screenshots need the desktop build (run without --headless)";
+    }
+    return "unknown command";
+}
+
+std::string HeadlessRunner::Dump(const std::string& path) {
+    const platform::GameObject* object = path.empty() ? &host.GetScene().Root() : host.GetScene().Find(path);
+    if (!object) return "no object '" + path + "'";
+    out << platform::DumpObject(*object).dump() << '\n';
+    return "";
+}
+
+std::string HeadlessRunner::PrintSave() {
+    const auto path = host.GetServices().files.DataPath("saves.quillmont");
+    const auto text = ReadWholeFile(path.string());
+    if (!text) return "no save file yet at " + path.string() + " (a pause writes it)";
+    const LoadResult decoded = DecodeSaveText(*text);
+    if (decoded.status == LoadStatus::Unreadable) return "the save file at " + path.string() + " is unreadable";
+    out << EncodeSaveJson(decoded.data) << '\n';
+    return "";
+}
+
+std::string HeadlessRunner::Tap(const std::string& path) {
+    if (!host.GetScene().Find(path)) return "no object '" + path + "'";
+    return "taps need the pointer input system";
+}
+
+std::string HeadlessRunner::Drag(const ScriptCommand& command) {
+    if (!host.GetScene().Find(command.path)) return "no object '" + command.path + "'";
+    return "drags need the pointer input system";
+}
+
+std::string HeadlessRunner::Type(const ScriptCommand& command) {
+    if (!host.GetScene().Find(command.path)) return "no object '" + command.path + "'";
+    return "typing needs the pointer input system";
+}
+
+std::string HeadlessRunner::Key(const std::string& name) {
+    (void)name;
+    return "keys need the pointer input system";
+}
+
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    ScriptParseResult script;
+    if (!options.scriptPath.empty()) {
+        const auto text = ReadWholeFile(options.scriptPath);
+        if (!text) {
+            err << "brasklin-sim: cannot read script '" << options.scriptPath << "'\n";
+            return 1;
+        }
+        script = ParseScript(*text);
+        if (!script.error.empty()) {
+            err << "brasklin-sim: " << options.scriptPath << ": " << script.error << '\n';
+            return 1;
+        }
+    }
+    GameHost host(options);
+    host.Start();
+    HeadlessRunner runner(host, out);
+    for (const ScriptCommand& command : script.commands) {
+        if (std::string error = runner.Execute(command); !error.empty()) {
+            err << "brasklin-sim: " << options.scriptPath << ": line " << command.line << ": " << error << '\n';
+            return 1;
+        }
+    }
+    if (options.frames) runner.RunFrames(*options.frames);
+    host.Pause(true);
+    host.Quit();
+    return 0;
+}
+
+}  // namespace app

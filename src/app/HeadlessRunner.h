@@ -1,0 +1,34 @@
+#pragma once
+// The headless runner: the real scene with no window and a fixed 1/60 s frame step, driven by a
+// script of commands. Output of dump, save, prefs and log goes to `out`; a bad script, a missing
+// object or a failed command gives one line on `err` naming the script line, and exit code 1.
+#include <iosfwd>
+
+#include "app/GameHost.h"
+#include "app/ScriptCommand.h"
+
+namespace app {
+
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+class HeadlessRunner {
+public:
+    HeadlessRunner(GameHost& host, std::ostream& out) : host(host), out(out) {}
+
+    // Runs one command; returns an error text, empty on success.
+    std::string Execute(const ScriptCommand& command);
+    void RunFrames(int64_t count);
+
+private:
+    std::string Tap(const std::string& path);
+    std::string Drag(const ScriptCommand& command);
+    std::string Type(const ScriptCommand& command);
+    std::string Key(const std::string& name);
+    std::string Dump(const std::string& path);
+    std::string PrintSave();
+
+    GameHost& host;
+    std::ostream& out;
+};
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include <iostream>
+
+#include "app/HeadlessRunner.h"
+#include "app/RunOptions.h"
+#include "catalogue/ContentValidator.h"
+
+namespace app {
+
+int Run(const RunOptions& options) {
+    if (options.checkContent) {
+        const std::string contentDir = options.contentDir.empty() ? DefaultContentDir().string() : options.contentDir;
+        return RunContentCheck(contentDir, std::cout);
+    }
+    if (options.headless) return RunHeadless(options, std::cout, std::cerr);
+    std::cerr << "brasklin-sim: the desktop window is not part of this build yet; run with --headless\n";
+    return 1;
+}
+
+}  // namespace app

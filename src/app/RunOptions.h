@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asked for, handed from main() to the runner.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct RunOptions {
+    bool headless = false;
+    std::string dataDir;  // empty: the XDG default
+    std::string contentDir;  // empty: the content folder beside the build
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> frames;
+    std::string scriptPath;
+    std::string screenshotPath;
+    bool checkContent = false;
+};
+
+// Runs the game as the options say; returns the process exit code.
+int Run(const RunOptions& options);
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// One line of a headless script, parsed: the verb, the object path it names (if any) and its other
+// arguments. Parsing checks the verb and the argument count, so a bad script fails before it runs.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+enum class ScriptVerb { Frames, Wait, Tap, Drag, Type, Key, Pause, Resume, Dump, Save, Prefs, Log, Screenshot };
+
+struct ScriptCommand {
+    int line = 0;
+    ScriptVerb verb = ScriptVerb::Frames;
+    std::string path;  // object path, file name or key name
+    std::string text;  // the text of `type`
+    double number = 0;  // frames N, wait SECONDS
+    double dx = 0, dy = 0;  // drag
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // "line 3: unknown command 'tapp'"; empty when the script is good
+};
+
+// Blank lines and lines starting with '#' are skipped. A path that holds spaces is written in
+// double quotes; `tap` and `dump` also take the rest of the line as the path.
+ScriptParseResult ParseScript(std::string_view script);
+
+}  // namespace app

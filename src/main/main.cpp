@@ -1,0 +1,26 @@
+// The command line of brasklin-sim. Parsing lives alone here because CLI11 is slow to compile.
+#include <CLI/CLI.hpp>
+
+#include "app/RunOptions.h"
+
+int main(int argc, char** argv) {
+    app::RunOptions options;
+    CLI::App cli{"Brasklin Sim: open cases, collect skins, trade and craft."};
+    cli.add_flag("--headless", options.headless, "Run without a window or sound device (tests and tools)");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the save file and preferences");
+    cli.add_option("--content-dir", options.contentDir, "Folder of the game's content (catalogue, languages)");
+    cli.add_option("--seed", options.seed, "Seed of the random draws, for reproducible runs");
+    cli.add_option("--frames", options.frames, "Run this many frames, then pause (saving) and exit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", options.scriptPath, "Run the commands of this headless script file");
+    cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last drawn frame to this file");
+    cli.add_flag("--check-content", options.checkContent, "Check the catalogue content and list every problem");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return cli.exit(error);
+        std::fprintf(stderr, "brasklin-sim: %s (see --help)\n", error.what());
+        return 2;
+    }
+    return app::Run(options);
+}

@@ -1,0 +1,26 @@
+#include "platform/services/Analytics.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+Analytics::Analytics(std::filesystem::path path, const Clock& source) : file(std::move(path)), clock(source) {}
+
+void Analytics::ReportEvent(std::string_view name) {
+    const nlohmann::ordered_json event = {{"event", std::string(name)},
+                                          {"time", Clock::FormatIsoUtc(clock.UtcNow())}};
+    // Names come from scene data; invalid UTF-8 is replaced rather than failing the report.
+    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << line;
+    out.flush();
+    if (!out) Log::Warning("Cannot append the analytics event to " + file.string());
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/services/Files.h"
+
+#include "platform/core/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::function<void(const fs::path&)>& BeforeRenameHook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+// Closes and removes a temporary file unless it was renamed into place.
+struct TemporaryFile {
+    std::string path;
+    int descriptor = -1;
+    bool exists = false;
+
+    ~TemporaryFile() {
+        if (descriptor >= 0) ::close(descriptor);
+        if (exists) ::unlink(path.c_str());
+    }
+};
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+bool Fail(const fs::path& path, const char* step) {
+    const int code = errno;
+    Log::Warning("Cannot write " + path.string() + ": " + step + ": " + std::strerror(code));
+    return false;
+}
+
+// Makes the rename itself durable; a failure here loses nothing already written.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}  // namespace
+
+Files::Files(std::optional<fs::path> dataDirOverride, fs::path resources, const EnvironmentLookup& environment)
+    : dataDir(dataDirOverride ? std::move(*dataDirOverride) : DefaultDataDir(environment)),
+      resourcesDir(std::move(resources)) {}
+
+fs::path Files::DefaultDataDir(const EnvironmentLookup& environment) {
+    const fs::path tail = fs::path("Quillmont") / "BrasklinSim";
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const fs::path xdg = environment("XDG_DATA_HOME");
+    if (xdg.is_absolute()) return xdg / tail;
+    const std::string home = environment("HOME");
+    if (!home.empty()) return fs::path(home) / ".local" / "share" / tail;
+    Log::Warning("Neither XDG_DATA_HOME nor HOME is set; keeping data in the working folder");
+    return fs::current_path() / tail;
+}
+
+const fs::path& Files::DataDir() const {
+    if (!dataDirReady) {
+        std::error_code error;
+        fs::create_directories(dataDir, error);
+        if (error) Log::Warning("Cannot create the data folder " + dataDir.string() + ": " + error.message());
+        dataDirReady = !error;
+    }
+    return dataDir;
+}
+
+std::optional<std::string> Files::ReadResource(const std::string& relativePath) const {
+    const fs::path relative(relativePath);
+    bool escapes = relative.empty() || relative.has_root_path();
+    for (const fs::path& part : relative) escapes = escapes || part == "..";
+    if (escapes) {
+        Log::Warning("Refused resource path outside the resources folder: " + relativePath);
+        return std::nullopt;
+    }
+    return ReadFile(resourcesDir / relative);
+}
+
+std::optional<std::string> Files::ReadFile(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, size_t(got));
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    TemporaryFile temporary{(folder / (path.filename().string() + ".tmp-XXXXXX")).string()};
+    temporary.descriptor = ::mkostemp(temporary.path.data(), O_CLOEXEC);
+    if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file");
+    temporary.exists = true;
+    if (!WriteAll(temporary.descriptor, bytes)) return Fail(path, "write failed");
+    if (::fsync(temporary.descriptor) != 0) return Fail(path, "sync failed");
+    const int descriptor = std::exchange(temporary.descriptor, -1);
+    if (::close(descriptor) != 0) return Fail(path, "close failed");
+    if (BeforeRenameHook()) BeforeRenameHook()(temporary.path);
+    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed");
+    temporary.exists = false;
+    SyncFolder(folder);
+    return true;
+}
+
+void Files::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) { BeforeRenameHook() = std::move(hook); }
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The game's two folders: the persistent data folder (created on first use) and the read-only
+// resources folder; whole-file reads, and the atomic write every saved file goes through.
+#include "platform/services/Environment.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Files {
+public:
+    // dataDir: the --data-dir value; without one the XDG data folder is used.
+    Files(std::optional<std::filesystem::path> dataDir, std::filesystem::path resourcesDir,
+          const EnvironmentLookup& environment = SystemEnvironment);
+
+    // $XDG_DATA_HOME/Quillmont/BrasklinSim, else $HOME/.local/share/Quillmont/BrasklinSim.
+    static std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
+
+    const std::filesystem::path& DataDir() const;
+    std::filesystem::path DataPath(const std::string& name) const { return DataDir() / name; }
+    const std::filesystem::path& ResourcesDir() const { return resourcesDir; }
+
+    // A file below the resources folder; none for a missing file or a path that would leave
+    // the folder (absolute, or with a ".." part), since names may come from saved data.
+    std::optional<std::string> ReadResource(const std::string& relativePath) const;
+
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+    // Writes a temporary file in the same folder, syncs it and renames it over `path`, so the
+    // target holds either the old or the new bytes whatever happens. False (and a warning in
+    // the log) on failure, with the temporary file removed and the old file untouched.
+    static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+    // Runs once the temporary file is complete, just before the rename; tests use it to
+    // simulate a crash at the worst moment. An empty function removes it.
+    static void SetBeforeRenameHook(std::function<void(const std::filesystem::path& temporary)> hook);
+
+private:
+    std::filesystem::path dataDir;
+    std::filesystem::path resourcesDir;
+    mutable bool dataDirReady = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/services/Http.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/HttpWorker.h"
+
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+Http::Http(HttpSettings chosen) : settings(chosen), worker(std::make_unique<HttpWorker>()) {}
+
+Http::~Http() = default;
+
+void Http::Get(std::string url, HttpCallback done) {
+    if (!settings.internetReachable) return FailLater(std::move(done), "internet not reachable");
+    auto transfer = std::make_unique<HttpTransfer>(std::move(url), settings, std::move(done));
+    if (!transfer->Handle()) return FailLater(transfer->TakeCallback(), "cannot start a transfer");
+    worker->Submit(std::move(transfer));
+}
+
+void Http::FailLater(HttpCallback done, std::string error) {
+    HttpResult result;
+    result.error = std::move(error);
+    failedHere.push_back({std::move(done), std::move(result)});
+}
+
+void Http::Pump() {
+    std::vector<HttpCompletion> ready = std::exchange(failedHere, {});
+    for (HttpCompletion& completion : worker->TakeFinished()) ready.push_back(std::move(completion));
+    for (HttpCompletion& item : ready) {
+        if (!item.done) continue;
+        try {
+            item.done(item.result);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("HTTP callback failed: ") + error.what());
+        }
+    }
+}
+
+size_t Http::ReadyCount() const { return failedHere.size() + worker->FinishedCount(); }
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Builds the game's whole scene in code: every page, panel and list-cell template, the wiring of
+// each component's scene references and each control's handler. The desktop build and the headless
+// runner build the very same scene.
+#include <filesystem>
+
+namespace platform {
+class Scene;
+struct Services;
+}  // namespace platform
+
+namespace scene {
+
+struct SceneSettings {
+    std::filesystem::path contentDir;
+    bool headless = false;
+};
+
+void BuildGameScene(platform::Scene& scene, platform::Services& services, const SceneSettings& settings);
+
+}  // namespace scene

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/ScriptCommand.h"
+
+using app::ParseScript;
+using app::ScriptVerb;
+
+TEST(ScriptCommandTest, ParsesEveryVerbWithItsArguments) {
+    const auto result = ParseScript(
+        "# a comment\n"
+        "frames 10\n"
+        "\n"
+        "wait 1.5\n"
+        "tap Canvas/Pages/Shop Tab\n"
+        "drag Canvas/List 0 -300\n"
+        "type \"Canvas/Account/Name Field\" Ёжик в тумане\n"
+        "key Escape\n"
+        "pause\nresume\ndump\ndump Canvas\nsave\nprefs\nlog\n"
+        "screenshot shot.png\n");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 14u);
+    const auto& c = result.commands;
+    EXPECT_EQ(c[0].verb, ScriptVerb::Frames);
+    EXPECT_EQ(c[0].number, 10);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].number, 1.5);
+    EXPECT_EQ(c[2].path, "Canvas/Pages/Shop Tab");
+    EXPECT_EQ(c[3].path, "Canvas/List");
+    EXPECT_EQ(c[3].dy, -300);
+    EXPECT_EQ(c[4].path, "Canvas/Account/Name Field");
+    EXPECT_EQ(c[4].text, "Ёжик в тумане");
+    EXPECT_EQ(c[5].path, "Escape");
+    EXPECT_EQ(c[8].path, "");
+    EXPECT_EQ(c[9].path, "Canvas");
+    EXPECT_EQ(c[13].verb, ScriptVerb::Screenshot);
+}
+
+TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 1\ntapp Canvas\n", "line 2: unknown command 'tapp'"},
+        {"frames\n", "line 1: 'frames' expects a number that is not negative"},
+        {"frames -3\n", "line 1: 'frames' expects a number that is not negative"},
+        {"frames 2.5\n", "line 1: 'frames' expects a whole number"},
+        {"wait soon\n", "line 1: 'wait' expects a number that is not negative"},
+        {"tap\n", "line 1: 'tap' expects an object path"},
+        {"drag Canvas 10\n", "line 1: 'drag' expects an object path and two numbers"},
+        {"drag Canvas ten 10\n", "line 1: 'drag' expects an object path and two numbers"},
+        {"type\n", "line 1: 'type' expects an object path and a text"},
+        {"key\n", "line 1: 'key' expects a key name"},
+        {"pause now\n", "line 1: 'pause' has unexpected words at the end"},
+        {"dump \"Canvas\n", "line 1: 'dump' has an unclosed quote"},
+        {"frames nan\n", "line 1: 'frames' expects a number that is not negative"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ParseScript(c.script);
+        EXPECT_EQ(result.error, c.error) << c.script;
+        EXPECT_TRUE(result.commands.empty()) << c.script;
+    }
+}

@@ -1,0 +1,144 @@
+#include "platform/services/Prefs.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/Files.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Files;
+using platform::Prefs;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Log::ClearRecent(); }
+    void TearDown() override { Files::SetBeforeRenameHook({}); }
+
+    testsupport::TempDir temp;
+    fs::path file = temp / "prefs.json";
+};
+
+TEST_F(PrefsTest, ValuesSurviveAReload) {
+    {
+        Prefs prefs(file);
+        EXPECT_FALSE(fs::exists(file));
+        prefs.SetInt("countcase", 4);
+        prefs.SetInt("negative", -2147483647 - 1);
+        prefs.SetString("Language", "ru_RU");
+        prefs.SetString("quote", "say \"hi\"\n");
+    }
+    Prefs reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("countcase"), 4);
+    EXPECT_EQ(reloaded.GetInt("negative"), -2147483647 - 1);
+    EXPECT_EQ(reloaded.GetString("Language"), "ru_RU");
+    EXPECT_EQ(reloaded.GetString("quote"), "say \"hi\"\n");
+    EXPECT_TRUE(reloaded.HasKey("countcase"));
+    EXPECT_FALSE(reloaded.HasKey("craft"));
+    EXPECT_EQ(reloaded.GetInt("craft", 9), 9);
+    EXPECT_EQ(reloaded.GetString("missing", "none"), "none");
+}
+
+TEST_F(PrefsTest, EverySetWritesThroughAndUnchangedValuesDoNotRewrite) {
+    int writes = 0;
+    Files::SetBeforeRenameHook([&writes](const fs::path&) { ++writes; });
+    Prefs prefs(file);
+    prefs.SetInt("vk", 1);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Prefs(file).GetInt("vk"), 1);
+    prefs.SetInt("vk", 1);
+    EXPECT_EQ(writes, 1);
+    prefs.SetInt("vk", 2);
+    prefs.SetString("name", "x");
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(Prefs(file).GetString("name"), "x");
+}
+
+TEST_F(PrefsTest, TypeMismatchReadsAsTheFallback) {
+    ASSERT_TRUE(Files::WriteFileAtomically(
+        file, R"({"text": "5", "number": 5, "big": 3000000000, "small": -3000000000, "real": 2.5,
+                  "flag": true, "list": [1], "null": null})"));
+    Prefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("text", -1), -1);
+    EXPECT_EQ(prefs.GetString("number", "fb"), "fb");
+    EXPECT_EQ(prefs.GetInt("number", -1), 5);
+    for (const char* key : {"big", "small", "real", "flag", "list", "null"}) {
+        EXPECT_EQ(prefs.GetInt(key, -1), -1) << key;
+        EXPECT_EQ(prefs.GetString(key, "fb"), "fb") << key;
+        EXPECT_TRUE(prefs.HasKey(key)) << key;
+    }
+    prefs.SetString("number", "now text");
+    EXPECT_EQ(Prefs(file).GetString("number"), "now text");
+    EXPECT_EQ(Prefs(file).GetInt("number", -1), -1);
+}
+
+TEST_F(PrefsTest, CorruptFileStartsEmptyAndIsKeptAside) {
+    const std::string corrupt[] = {"{\"countcase\": 3", "[1, 2]", "\"text\"", "", std::string("\x00\xff\x10", 3)};
+    for (const std::string& bytes : corrupt) {
+        fs::remove(temp / "prefs.json.unreadable");
+        platform::Log::ClearRecent();
+        ASSERT_TRUE(Files::WriteFileAtomically(file, bytes));
+        Prefs prefs(file);
+        EXPECT_FALSE(prefs.HasKey("countcase"));
+        EXPECT_EQ(prefs.DumpJson(), "{}");
+        EXPECT_EQ(Files::ReadFile(temp / "prefs.json.unreadable"), bytes);
+        EXPECT_TRUE(platform::Log::Contains("Preferences file")) << bytes;
+        prefs.SetInt("countcase", 1);
+        EXPECT_EQ(Prefs(file).GetInt("countcase"), 1);
+    }
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllPersist) {
+    Prefs prefs(file);
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 2);
+    prefs.SetString("c", "3");
+    prefs.DeleteKey("a");
+    prefs.DeleteKey("never-set");
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_FALSE(Prefs(file).HasKey("a"));
+    EXPECT_EQ(Prefs(file).GetInt("b"), 2);
+    prefs.DeleteAll();
+    Prefs reloaded(file);
+    EXPECT_FALSE(reloaded.HasKey("b"));
+    EXPECT_FALSE(reloaded.HasKey("c"));
+}
+
+TEST_F(PrefsTest, DumpIsTheStoredJson) {
+    Prefs prefs(file);
+    prefs.SetInt("countclick", 10);
+    prefs.SetString("Language", "en_US");
+    const auto dumped = nlohmann::json::parse(prefs.DumpJson());
+    EXPECT_EQ(dumped, nlohmann::json({{"countclick", 10}, {"Language", "en_US"}}));
+    EXPECT_EQ(nlohmann::json::parse(*Files::ReadFile(file)), dumped);
+}
+
+TEST_F(PrefsTest, InvalidUtf8TextIsStoredWithoutBreakingTheFile) {
+    Prefs prefs(file);
+    EXPECT_NO_THROW(prefs.SetString("name", "bad\xff byte"));
+    prefs.SetInt("after", 1);
+    Prefs reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("after"), 1);
+    EXPECT_EQ(reloaded.GetString("name"), "bad\xEF\xBF\xBD byte");
+}
+
+TEST_F(PrefsTest, CrashDuringAWriteLeavesTheOldValues) {
+    Prefs(file).SetInt("countcase", 4);
+    EXPECT_EXIT(
+        {
+            Prefs prefs(file);
+            Files::SetBeforeRenameHook([](const fs::path&) { _exit(5); });
+            prefs.SetInt("countcase", 5);
+        },
+        ::testing::ExitedWithCode(5), "");
+    Prefs reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("countcase"), 4);
+    EXPECT_FALSE(fs::exists(temp / "prefs.json.unreadable"));
+}
+
+}  // namespace
