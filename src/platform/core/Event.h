@@ -25,8 +25,12 @@ public:
         }
         return *this;
     }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
+    // A copied component must not listen through its original's subscription: a copy is empty.
+    Subscription(const Subscription&) {}
+    Subscription& operator=(const Subscription& other) {
+        if (this != &other) Unsubscribe();
+        return *this;
+    }
     ~Subscription() { Unsubscribe(); }
 
     void Unsubscribe() {
