@@ -1,0 +1,129 @@
+#include "platform/widgets/PointerInput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <type_traits>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLifecycle.h"
+#include "platform/widgets/InputField.h"
+
+namespace platform {
+
+namespace {
+
+std::string Lowered(std::string_view name) {
+    std::string result(name);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+bool IsEnterKey(std::string_view lowered) {
+    return lowered == "return" || lowered == "enter" || lowered == "keypad enter";
+}
+
+}  // namespace
+
+PointerInput::PointerInput(Scene& scene) : scene(scene), screenSize(Scene::CanvasWidth, Scene::CanvasHeight) {}
+
+void PointerInput::SetScreenSize(glm::vec2 pixels) {
+    if (!(pixels.x > 0) || !(pixels.y > 0)) return;
+    screenSize = pixels;
+}
+
+glm::vec2 PointerInput::ScreenToCanvas(glm::vec2 screen) const {
+    const float scale = std::min(screenSize.x / Scene::CanvasWidth, screenSize.y / Scene::CanvasHeight);
+    const glm::vec2 margin = (screenSize - glm::vec2(Scene::CanvasWidth, Scene::CanvasHeight) * scale) * 0.5f;
+    return (screen - margin) / scale;
+}
+
+glm::vec2 PointerInput::CanvasToScreen(glm::vec2 canvas) const {
+    const float scale = std::min(screenSize.x / Scene::CanvasWidth, screenSize.y / Scene::CanvasHeight);
+    const glm::vec2 margin = (screenSize - glm::vec2(Scene::CanvasWidth, Scene::CanvasHeight) * scale) * 0.5f;
+    return canvas * scale + margin;
+}
+
+void PointerInput::QueuePointerDown(glm::vec2 screen) { Queue(PointerDown{screen}); }
+void PointerInput::QueuePointerMove(glm::vec2 screen) { Queue(PointerMove{screen}); }
+void PointerInput::QueuePointerUp(glm::vec2 screen) { Queue(PointerUp{screen}); }
+void PointerInput::QueueWheel(glm::vec2 notches, glm::vec2 screen) { Queue(Wheel{notches, screen}); }
+void PointerInput::QueueText(std::string utf8) { Queue(TextTyped{std::move(utf8)}); }
+void PointerInput::QueueKey(std::string name) { Queue(KeyPressed{std::move(name)}); }
+
+void PointerInput::Queue(InputEvent event, int framesToWait) {
+    pending.push_back({framesToWait, std::move(event)});
+}
+
+float PointerInput::Axis(std::string_view name) const {
+    if (name == "Mouse X") return frameMovement.x * AxisUnitsPerPixel;
+    if (name == "Mouse Y") return frameMovement.y * AxisUnitsPerPixel;
+    return 0;
+}
+
+bool PointerInput::KeyDown(std::string_view name) const {
+    return std::ranges::find(keysThisFrame, Lowered(name)) != keysThisFrame.end();
+}
+
+void PointerInput::OnFrameBegin() {
+    frameMovement = {0, 0};
+    keysThisFrame.clear();
+    // Take this frame's events out first: handlers may queue more, which wait for the next frame.
+    std::vector<InputEvent> ready;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->framesToWait <= 0) {
+            ready.push_back(std::move(it->event));
+            it = pending.erase(it);
+        } else {
+            --it->framesToWait;
+            ++it;
+        }
+    }
+    for (const InputEvent& event : ready) Dispatch(event);
+}
+
+void PointerInput::Dispatch(const InputEvent& event) {
+    std::visit(
+        [this](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, PointerDown>) HandleDown(e.position);
+            else if constexpr (std::is_same_v<T, PointerMove>) HandleMove(e.position);
+            else if constexpr (std::is_same_v<T, PointerUp>) HandleUp(e.position);
+            else if constexpr (std::is_same_v<T, Wheel>) HandleWheel(e.notches, e.position);
+            else if constexpr (std::is_same_v<T, TextTyped>) HandleText(e.text);
+            else HandleKey(e.name);
+        },
+        event);
+}
+
+void PointerInput::HandleText(const std::string& text) {
+    if (InputField* field = FocusedField()) field->TypeText(text);
+}
+
+void PointerInput::HandleKey(const std::string& name) {
+    const std::string lowered = Lowered(name);
+    keysThisFrame.push_back(lowered);
+    if (InputField* field = FocusedField()) {
+        if (lowered == "backspace") field->DeleteBackward();
+        else if (IsEnterKey(lowered) || lowered == "escape") ClearFocus();
+    }
+    keyPressed.Raise(name);
+}
+
+// A field leaving the active tree drops its focus itself (InputField::OnDisable).
+InputField* PointerInput::FocusedField() const { return static_cast<InputField*>(focused.Get()); }
+
+void PointerInput::Focus(InputField& field) {
+    if (FocusedField() != &field) {
+        ClearFocus();
+        focused = Ref<Component>(&field);
+    }
+    SceneLifecycle::Guarded(field, "OnFocusGained", [&] { field.OnFocusGained(); });
+}
+
+void PointerInput::ClearFocus() {
+    InputField* field = FocusedField();
+    focused = {};
+    if (field) SceneLifecycle::Guarded(*field, "OnFocusLost", [&] { field->OnFocusLost(); });
+}
+
+}  // namespace platform

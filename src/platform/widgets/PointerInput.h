@@ -1,0 +1,145 @@
+#pragma once
+// The scene's pointer and keyboard input. Real or synthetic input is queued and dispatched at the
+// start of a frame (after first-frame hooks, before per-frame hooks): presses, drags, clicks and
+// wheel steps go to the pointer handlers of the widget hit; text and Backspace/Enter go to the
+// focused input field; every key press raises keyPressed. Screen pixels have their origin
+// bottom-left, y up; the canvas is fitted into the screen with one uniform scale, centred.
+#include <deque>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/widgets/PointerHandlers.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class InputField;
+class Scene;
+
+// The answer of the runner helpers: whether the input was queued, and if not, why.
+struct InputResult {
+    bool ok = false;
+    std::string reason;
+    GameObject* hit = nullptr;  // what the pointer would hit at the target point
+    explicit operator bool() const { return ok; }
+};
+
+class PointerInput : public SceneSystem {
+public:
+    static constexpr float DragThresholdPixels = 10;
+    // "Mouse X" / "Mouse Y" report this many units per pixel moved, as desktop mice usually do.
+    static constexpr float AxisUnitsPerPixel = 0.1f;
+    // DragObject spreads its movement over this many frames.
+    static constexpr int DragFrames = 6;
+
+    explicit PointerInput(Scene& scene);
+
+    void SetScreenSize(glm::vec2 pixels);
+    glm::vec2 ScreenSize() const { return screenSize; }
+    glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
+    glm::vec2 CanvasToScreen(glm::vec2 canvas) const;
+
+    // Queued for the next frame, dispatched in the order queued.
+    void QueuePointerDown(glm::vec2 screen);
+    void QueuePointerMove(glm::vec2 screen);
+    void QueuePointerUp(glm::vec2 screen);
+    void QueueWheel(glm::vec2 notches, glm::vec2 screen);
+    void QueueText(std::string utf8);
+    // SDL-style names: "Escape", "Backspace", "Return", "F11", "A"; compared ignoring ASCII case.
+    void QueueKey(std::string name);
+    bool HasPendingInput() const { return !pending.empty(); }
+
+    glm::vec2 PointerPosition() const { return pointerPosition; }
+    bool IsPointerDown() const { return press.down; }
+    // "Mouse X", "Mouse Y": pointer movement this frame in AxisUnitsPerPixel; 0 for other names.
+    float Axis(std::string_view name) const;
+    bool KeyDown(std::string_view name) const;
+    Event<std::string> keyPressed;
+
+    // The top-most active graphic taking pointer input at the point; nullptr when none.
+    GameObject* HitTest(glm::vec2 screen) const;
+    GameObject* HitTestCanvas(glm::vec2 canvas) const;
+
+    InputField* FocusedField() const;
+    void Focus(InputField& field);
+    // Ends the focused field's edit (onEndEdit) and leaves no field focused.
+    void ClearFocus();
+
+    // Runner helpers. Each checks the target now (active, and the first thing hit at its centre is
+    // it or inside it), then queues real pointer input: a tap dispatches on the next frame, a drag
+    // over DragFrames frames (the pointer goes up with the last move, so a list glides on), a typing
+    // is a tap that focuses the field and selects its text, then the text, on the next frame.
+    InputResult TapObject(GameObject& target);
+    // dx, dy in canvas units.
+    InputResult DragObject(GameObject& target, float dx, float dy);
+    InputResult TypeInto(GameObject& target, std::string_view text);
+
+    void OnFrameBegin() override;
+
+private:
+    struct PointerDown {
+        glm::vec2 position;
+    };
+    struct PointerMove {
+        glm::vec2 position;
+    };
+    struct PointerUp {
+        glm::vec2 position;
+    };
+    struct Wheel {
+        glm::vec2 notches;
+        glm::vec2 position;
+    };
+    struct TextTyped {
+        std::string text;
+    };
+    struct KeyPressed {
+        std::string name;
+    };
+    using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, TextTyped, KeyPressed>;
+    struct Pending {
+        int framesToWait = 0;
+        InputEvent event;
+    };
+    struct Press {
+        bool down = false;
+        bool dragging = false;
+        glm::vec2 position{0, 0};
+        Ref<GameObject> pressedObject;
+        Ref<Component> upTarget;
+        Ref<Component> clickTarget;
+        Ref<Component> dragTarget;
+    };
+
+    void Queue(InputEvent event, int framesToWait = 0);
+    void Dispatch(const InputEvent& event);
+    void HandleDown(glm::vec2 position);
+    void HandleMove(glm::vec2 position);
+    void HandleUp(glm::vec2 position);
+    void HandleWheel(glm::vec2 notches, glm::vec2 position);
+    void HandleText(const std::string& text);
+    void HandleKey(const std::string& name);
+    void BeginDrag(glm::vec2 position);
+    PointerEventData MakeEvent(glm::vec2 position, glm::vec2 delta) const;
+    void DropFocusUnlessOn(GameObject* hit);
+    InputResult CheckTarget(GameObject& target) const;
+
+    Scene& scene;
+    glm::vec2 screenSize;
+    glm::vec2 pointerPosition{0, 0};
+    glm::vec2 frameMovement{0, 0};
+    std::vector<std::string> keysThisFrame;
+    std::deque<Pending> pending;
+    Press press;
+    Ref<Component> focused;
+};
+
+}  // namespace platform
