@@ -1,15 +1,113 @@
 #include "scene/GameScene.h"
 
+#include "catalogue/AccountEngine.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Physics3D.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/CanvasScaler.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/PointerInput.h"
+#include "scene/GameSettings.h"
+#include "scene/ScenePages.h"
+#include "scene/UiFactory.h"
 
 namespace scene {
+namespace {
+
+void LoadCatalogue(mainDB& catalogue, const std::filesystem::path& contentDir) {
+    std::vector<std::string> errors;
+    if (!CatalogueLoader::LoadFile((contentDir / "catalogue.json").string(), catalogue, errors))
+        for (const std::string& error : errors) platform::Log::Error("Catalogue: " + error);
+}
+
+GameSettings LoadSettings(const platform::Services& services) {
+    if (auto text = services.files.ReadResource("settings.json")) return ParseGameSettings(*text);
+    platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
+    return {};
+}
+
+void OnClick(platform::GameObject* object, std::function<void()> handler) {
+    if (auto* button = object ? object->GetComponent<platform::Button>() : nullptr)
+        button->onClick.AddListener(std::move(handler));
+}
+
+void WireAccount(AccountEngine& account, const AccountPageParts& page, const TopBarParts& top,
+                 const OfferPanelParts& offer, const GameSettings& settings) {
+    account.avatarImage = page.avatarImage;
+    account.bgSprite = page.bgSprite;
+    account.userProperties = page.userProperties;
+    account.avatar = page.avatarPicker;
+    account.avatarMain = page.avatarChanger;
+    account.lvlSlider = page.lvlSlider;
+    account.gold = top.gold;
+    account.coin = top.coin;
+    account.lvl = page.lvl;
+    account.lvlInfo = page.lvlInfo;
+    account.titleName = page.titleName;
+    account.titleImage = page.titleImage;
+    account.adPanel = offer.panel;
+    account.vk = page.vk;
+    account.tg = page.tg;
+    account.pm = page.pm;
+    account.links = settings.rewardLinks;
+
+    AccountEngine* engine = &account;
+    OnClick(page.vk, [engine] { engine->SubVK(); });
+    OnClick(page.tg, [engine] { engine->SubTG(); });
+    OnClick(page.pm, [engine] { engine->RateGame(); });
+    OnClick(page.page->Find("Profile/ChangeAvatar"), [engine] { engine->OpenAvatarChanger(); });
+    OnClick(page.avatarChanger->Find("Box/Close"), [engine] { engine->CloseAvatarChanger(); });
+    for (size_t i = 0; i < page.avatarPicker->ChildCount(); ++i)
+        OnClick(page.avatarPicker->Child(i), [engine, i] { engine->ChangeAvatar(static_cast<int>(i)); });
+    for (platform::InputField* field : page.userProperties)
+        field->onEndEdit.AddListener([engine](const std::string&) { engine->UpdateName(); });
+    OnClick(offer.panel->Find("Box/Close"), [engine] { engine->CloseAdPanel(); });
+}
+
+}  // namespace
 
 void BuildGameScene(platform::Scene& scene, platform::Services& services, const SceneSettings& settings) {
-    (void)services;
-    (void)settings;
+    scene.AddSystem<platform::PointerInput>(scene);
+    scene.AddSystem<platform::Physics2D>();
+    scene.AddSystem<platform::Physics3D>();
+
+    platform::GameObject& managers = scene.CreateObject("Managers");
+    mainDB& catalogue = managers.AddComponent<mainDB>();
+    LoadCatalogue(catalogue, settings.contentDir);
+    PlayerData& player = managers.AddComponent<PlayerData>();
+    player.files = &services.files;
+
+    platform::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.AddComponent<platform::Camera>();
+
     platform::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.rect = platform::RectLayout::Stretch();
+    canvas.AddComponent<platform::CanvasScaler>();
+    AddPanel(canvas, "Backdrop", Fill(), Theme::Backdrop, 0).raycastTarget = false;
+
+    platform::GameObject& pages = AddObject(canvas, "Pages", Fill());
+    const InventoryPageParts inventoryPage = BuildInventoryPage(pages);
+    const AccountPageParts accountPage = BuildAccountPage(pages, catalogue.avatars.size());
+    const TopBarParts topBar = BuildTopBar(canvas, catalogue);
+    BuildTabBar(canvas, {inventoryPage.page, accountPage.page});
+    const OfferPanelParts offer = BuildOfferPanel(canvas);
+
+    auto& account = managers.AddComponent<AccountEngine>();
+    WireAccount(account, accountPage, topBar, offer, LoadSettings(services));
+
+    auto& inventory = managers.AddComponent<InventoryEngine>();
+    inventory.inventory = inventoryPage.page;
+    inventory.scroll = inventoryPage.scroll;
+    inventory.Canvas = &canvas;
 }
 
 }  // namespace scene

@@ -1,0 +1,7 @@
+#pragma once
+// How balances read on screen: Gold always with two decimals and a point, whatever the locale;
+// Coin in the shortest form that reads back to the same number (2500, 12.5).
+#include <string>
+
+std::string FormatGold(double value);
+std::string FormatCoin(double value);

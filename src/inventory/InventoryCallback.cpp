@@ -1,0 +1,36 @@
+#include "inventory/InventoryCallback.h"
+
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+void InventoryCallback::OnMessage(std::string_view name, int argument) {
+    if (name == "ScrollCellIndex") ScrollCellIndex(argument);
+}
+
+void InventoryCallback::OnCloned(const platform::CloneMap& map) {
+    nameText = map.Remap(nameText);
+    icon = map.Remap(icon);
+    rarityStrip = map.Remap(rarityStrip);
+}
+
+void InventoryCallback::ScrollCellIndex(int index) {
+    Object().SetName(std::to_string(index));
+    const auto& entries = PlayerData::instance->saveData.itemData;
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) return;
+    const ItemData& entry = entries[static_cast<size_t>(index)];
+    const mainDB& catalogue = *mainDB::instance;
+    if (nameText) nameText->text = entry.info.name;
+    if (entry.type == mainDBTypes::ItemType::Case) {
+        const auto& caseInfo = catalogue.FindCase(entry.info.name);
+        if (icon) icon->sprite = caseInfo.icon;
+        if (rarityStrip) rarityStrip->color = catalogue.RarityColorOf(mainDBTypes::RarityGradation::Gold);
+        return;
+    }
+    const auto& record = catalogue.FindItem(entry.info.collection, entry.info.name);
+    if (icon) icon->sprite = record.icon;
+    if (rarityStrip) rarityStrip->color = catalogue.RarityColorOf(record.rarity);
+}

@@ -1,0 +1,155 @@
+#include "inventory/InventoryEngine.h"
+
+#include <charconv>
+
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InitInventory.h"
+#include "inventory/PriceRoll.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/CanvasScaler.h"
+#include "platform/widgets/RecyclingListView.h"
+
+InventoryEngine* InventoryEngine::instance = nullptr;
+
+using ItemType = mainDBTypes::ItemType;
+using Type = mainDBTypes::Type;
+
+namespace {
+
+std::vector<ItemData>& Entries() { return PlayerData::instance->saveData.itemData; }
+
+platform::Random& Draws() { return platform::Services::Current().random; }
+
+}  // namespace
+
+void InventoryEngine::OnCreate() { instance = this; }
+
+void InventoryEngine::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool InventoryEngine::CheckGun(Type type) { return !CheckEnumCompare(type, mainDBTypes::nonGunTypes); }
+
+ItemData InventoryEngine::CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price,
+                                     const Strings& stickers, bool fromSaves, const Strings& charm, int pattern,
+                                     bool stattrack) {
+    std::vector<std::string> stickerSlots = stickers.value_or(std::vector<std::string>(4));
+    std::vector<std::string> charmSlots = charm.value_or(std::vector<std::string>(1));
+    if (IsPriceUnset(price)) price = RollPrice(itemInfo.price.first, stattrack, Draws());
+    if (pattern == 0 && itemInfo.pattern.IsSet()) pattern = Draws().Range(1, 1000);
+    ItemData entry(itemInfo.name, itemInfo.collection, price, std::move(stickerSlots), std::move(charmSlots), pattern,
+                   stattrack);
+    if (fromSaves) return entry;
+    entry.type = mainDBTypes::InventoryKindOf(itemInfo.type);
+    Entries().push_back(entry);
+    ListChanged();
+    return entry;
+}
+
+void InventoryEngine::CreateCase(const std::string& caseInfo, bool fromSaves) {
+    ItemData entry(caseInfo, mainDBTypes::Collection_::Fable, 0, {}, {}, 0, false);
+    entry.type = ItemType::Case;
+    if (fromSaves) return;
+    Entries().push_back(std::move(entry));
+    ListChanged();
+}
+
+void InventoryEngine::DestroyContent(int index) {
+    auto& entries = Entries();
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
+        platform::Log::Warning("No inventory entry " + std::to_string(index) + " to remove");
+        return;
+    }
+    int& selected = PlayerData::instance->saveData.selectedWeapon;
+    if (index == selected) selected = -1;
+    else if (index < selected) --selected;
+    entries.erase(entries.begin() + index);
+    ListChanged();
+}
+
+void InventoryEngine::DestroyContent(platform::GameObject* toDestroy) {
+    const platform::GameObject* cell = toDestroy ? toDestroy : targetNow;
+    if (std::optional<int> index = IndexOfCell(cell)) DestroyContent(*index);
+}
+
+ItemData* InventoryEngine::GetItemData(int index) {
+    auto& entries = Entries();
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
+        platform::Log::Warning("No inventory entry " + std::to_string(index));
+        return nullptr;
+    }
+    return &entries[static_cast<size_t>(index)];
+}
+
+ItemData* InventoryEngine::GetItemData(const platform::GameObject* ref_) {
+    std::optional<int> index = IndexOfCell(ref_);
+    return index ? GetItemData(*index) : nullptr;
+}
+
+std::optional<int> InventoryEngine::IndexOfCell(const platform::GameObject* cell) const {
+    if (!cell) {
+        platform::Log::Warning("No inventory cell given");
+        return std::nullopt;
+    }
+    const std::string& name = cell->Name();
+    int index = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error != std::errc() || end != name.data() + name.size() || name.empty()) {
+        platform::Log::Warning("Inventory cell name '" + name + "' is not an index");
+        return std::nullopt;
+    }
+    return index;
+}
+
+platform::RecyclingListView* InventoryEngine::ListView() const {
+    return scroll ? scroll->GetComponent<platform::RecyclingListView>() : nullptr;
+}
+
+void InventoryEngine::ListChanged() {
+    if (platform::RecyclingListView* list = ListView()) {
+        list->SetTotalCount(static_cast<int>(Entries().size()));
+        list->RefreshCells();
+    }
+}
+
+void InventoryEngine::OnFirstFrame() {
+    RepairSavedEntries();
+    if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr)
+        source->Init(static_cast<int>(Entries().size()));
+    StartRoutine(UpdateCanvas());
+}
+
+void InventoryEngine::RepairSavedEntries() {
+    SaveData& save = PlayerData::instance->saveData;
+    auto& entries = save.itemData;
+    // Also with an empty inventory: a dangling index would otherwise reach the shooting range.
+    if (save.selectedWeapon != -1) {
+        const bool outside = save.selectedWeapon < 0 || static_cast<size_t>(save.selectedWeapon) >= entries.size();
+        if (outside || entries[static_cast<size_t>(save.selectedWeapon)].type != ItemType::Weapon)
+            save.selectedWeapon = -1;
+    }
+    const mainDB& catalogue = *mainDB::instance;
+    for (ItemData& entry : entries) {
+        if (catalogue.IsCaseName(entry.info.name)) {
+            entry.type = ItemType::Case;
+            continue;
+        }
+        if (entry.info.stickers.empty()) entry.info.stickers.assign(4, "");
+        if (entry.info.charm.empty()) entry.info.charm.assign(1, "");
+        const auto& record = catalogue.FindItem(entry.info.collection, entry.info.name);
+        if (entry.type == ItemType::None) entry.type = mainDBTypes::InventoryKindOf(record.type);
+        if (IsPriceUnset(entry.price)) entry.price = RollPrice(record.price.first, entry.info.stattrack, Draws());
+        if (entry.info.pattern == 0 && record.pattern.IsSet()) entry.info.pattern = Draws().Range(1, 1000);
+    }
+}
+
+platform::Routine InventoryEngine::UpdateCanvas() {
+    auto* scaler = Canvas ? Canvas->GetComponent<platform::CanvasScaler>() : nullptr;
+    if (scaler) scaler->SetEnabled(false);
+    co_await platform::NextFrame();
+    co_await platform::NextFrame();
+    if (scaler) scaler->SetEnabled(true);
+}

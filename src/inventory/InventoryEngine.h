@@ -1,0 +1,69 @@
+#pragma once
+// The player's inventory: saveData.itemData, where an entry's position is its inventory index.
+// Repairs the saved entries on the first frame, creates entries for items and cases with rolled
+// prices and patterns, removes them, finds the entry behind a cell, and keeps the inventory list
+// view's count in step with the list.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueTypes.h"
+#include "catalogue/ItemData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+class GameObject;
+class RecyclingListView;
+}  // namespace platform
+
+// One candidate of a selection mode (stickers, charms, crafting).
+struct InventorySelected {
+    ItemData itemData;
+    bool selected = false;
+    int originalIndex = 0;
+};
+
+class InventoryEngine : public platform::ComponentOf<InventoryEngine> {
+public:
+    using Strings = std::optional<std::vector<std::string>>;
+
+    static InventoryEngine* instance;
+
+    platform::GameObject* inventory = nullptr;
+    platform::GameObject* targetNow = nullptr;
+    platform::GameObject* scroll = nullptr;
+    platform::GameObject* selectScroll = nullptr;
+    platform::GameObject* Canvas = nullptr;
+    std::vector<InventorySelected> invSelected;
+
+    // Creates an item entry and, unless fromSaves, appends it; returns a copy of the entry.
+    ItemData CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price, const Strings& stickers,
+                        bool fromSaves, const Strings& charm, int pattern, bool stattrack);
+    void CreateCase(const std::string& caseInfo, bool fromSaves);
+    void DestroyContent(int index);
+    // The entry the cell shows (its object name is the index); targetNow when none is given.
+    void DestroyContent(platform::GameObject* toDestroy = nullptr);
+    // nullptr (and one log line) when the index or the cell's name denotes no entry.
+    ItemData* GetItemData(int index);
+    ItemData* GetItemData(const platform::GameObject* ref_);
+
+    static bool CheckGun(mainDBTypes::Type type);
+    template <class Enum, class List>
+    static bool CheckEnumCompare(Enum target, const List& enum_) {
+        for (const Enum& value : enum_)
+            if (value == target) return true;
+        return false;
+    }
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    void RepairSavedEntries();
+    void ListChanged();
+    platform::RecyclingListView* ListView() const;
+    std::optional<int> IndexOfCell(const platform::GameObject* cell) const;
+    platform::Routine UpdateCanvas();
+};
