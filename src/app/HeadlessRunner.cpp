@@ -5,9 +5,12 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "catalogue/SaveCodec.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneDump.h"
+#include "platform/widgets/PointerInput.h"
 
 namespace app {
 namespace {
@@ -49,7 +52,10 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Resume: host.Pause(false); return "";
         case ScriptVerb::Dump: return Dump(command.path);
         case ScriptVerb::Save: return PrintSave();
-        case ScriptVerb::Prefs: out << host.GetServices().prefs.DumpJson() << '\n'; return "";
+        case ScriptVerb::Prefs:
+            // One line per output, like dump and save, so each line of a run is one JSON document.
+            out << nlohmann::json::parse(host.GetServices().prefs.DumpJson()).dump() << '\n';
+            return "";
         case ScriptVerb::Log:
             for (const platform::LogLine& line : platform::Log::Recent())
                 out << LevelName(line.level) << ": " << line.text << '\n';
@@ -76,24 +82,42 @@ std::string HeadlessRunner::PrintSave() {
     return "";
 }
 
+platform::PointerInput* HeadlessRunner::Input() { return host.GetScene().GetSystem<platform::PointerInput>(); }
+
+// Each input command runs the frames its input needs to be dispatched, so the next command sees
+// the result (a tap's handler has run, a drag has moved the list).
 std::string HeadlessRunner::Tap(const std::string& path) {
-    if (!host.GetScene().Find(path)) return "no object '" + path + "'";
-    return "taps need the pointer input system";
+    platform::GameObject* target = host.GetScene().Find(path);
+    if (!target) return "no object '" + path + "'";
+    const platform::InputResult result = Input()->TapObject(*target);
+    if (!result) return "cannot tap '" + path + "': " + result.reason;
+    RunFrames(1);
+    return "";
 }
 
 std::string HeadlessRunner::Drag(const ScriptCommand& command) {
-    if (!host.GetScene().Find(command.path)) return "no object '" + command.path + "'";
-    return "drags need the pointer input system";
+    platform::GameObject* target = host.GetScene().Find(command.path);
+    if (!target) return "no object '" + command.path + "'";
+    const platform::InputResult result =
+        Input()->DragObject(*target, static_cast<float>(command.dx), static_cast<float>(command.dy));
+    if (!result) return "cannot drag '" + command.path + "': " + result.reason;
+    RunFrames(platform::PointerInput::DragFrames + 1);
+    return "";
 }
 
 std::string HeadlessRunner::Type(const ScriptCommand& command) {
-    if (!host.GetScene().Find(command.path)) return "no object '" + command.path + "'";
-    return "typing needs the pointer input system";
+    platform::GameObject* target = host.GetScene().Find(command.path);
+    if (!target) return "no object '" + command.path + "'";
+    const platform::InputResult result = Input()->TypeInto(*target, command.text);
+    if (!result) return "cannot type into '" + command.path + "': " + result.reason;
+    RunFrames(2);
+    return "";
 }
 
 std::string HeadlessRunner::Key(const std::string& name) {
-    (void)name;
-    return "keys need the pointer input system";
+    Input()->QueueKey(name);
+    RunFrames(1);
+    return "";
 }
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {

@@ -7,6 +7,10 @@
 #include "app/GameHost.h"
 #include "app/ScriptCommand.h"
 
+namespace platform {
+class PointerInput;
+}
+
 namespace app {
 
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
@@ -20,6 +24,7 @@ public:
     void RunFrames(int64_t count);
 
 private:
+    platform::PointerInput* Input();
     std::string Tap(const std::string& path);
     std::string Drag(const ScriptCommand& command);
     std::string Type(const ScriptCommand& command);

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
+
+#include "app/HeadlessRunner.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct ScenarioRun {
+    int exitCode = 0;
+    std::vector<std::string> lines;
+    std::string errors;
+
+    nlohmann::json Json(size_t line) const { return nlohmann::json::parse(lines.at(line)); }
+};
+
+ScenarioRun RunScenario(const std::string& name, const std::filesystem::path& dataDir) {
+    app::RunOptions options;
+    options.headless = true;
+    options.dataDir = dataDir.string();
+    options.seed = 11;
+    options.scriptPath = std::string(BRASKLIN_SOURCE_DIR) + "/tests/scenarios/" + name;
+    std::ostringstream out, err;
+    ScenarioRun run;
+    run.exitCode = app::RunHeadless(options, out, err);
+    run.errors = err.str();
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);) run.lines.push_back(line);
+    return run;
+}
+
+std::string TextOf(const nlohmann::json& dump) { return dump["components"][0]["text"]; }
+
+}  // namespace
+
+TEST(ScenarioTest, OneTimeRewardIsPaidSavedAndRememberedAcrossARestart) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("one_time_reward.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_EQ(TextOf(run.Json(0)), "2500.00");
+    EXPECT_EQ(TextOf(run.Json(1)), "2500");
+    EXPECT_FALSE(run.Json(2)["active"].get<bool>());
+    const nlohmann::json save = run.Json(3);
+    EXPECT_EQ(save["gold"], 2500);
+    EXPECT_EQ(save["coin"], 2500);
+    const nlohmann::json prefs = nlohmann::json::parse(run.lines[4]);
+    EXPECT_EQ(prefs["pm"], 1);
+
+    const ScenarioRun again = RunScenario("reward_taken_before.script", dir.Path());
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.errors.find("line 4: cannot tap 'Canvas/Pages/Account/Progress/Rate'"), std::string::npos)
+        << again.errors;
+}
+
+TEST(ScenarioTest, AvatarAndNameChosenOnTheAccountPageAreSaved) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("avatar_and_name.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>());
+    const nlohmann::json save = run.Json(1);
+    EXPECT_EQ(save["avatarID"], 3);
+    EXPECT_EQ(save["name"], "Ёжик");
+}
+
+TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
+    testsupport::TempDir dir;
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"frames 1\ntapp Canvas\n", "line 2: unknown command 'tapp'"},
+        {"frames 1\ntap Canvas/Nowhere\n", "line 2: no object 'Canvas/Nowhere'"},
+        {"dump Nowhere\n", "line 1: no object 'Nowhere'"},
+        {"save\n", "line 1: no save file yet"},
+    };
+    for (const Case& c : cases) {
+        const auto scriptPath = dir / "bad.script";
+        std::ofstream(scriptPath) << c.script;
+        app::RunOptions options;
+        options.headless = true;
+        options.dataDir = (dir / "data").string();
+        options.scriptPath = scriptPath.string();
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunHeadless(options, out, err), 1) << c.script;
+        const std::string errors = err.str();
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
