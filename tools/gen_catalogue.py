@@ -2,7 +2,7 @@
 """Builds content/catalogue.json from the tables in catalogue_data.py, and reports the case economy.
 
     tools/gen_catalogue.py             write content/catalogue.json
-    tools/gen_catalogue.py --economy   print the per-case value table of the committed catalogue
+    tools/gen_catalogue.py --economy   print the economy tables (docs/economy.md) of the committed catalogue
 
 Deterministic: every random choice comes from a hash of a fixed key, so the output depends only on
 the tables. Standard library only."""

@@ -1,0 +1,50 @@
+#include "catalogue/Base64.h"
+
+#include <modp_b64.h>
+
+std::string EncodeBase64(std::string_view bytes) {
+    std::string text(modp_b64_encode_len(bytes.size()), '\0');
+    text.resize(modp_b64_encode(text.data(), bytes.data(), bytes.size()));
+    return text;
+}
+
+size_t Base64Decoder::DecodedCapacity(size_t textLength) { return modp_b64_decode_len(textLength); }
+
+bool Base64Decoder::Feed(std::string_view text) {
+    if (failed) return false;
+    while (carryLength > 0 && carryLength < 4 && !text.empty()) {
+        carry[carryLength++] = text.front();
+        text.remove_prefix(1);
+    }
+    if (carryLength == 4) {
+        carryLength = 0;
+        if (!DecodeGroups({carry, 4})) return false;
+    }
+    const size_t whole = text.size() / 4 * 4;
+    if (!DecodeGroups(text.substr(0, whole))) return false;
+    for (char c : text.substr(whole)) carry[carryLength++] = c;
+    return true;
+}
+
+bool Base64Decoder::Finish() {
+    if (carryLength != 0) return Fail();
+    return !failed;
+}
+
+bool Base64Decoder::DecodeGroups(std::string_view groups) {
+    if (groups.empty()) return true;
+    // The decoder accepts padding at the end of whatever it is given, so padding that ends one
+    // piece must also end the text.
+    if (padded) return Fail();
+    if (DecodedCapacity(groups.size()) > capacity - size) return Fail();
+    const size_t written = modp_b64_decode(out + size, groups.data(), groups.size());
+    if (written == size_t(-1)) return Fail();
+    size += written;
+    padded = groups.back() == '=';
+    return true;
+}
+
+bool Base64Decoder::Fail() {
+    failed = true;
+    return false;
+}

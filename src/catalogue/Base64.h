@@ -1,0 +1,36 @@
+#pragma once
+// Standard Base64 with "=" padding and no line breaks, the outer layer of the save file. The
+// decoder takes the text in pieces (a file read in chunks) and writes into one buffer the caller
+// sized, so a large save is never held twice.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+std::string EncodeBase64(std::string_view bytes);
+
+class Base64Decoder {
+public:
+    // Upper bound of the decoded size of `textLength` characters.
+    static size_t DecodedCapacity(size_t textLength);
+
+    Base64Decoder(char* out, size_t capacity) : out(out), capacity(capacity) {}
+
+    // False as soon as the text seen so far cannot be Base64 (a bad character, data after the
+    // padding, or more output than the buffer holds); every later call is false too.
+    bool Feed(std::string_view text);
+    // False when the text stopped inside a group of four characters.
+    bool Finish();
+    size_t Size() const { return size; }
+
+private:
+    bool DecodeGroups(std::string_view groups);
+    bool Fail();
+
+    char* out;
+    size_t capacity;
+    size_t size = 0;
+    char carry[4] = {};
+    size_t carryLength = 0;
+    bool padded = false;
+    bool failed = false;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The player's persistent state for the whole run: owns the one SaveData record, loads it from the
+// save file when created and writes it back when the application pauses or quits. Balances change
+// only through Gold and Coin, which floor at 0 and raise OnCurrencyValueChanged on every assignment.
+#include <string>
+
+#include "catalogue/CatalogueTypes.h"
+#include "catalogue/SaveData.h"
+#include "catalogue/SaveFile.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+class Files;
+}
+
+class PlayerData : public platform::ComponentOf<PlayerData> {
+public:
+    using ItemData = ::ItemData;
+    using CurrencyEvent = platform::Event<double, mainDBTypes::Currency>;
+    using ChangeCurrencyValue = CurrencyEvent::Handler;
+
+    static PlayerData* instance;
+
+    // `::SaveData` because the member function SaveData() hides the record's name in this class.
+    ::SaveData saveData;
+    std::string path;
+    // Raised with the value as assigned (before the floor) and the currency it was assigned to.
+    CurrencyEvent OnCurrencyValueChanged;
+    // Wired by the scene: the save file lives in its data folder.
+    const platform::Files* files = nullptr;
+
+    double Gold() const { return saveData.gold; }
+    void SetGold(double value);
+    double Coin() const { return saveData.coin; }
+    void SetCoin(double value);
+    // Coin for Coin, Gold for any other value.
+    double GetCurrency(mainDBTypes::Currency currency) const;
+
+    // Replaces saveData by the file's record when the file exists and can be read.
+    void LoadData();
+    void SaveData();
+    // For a build without pause notifications: saves every 3 seconds while the component lives.
+    platform::Routine SaveDataWebGL();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    void SetBalance(double& balance, double value, mainDBTypes::Currency currency);
+    SaveFile& File();
+
+    SaveFile saveFile{""};
+};

@@ -1,0 +1,97 @@
+#include "catalogue/SaveFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "catalogue/SaveLimits.h"
+#include "platform/core/Log.h"
+#include "platform/services/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+LoadResult Unreadable(std::string reason) {
+    LoadResult result;
+    result.status = LoadStatus::Unreadable;
+    result.problems.push_back(std::move(reason));
+    return result;
+}
+
+struct Descriptor {
+    int value = -1;
+    ~Descriptor() {
+        if (value >= 0) ::close(value);
+    }
+};
+
+void LogOutcome(const fs::path& path, const LoadResult& result) {
+    using platform::Log;
+    switch (result.status) {
+        case LoadStatus::Missing: Log::Info("No save file at " + path.string() + "; starting fresh"); return;
+        case LoadStatus::Loaded:
+            Log::Info("Loaded " + path.string() + " with " + std::to_string(result.data.itemData.size()) + " entries");
+            return;
+        case LoadStatus::Repaired: Log::Warning("Repaired the save file " + path.string() + " while loading:"); break;
+        case LoadStatus::Unreadable: Log::Error("Cannot read the save file " + path.string() + "; starting fresh:"); break;
+    }
+    for (const std::string& problem : result.problems) Log::Warning("  " + problem);
+}
+
+}  // namespace
+
+fs::path SaveFile::KeptCopyPath() const { return fs::path(path.string() + std::string(KeptCopySuffix)); }
+
+LoadResult SaveFile::Load() {
+    LoadResult result = Read();
+    keepOriginalBeforeSave = result.status == LoadStatus::Unreadable || result.status == LoadStatus::Repaired;
+    LogOutcome(path, result);
+    return result;
+}
+
+// Streams the file through the decoder so that only the decoded JSON is ever held in full.
+LoadResult SaveFile::Read() const {
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.value < 0) {
+        if (errno == ENOENT) return {};
+        return Unreadable(std::string("cannot open it: ") + std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.value, &info) != 0 || !S_ISREG(info.st_mode)) return Unreadable("it is not a regular file");
+    if (size_t(info.st_size) > SaveLimits::MaxFileBytes) return Unreadable("it is far larger than any save");
+    SaveTextDecoder decoder(size_t(info.st_size));
+    std::array<char, 64 * 1024> chunk;
+    for (;;) {
+        const ssize_t got = ::read(file.value, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Unreadable(std::string("cannot read it: ") + std::strerror(errno));
+        if (got == 0) break;
+        if (!decoder.Feed({chunk.data(), size_t(got)})) break;
+    }
+    return decoder.Finish();
+}
+
+bool SaveFile::Save(const SaveData& data) {
+    if (keepOriginalBeforeSave) {
+        if (!KeepDamagedOriginal()) return false;
+        keepOriginalBeforeSave = false;
+    }
+    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data));
+}
+
+bool SaveFile::KeepDamagedOriginal() const {
+    std::error_code error;
+    if (!fs::exists(path, error) && !error) return true;
+    const auto original = platform::Files::ReadFile(path);
+    if (!original || !platform::Files::WriteFileAtomically(KeptCopyPath(), *original)) {
+        platform::Log::Error("Cannot copy the damaged save file " + path.string() + " aside; not replacing it");
+        return false;
+    }
+    platform::Log::Warning("Kept the damaged save file as " + KeptCopyPath().string());
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The save file on disk: reads it through the save codec and writes it atomically. A file that
+// could not be read as it was (unreadable, or repaired on reading) is copied to
+// "<file>.unreadable" before the first save replaces it, so no player data is destroyed without a
+// copy. Only the newest such file is kept: it is the one closest to the player's last progress.
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+#include "catalogue/SaveCodec.h"
+
+class SaveFile {
+public:
+    static constexpr std::string_view FileName = "saves.quillmont";
+    static constexpr std::string_view KeptCopySuffix = ".unreadable";
+
+    explicit SaveFile(std::filesystem::path path) : path(std::move(path)) {}
+
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path KeptCopyPath() const;
+
+    // Missing when there is no file; never throws for anything the file holds.
+    LoadResult Load();
+    // False when nothing was written: the write failed, or the damaged original could not be
+    // copied aside, in which case it stays in place untouched.
+    bool Save(const SaveData& data);
+
+private:
+    LoadResult Read() const;
+    bool KeepDamagedOriginal() const;
+
+    std::filesystem::path path;
+    bool keepOriginalBeforeSave = false;
+};

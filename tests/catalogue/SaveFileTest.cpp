@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SaveSamples.h"
+#include "catalogue/SaveFile.h"
+#include "catalogue/SaveLimits.h"
+#include "platform/services/Files.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct SaveFileTest : ::testing::Test {
+    testsupport::TempDir folder;
+    fs::path path = folder / "saves.quillmont";
+    SaveFile file{path};
+
+    void TearDown() override { platform::Files::SetBeforeRenameHook({}); }
+};
+
+TEST_F(SaveFileTest, AMissingFileIsAFirstStart) {
+    const LoadResult result = file.Load();
+    EXPECT_EQ(result.status, LoadStatus::Missing);
+    EXPECT_EQ(result.data, SaveData{});
+    ASSERT_TRUE(file.Save(result.data));
+    EXPECT_EQ(ReadText(path), EncodeSaveText(SaveData{}));
+    EXPECT_FALSE(fs::exists(file.KeptCopyPath()));
+}
+
+TEST_F(SaveFileTest, ASavedRecordLoadsBackAcrossManyReadChunks) {
+    SaveData data = savesamples::RichSave();
+    for (int i = 0; i < 3000; ++i) data.itemData.push_back(data.itemData[1]);
+    ASSERT_TRUE(file.Save(data));
+    ASSERT_GT(fs::file_size(path), 4 * 64 * 1024u);
+    const LoadResult result = SaveFile(path).Load();
+    EXPECT_EQ(result.status, LoadStatus::Loaded);
+    EXPECT_EQ(result.data, data);
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileIsCopiedAsideOnceBeforeTheFirstSave) {
+    WriteText(path, "garbage that is not a save");
+    EXPECT_EQ(file.Load().status, LoadStatus::Unreadable);
+    EXPECT_EQ(ReadText(path), "garbage that is not a save") << "loading changes nothing";
+
+    SaveData data;
+    data.gold = 5;
+    ASSERT_TRUE(file.Save(data));
+    EXPECT_EQ(ReadText(file.KeptCopyPath()), "garbage that is not a save");
+    EXPECT_EQ(ReadText(path), EncodeSaveText(data));
+
+    WriteText(file.KeptCopyPath(), "marker");
+    ASSERT_TRUE(file.Save(data));
+    EXPECT_EQ(ReadText(file.KeptCopyPath()), "marker") << "only the first save copies";
+}
+
+TEST_F(SaveFileTest, ARepairedFileIsCopiedAsideToo) {
+    const std::string repaired = EncodeBase64(R"({"gold":-3,"itemData":[{"info":{"name":"A","collection":77}}]})");
+    WriteText(path, repaired);
+    EXPECT_EQ(file.Load().status, LoadStatus::Repaired);
+    ASSERT_TRUE(file.Save(SaveData{}));
+    EXPECT_EQ(ReadText(file.KeptCopyPath()), repaired);
+}
+
+TEST_F(SaveFileTest, TheNewestDamagedFileReplacesAnOlderCopy) {
+    WriteText(file.KeptCopyPath(), "older damage");
+    WriteText(path, "newer damage");
+    file.Load();
+    ASSERT_TRUE(file.Save(SaveData{}));
+    EXPECT_EQ(ReadText(file.KeptCopyPath()), "newer damage");
+}
+
+TEST_F(SaveFileTest, AGoodFileIsReplacedWithoutACopy) {
+    ASSERT_TRUE(file.Save(savesamples::RichSave()));
+    EXPECT_EQ(SaveFile(path).Load().status, LoadStatus::Loaded);
+    SaveFile again(path);
+    again.Load();
+    ASSERT_TRUE(again.Save(SaveData{}));
+    EXPECT_FALSE(fs::exists(again.KeptCopyPath()));
+}
+
+TEST_F(SaveFileTest, ADamagedFileThatCannotBeCopiedIsNotReplaced) {
+    WriteText(path, "damaged");
+    fs::create_directory(file.KeptCopyPath());  // the copy cannot be renamed over a folder
+    file.Load();
+    EXPECT_FALSE(file.Save(SaveData{}));
+    EXPECT_EQ(ReadText(path), "damaged");
+}
+
+TEST_F(SaveFileTest, AFolderOrAHugeFileIsUnreadable) {
+    fs::create_directory(path);
+    EXPECT_EQ(file.Load().status, LoadStatus::Unreadable);
+    EXPECT_FALSE(file.Save(SaveData{}));
+    fs::remove(path);
+
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::ftruncate(descriptor, off_t(SaveLimits::MaxFileBytes) + 4), 0);  // sparse: costs no disk
+    ::close(descriptor);
+    const LoadResult result = SaveFile(path).Load();
+    EXPECT_EQ(result.status, LoadStatus::Unreadable);
+    EXPECT_EQ(result.problems, (std::vector<std::string>{"it is far larger than any save"}));
+}
+
+TEST_F(SaveFileTest, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
+    const SaveData before = savesamples::RichSave();
+    ASSERT_TRUE(file.Save(before));
+    SaveData after = before;
+    after.gold = 99;
+    after.itemData.resize(2000, before.itemData[1]);
+    int renames = 0;
+    platform::Files::SetBeforeRenameHook([&](const fs::path& temporary) {
+        ++renames;
+        EXPECT_EQ(temporary.parent_path(), folder.Path());
+        EXPECT_EQ(ReadText(path), EncodeSaveText(before));
+        EXPECT_EQ(ReadText(temporary), EncodeSaveText(after));
+    });
+    ASSERT_TRUE(file.Save(after));
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(ReadText(path), EncodeSaveText(after));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path())) ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file left behind";
+}
+
+}  // namespace
