@@ -60,9 +60,13 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
             for (const platform::LogLine& line : platform::Log::Recent())
                 out << LevelName(line.level) << ": " << line.text << '\n';
             return "";
-        case ScriptVerb::Screenshot: return "screenshots need the desktop build (run without --headless)";
+        case ScriptVerb::Screenshot: return Screenshot(command.path);
     }
     return "unknown command";
+}
+
+std::string HeadlessRunner::Screenshot(const std::string&) {
+    return "screenshots need the desktop build (run without --headless)";
 }
 
 std::string HeadlessRunner::Dump(const std::string& path) {

@@ -18,10 +18,15 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
 class HeadlessRunner {
 public:
     HeadlessRunner(GameHost& host, std::ostream& out) : host(host), out(out) {}
+    virtual ~HeadlessRunner() = default;
 
     // Runs one command; returns an error text, empty on success.
     std::string Execute(const ScriptCommand& command);
-    void RunFrames(int64_t count);
+    // The desktop runner overrides the two below: its frames are drawn, and it has a picture to save.
+    virtual void RunFrames(int64_t count);
+
+protected:
+    virtual std::string Screenshot(const std::string& path);
 
 private:
     platform::PointerInput* Input();

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
 #include "catalogue/ContentValidator.h"
@@ -12,8 +13,7 @@ int Run(const RunOptions& options) {
         return RunContentCheck(contentDir, std::cout);
     }
     if (options.headless) return RunHeadless(options, std::cout, std::cerr);
-    std::cerr << "brasklin-sim: the desktop window is not part of this build yet; run with --headless\n";
-    return 1;
+    return RunDesktop(options, std::cout, std::cerr);
 }
 
 }  // namespace app

@@ -1,0 +1,152 @@
+// Drawing on the desktop's software GL (Mesa llvmpipe on SDL's offscreen driver): one frame of a
+// page of 30 list cells (a rounded panel, an icon and a label each) at 1440 x 720, the same page
+// with every label changing every frame (each one laid out and painted again), and the cold start
+// from no window to the first frame of the real game scene on screen. Goals: a frame in 16.7 ms,
+// the first frame within 400 ms.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/render/Window.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+platform::RectLayout Placed(float x, float y, float width, float height) {
+    platform::RectLayout layout;
+    layout.anchorMin = layout.anchorMax = layout.pivot = {0, 0};
+    layout.anchoredPosition = {x, y};
+    layout.sizeDelta = {width, height};
+    return layout;
+}
+
+platform::PixelImage Icon() {
+    platform::PixelImage icon(128, 128);
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            uint8_t* pixel = icon.rgba.data() + (static_cast<size_t>(y) * icon.width + x) * 4;
+            pixel[0] = static_cast<uint8_t>(x * 2);
+            pixel[1] = static_cast<uint8_t>(y * 2);
+            pixel[2] = 160;
+            pixel[3] = (x - 64) * (x - 64) + (y - 64) * (y - 64) < 60 * 60 ? 255 : 0;
+        }
+    return icon;
+}
+
+// Six columns by five rows of cells below a title, as an inventory page shows them.
+std::vector<platform::Text*> BuildPage(platform::Scene& scene) {
+    std::vector<platform::Text*> labels;
+    platform::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.rect = platform::RectLayout::Stretch();
+    canvas.AddComponent<platform::Image>().color = platform::Color::FromBytes(20, 22, 30);
+    for (int index = 0; index < 30; ++index) {
+        const float x = 60 + static_cast<float>(index % 6) * 345;
+        const float y = 840 - static_cast<float>(index / 6) * 190;
+        platform::GameObject& cell = canvas.AddChild(std::to_string(index));
+        cell.rect = Placed(x, y, 325, 175);
+        auto& panel = cell.AddComponent<platform::Image>();
+        panel.color = platform::Color::FromBytes(40, 44, 58);
+        panel.cornerRadius = 16;
+        platform::GameObject& icon = cell.AddChild("Icon");
+        icon.rect = Placed(10, 35, 130, 130);
+        icon.AddComponent<platform::Image>().sprite = {"bench/icon"};
+        platform::GameObject& name = cell.AddChild("Name");
+        name.rect = Placed(145, 10, 170, 155);
+        auto& label = name.AddComponent<platform::Text>();
+        label.text = "AK \"Ember\" <color=#e4ae39>" + std::to_string(index * 37 + 12) + " G</color>";
+        label.fontSize = 30;
+        labels.push_back(&label);
+    }
+    return labels;
+}
+
+struct Desk {
+    platform::Window window;
+    platform::SpriteRegistry sprites;
+    platform::Renderer renderer{sprites};
+    platform::Scene scene;
+    std::vector<platform::Text*> labels;
+
+    Desk() {
+        sprites.Add("bench/icon", Icon());
+        labels = BuildPage(scene);
+    }
+    void Frame() {
+        renderer.Draw(scene, window.DrawableSize());
+        window.Swap();
+        glFinish();
+    }
+};
+
+void DrawPage(benchmark::State& state) {
+    Desk desk;
+    desk.Frame();
+    for (auto _ : state) desk.Frame();
+}
+
+void DrawPageWithChangingLabels(benchmark::State& state) {
+    Desk desk;
+    desk.Frame();
+    int counter = 0;
+    for (auto _ : state) {
+        ++counter;
+        for (platform::Text* label : desk.labels) label->text = "Gold " + std::to_string(counter);
+        desk.Frame();
+    }
+}
+
+// Window, GL context, services, the whole game scene built and loaded, one frame run and drawn.
+void ColdStartToFirstFrame(benchmark::State& state) {
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-render";
+    for (auto _ : state) {
+        std::filesystem::remove_all(dataDir);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            platform::Window window;
+            platform::Renderer renderer;
+            platform::ServicesSettings settings;
+            settings.dataDir = dataDir;
+            settings.resourcesDir = BRASKLIN_CONTENT_DIR;
+            settings.seed = 1;
+            platform::Services services(settings);
+            platform::Services::Install(&services);
+            platform::Scene scene;
+            scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
+            scene.Load();
+            scene.Frame(1.0 / 60);
+            renderer.Draw(scene, window.DrawableSize());
+            window.Swap();
+            glFinish();
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            platform::Services::Install(nullptr);
+        }
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+
+BENCHMARK(DrawPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawPageWithChangingLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+int main(int argc, char** argv) {
+    // The goals are for the software renderer the tests use; a desktop session may pick its own.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

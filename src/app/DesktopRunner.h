@@ -1,0 +1,56 @@
+#pragma once
+// The desktop game: a GameHost in a window, drawn by the renderer each frame, fed by the mouse and
+// keyboard, heard through the sound device. Interactive play uses real frame times (clamped) at up
+// to 60 frames a second; runs with --frames or --script take the headless runner's fixed step, so
+// a scripted run draws the same frames every time. Closing the window pauses (which saves), runs
+// the quit hooks, and ends the run.
+#include <chrono>
+#include <iosfwd>
+#include <string>
+
+#include "app/GameHost.h"
+#include "platform/render/DesktopInput.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+class PointerInput;
+class Window;
+}  // namespace platform
+
+namespace app {
+
+int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+class DesktopRunner {
+public:
+    static constexpr double MaxFrameSeconds = 0.1;
+    static constexpr double TargetFrameSeconds = 1.0 / 60;
+
+    // The host's scene must be built (Start) before. `launched`: when the run began, for the log
+    // line that tells how long the first frame took.
+    DesktopRunner(GameHost& host, platform::Window& window,
+                  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now());
+
+    // One frame: window events, the game's frame of `seconds`, drawing and presenting it.
+    void Step(double seconds);
+    // Fixed steps, drawn, as scripted runs take them; stops early when the window is closed.
+    void RunFrames(int64_t count);
+    // Steps at real time until the window is closed.
+    void RunInteractive();
+    bool QuitRequested() const { return desktopInput.QuitRequested(); }
+    // Draws the scene as it stands (what the last frame showed) and writes it as a PNG at the
+    // window's pixel size; returns an error text, empty on success.
+    std::string Screenshot(const std::string& path);
+    // The application pause (unless focus loss already paused), then the quit hooks.
+    void Close();
+
+private:
+    GameHost& host;
+    platform::Window& window;
+    platform::Renderer renderer;
+    platform::DesktopInput desktopInput;
+    std::chrono::steady_clock::time_point launched;
+    bool firstFrameShown = false;
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "cases/AudioManager.h"
+
+#include <string>
+
+#include "cases/SoundSynth.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+AudioManager* AudioManager::instance = nullptr;
+
+AudioManager::~AudioManager() {
+    if (instance == this) instance = nullptr;
+}
+
+AudioManager& AudioManager::AddTo(platform::GameObject& object, size_t tickSources) {
+    auto& manager = object.AddComponent<AudioManager>();
+    manager.audioSource = &object.AddChild("Cues").AddComponent<platform::AudioSource>();
+    for (size_t index = 0; index < ClipCount; ++index) manager.audioClips[index] = SoundSynth::Cue(static_cast<Clip>(index));
+    const platform::AudioClipPtr tick = SoundSynth::Tick();
+    for (size_t index = 0; index < tickSources; ++index) {
+        auto& source = object.AddChild("Tick " + std::to_string(index + 1)).AddComponent<platform::AudioSource>();
+        source.clip = tick;
+        manager.spinSource.push_back(&source);
+    }
+    return manager;
+}
+
+void AudioManager::OnCreate() { instance = this; }
+
+void AudioManager::PlayAudio(Clip audioClip) {
+    const auto index = static_cast<size_t>(audioClip);
+    if (index >= ClipCount || !audioClips[index] || !audioSource) {
+        platform::Log::Warning("AudioManager: cue " + std::to_string(index) + " has no sound or no source to play on");
+        return;
+    }
+    audioSource->clip = audioClips[index];
+    audioSource->Play();
+}
+
+void AudioManager::PlayAudio(int audioClip) {
+    if (audioClip < 0 || audioClip >= static_cast<int>(ClipCount)) {
+        platform::Log::Warning("AudioManager: there is no cue " + std::to_string(audioClip));
+        return;
+    }
+    PlayAudio(static_cast<Clip>(audioClip));
+}
+
+void AudioManager::PlaySpinAudio() {
+    for (platform::AudioSource* source : spinSource) {
+        if (source && !source->IsPlaying()) {
+            source->Play();
+            return;
+        }
+    }
+}
+
+void AudioManager::OnCloned(const platform::CloneMap& map) {
+    audioSource = map.Remap(audioSource);
+    for (platform::AudioSource*& source : spinSource) source = map.Remap(source);
+}

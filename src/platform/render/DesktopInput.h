@@ -1,0 +1,53 @@
+#pragma once
+// Turns the window's SDL events into the scene's PointerInput: the left mouse button and motion as
+// the pointer (window coordinates become framebuffer pixels, origin bottom-left), the wheel, typed
+// text while an input field has focus, and key presses by SDL's key names. Losing focus or being
+// minimised is an application pause, getting both back a resume; closing asks the loop to quit.
+#include <functional>
+
+#include <glm/vec2.hpp>
+
+union SDL_Event;
+
+namespace platform {
+
+class PointerInput;
+class Window;
+
+class DesktopInput {
+public:
+    // `onPause(true)` when the game goes to the background, `onPause(false)` when it comes back.
+    DesktopInput(Window& window, PointerInput& input, std::function<void(bool)> onPause);
+
+    // Drains SDL's event queue.
+    void PollEvents();
+    void Handle(const SDL_Event& event);
+    // Starts SDL's text input while a field has focus (so the IME shows), stops it otherwise.
+    void SyncTextInput();
+
+    bool QuitRequested() const { return quitRequested; }
+    bool IsPaused() const { return paused; }
+    bool IsMinimized() const { return minimized; }
+
+    // A window coordinate (origin top-left, in window units) as the framebuffer pixel under it,
+    // origin bottom-left, y up; a coordinate names the pixel whose centre is half a unit further.
+    static glm::vec2 WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize);
+
+private:
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    glm::vec2 ToScreen(int x, int y) const;
+    void UpdatePause();
+
+    Window& window;
+    PointerInput& input;
+    std::function<void(bool)> onPause;
+    glm::vec2 lastPointer{0, 0};
+    bool buttonDown = false;
+    bool focused = true;
+    bool minimized = false;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// One OpenGL 2D texture of RGBA pixels, deleted with the object. Needs a current GL context for
+// its whole life.
+#include <cstdint>
+
+#include "platform/render/PixelImage.h"
+
+namespace platform {
+
+// Mipmapped: for pictures drawn smaller than they are made (icons in list cells).
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+
+class GlTexture {
+public:
+    GlTexture() = default;
+    // Uploads `rgba` (rows top-down, as pictures are stored); edges clamp.
+    GlTexture(int width, int height, const uint8_t* rgba, TextureFilter filter);
+    explicit GlTexture(const PixelImage& image, TextureFilter filter = TextureFilter::Linear)
+        : GlTexture(image.width, image.height, image.rgba.data(), filter) {}
+    GlTexture(GlTexture&& other) noexcept;
+    GlTexture& operator=(GlTexture&& other) noexcept;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture();
+
+    unsigned Id() const { return id; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    unsigned id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// A hook for drawing that is not a flat widget (the item overview's 3D models): a pass claims
+// components of its kind and is called at their place in the tree walk, so what comes later in the
+// tree still draws on top. Passes may change any GL state; the renderer restores its own after.
+#include <glm/vec2.hpp>
+
+#include "platform/core/Rect.h"
+#include "platform/render/CanvasFit.h"
+
+namespace platform {
+
+class Component;
+
+struct RenderContext {
+    glm::ivec2 framebufferSize{0, 0};
+    CanvasFit fit;
+    // The clip in force (rect masks above, the canvas area), in framebuffer pixels.
+    Rect clipPixels;
+    // The opacity canvas groups above leave for this object.
+    float alpha = 1;
+};
+
+class IRenderPass {
+public:
+    virtual ~IRenderPass() = default;
+    // Once per frame, before the tree is walked.
+    virtual void BeginFrame(const RenderContext& context) { (void)context; }
+    // Whether this pass draws `component`; asked for every enabled component of active objects.
+    virtual bool Handles(const Component& component) const = 0;
+    virtual void Draw(Component& component, const RenderContext& context) = 0;
+};
+
+}  // namespace platform

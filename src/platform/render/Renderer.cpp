@@ -1,0 +1,185 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectMask.h"
+#include "platform/widgets/Text.h"
+
+namespace platform {
+
+namespace {
+
+// Unknown sprites still show where they sit: the tint over a neutral panel, with a lighter rim.
+constexpr Color PlaceholderBase{0.30f, 0.33f, 0.38f, 1};
+constexpr float PlaceholderRimLift = 0.18f;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// Scissor works in whole pixels; edges go to the nearest pixel boundary, as the quads' edges do.
+Rect SnapToPixels(const Rect& rect) {
+    const float left = std::round(rect.x), bottom = std::round(rect.y);
+    return {left, bottom, std::round(rect.x + rect.width) - left, std::round(rect.y + rect.height) - bottom};
+}
+
+float GroupAlpha(const CanvasGroup& group) { return group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f; }
+
+Rect FitAspect(const Rect& box, float aspect) {
+    if (!(aspect > 0) || !(box.height > 0)) return box;
+    if (box.width / box.height > aspect) {
+        const float width = box.height * aspect;
+        return {box.x + (box.width - width) * 0.5f, box.y, width, box.height};
+    }
+    const float height = box.width / aspect;
+    return {box.x, box.y + (box.height - height) * 0.5f, box.width, height};
+}
+
+// How much the scale of the object and its ancestors grows or shrinks its contents: labels and
+// corners of a control shrunk while pressed shrink with it.
+float ContentScale(const GameObject& object, const Rect& world) {
+    const Rect local = object.LocalRect();
+    if (local.height > 0) return world.height / local.height;
+    return local.width > 0 ? world.width / local.width : 1.0f;
+}
+
+Color Lifted(const Color& color, float amount) {
+    auto lift = [&](float channel) { return channel + (1 - channel) * amount; };
+    return {lift(color.r), lift(color.g), lift(color.b), color.a};
+}
+
+}  // namespace
+
+Renderer::Renderer(SpriteRegistry& spriteRegistry) : sprites(spriteRegistry) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::AddPass(std::unique_ptr<IRenderPass> pass) {
+    if (pass) passes.push_back(std::move(pass));
+}
+
+void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
+    framebuffer = glm::max(framebufferSize, glm::ivec2(1, 1));
+    fit = CanvasFit::For(glm::vec2(framebuffer));
+    const Rect canvas = SnapToPixels(fit.CanvasPixels());
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(letterboxColor.r, letterboxColor.g, letterboxColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    ApplyClip(canvas);
+    glClearColor(canvasColor.r, canvasColor.g, canvasColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const RenderContext frameContext{framebuffer, fit, canvas, 1};
+    for (const auto& pass : passes) pass->BeginFrame(frameContext);
+    RestoreState(canvas);
+    Walk(scene.Root(), 1, canvas);
+    glDisable(GL_SCISSOR_TEST);
+    texts.EndFrame();
+    sprites.EndFrame();
+}
+
+void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
+    if (!object.IsActiveSelf()) return;
+    bool masked = false;
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) alpha *= GroupAlpha(*group);
+        if (dynamic_cast<const RectMask*>(component.get())) masked = true;
+    }
+    if (!(alpha > 0)) return;
+    const Rect outer = clip;
+    if (masked) {
+        clip = Intersect(clip, SnapToPixels(fit.ToPixels(object.WorldRect())));
+        if (!(clip.width > 0) || !(clip.height > 0)) return;
+        ApplyClip(clip);
+    }
+    for (const auto& component : object.Components())
+        if (component->IsEnabled()) DrawComponent(*component, object, alpha, clip);
+    for (size_t index = 0; index < object.ChildCount(); ++index)
+        if (GameObject* child = object.Child(index)) Walk(*child, alpha, clip);
+    if (masked) ApplyClip(outer);
+}
+
+void Renderer::DrawComponent(Component& component, GameObject& object, float alpha, const Rect& clip) {
+    if (const auto* image = dynamic_cast<const Image*>(&component)) {
+        DrawImage(*image, object, alpha);
+    } else if (const auto* label = dynamic_cast<const Text*>(&component)) {
+        const Rect world = object.WorldRect();
+        const float pixelsPerUnit = fit.scale * ContentScale(object, world);
+        texts.Draw(*label, fit.ToPixels(world), pixelsPerUnit, label->color.a * alpha, painter);
+    } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
+        const Rect canvas = fit.CanvasPixels();
+        camera->pixelWidth = std::max(1, static_cast<int>(std::lround(canvas.width)));
+        camera->pixelHeight = std::max(1, static_cast<int>(std::lround(canvas.height)));
+    }
+    for (const auto& pass : passes) {
+        if (!pass->Handles(component)) continue;
+        pass->Draw(component, RenderContext{framebuffer, fit, clip, alpha});
+        RestoreState(clip);
+        break;
+    }
+}
+
+void Renderer::DrawImage(const Image& image, const GameObject& object, float alpha) {
+    const float opacity = image.color.a * alpha;
+    if (!(opacity > 0)) return;
+    const Rect world = object.WorldRect();
+    QuadStyle style;
+    style.pixels = fit.ToPixels(world);
+    style.color = {image.color.r, image.color.g, image.color.b, opacity};
+    style.cornerRadius = image.cornerRadius * fit.scale * ContentScale(object, world);
+    style.fill = image.fill;
+    style.fillAmount = image.FillAmount();
+    if (image.sprite.IsSet()) {
+        if (const GlTexture* texture = sprites.Find(image.sprite.name)) {
+            style.texture = texture;
+            if (image.preserveAspect)
+                style.pixels = FitAspect(style.pixels, static_cast<float>(texture->Width()) / texture->Height());
+        } else {
+            const Color tinted{PlaceholderBase.r * image.color.r, PlaceholderBase.g * image.color.g,
+                               PlaceholderBase.b * image.color.b, opacity};
+            style.color = tinted;
+            style.borderColor = Lifted(tinted, PlaceholderRimLift);
+            style.borderWidth = std::max(1.0f, 2 * fit.scale);
+        }
+    }
+    painter.Draw(style);
+}
+
+void Renderer::ApplyClip(const Rect& clip) const {
+    glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.width),
+              static_cast<GLsizei>(clip.height));
+}
+
+void Renderer::RestoreState(const Rect& clip) {
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glEnable(GL_SCISSOR_TEST);
+    ApplyClip(clip);
+    painter.Begin(framebuffer);
+}
+
+PixelImage Renderer::ReadPixels() const {
+    PixelImage image(framebuffer.x, framebuffer.y);
+    if (!image.IsValid()) return {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    std::vector<uint8_t> bottomUp(image.rgba.size());
+    glReadPixels(0, 0, framebuffer.x, framebuffer.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t stride = static_cast<size_t>(framebuffer.x) * 4;
+    for (int row = 0; row < framebuffer.y; ++row)
+        std::copy_n(bottomUp.data() + (framebuffer.y - 1 - row) * stride, stride, image.rgba.data() + row * stride);
+    for (size_t alphaIndex = 3; alphaIndex < image.rgba.size(); alphaIndex += 4) image.rgba[alphaIndex] = 255;
+    return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// Draws labels. Each label is laid out at the window's real pixel size (so glyphs stay sharp at
+// any window size) and painted once into a texture kept under (text, size, colour, box, alignment);
+// a screen that does not change costs one textured quad per label. Textures not drawn for a few
+// seconds are dropped.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Rect.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/GlTexture.h"
+#include "platform/widgets/Text.h"
+
+namespace platform {
+
+class QuadPainter;
+
+class TextPainter {
+public:
+    // Frames a texture may go undrawn before it is dropped.
+    static constexpr int64_t KeepFrames = 180;
+
+    // `pixels`: the label's rectangle in framebuffer pixels; `pixelsPerUnit`: the canvas scale.
+    void Draw(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha, QuadPainter& painter);
+    void EndFrame();
+
+    size_t CachedTextures() const { return cache.size(); }
+
+private:
+    struct Key {
+        std::string text;
+        bool richText;
+        float pixelsPerUnit;
+        float fontSize;
+        uint32_t rgb;
+        int boxWidth;
+        int boxHeight;
+        TextAlignment alignment;
+        TextOverflow overflow;
+        bool wordWrap;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        GlTexture texture;
+        int64_t lastUsed = 0;
+    };
+
+    static Key MakeKey(const Text& label, const Rect& pixels, float pixelsPerUnit);
+    GlTexture Build(const Key& key);
+
+    FontLibrary fonts;
+    std::unordered_map<Key, Entry, KeyHash> cache;
+    int64_t frame = 0;
+};
+
+}  // namespace platform

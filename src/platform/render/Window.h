@@ -1,0 +1,49 @@
+#pragma once
+// The desktop window and its OpenGL 3.3 core context (through libepoxy), vsync on where the driver
+// offers it; F11 (through DesktopInput) switches fullscreen-desktop. The first window starts SDL's
+// video for the rest of the process. Works on X11 and on SDL's offscreen driver, where tests draw
+// without a display.
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace platform {
+
+struct WindowSettings {
+    std::string title = "Brasklin Sim";
+    glm::ivec2 size{1440, 720};
+    glm::ivec2 minimumSize{960, 480};
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Throws std::runtime_error naming SDL's reason when no window or GL 3.3 context can be made.
+    explicit Window(const WindowSettings& settings = {});
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // The window's size in window coordinates (what mouse events use).
+    glm::ivec2 Size() const;
+    // The framebuffer's size in pixels; larger than Size() on high-density screens.
+    glm::ivec2 DrawableSize() const;
+    void SetSize(glm::ivec2 size);
+
+    bool IsFullscreen() const;
+    void ToggleFullscreen();
+
+    void MakeCurrent();
+    void Swap();
+    uint32_t Id() const;
+    SDL_Window* Handle() const { return window; }
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace platform

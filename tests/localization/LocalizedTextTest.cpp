@@ -1,0 +1,148 @@
+#include "localization/LocalizedText.h"
+
+#include <gtest/gtest.h>
+
+#include "LocalizationScene.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/widgets/Text.h"
+
+namespace {
+
+using localizationtest::LocalizationScene;
+
+class LocalizedTextTest : public ::testing::Test {
+protected:
+    LocalizedTextTest() {
+        game.Prefs().SetString("Language", "en_US");
+        canvas = &game.scene.CreateObject("Canvas");
+    }
+
+    // A label object with a Text and a LocalizedText on it.
+    LocalizedText& Label(const std::string& name, const std::string& key, platform::GameObject* parent = nullptr) {
+        platform::GameObject& object = (parent ? *parent : *canvas).AddChild(name);
+        object.AddComponent<platform::Text>().text = "authored";
+        return object.AddComponent<LocalizedText>(key);
+    }
+    std::string TextOf(const std::string& path) const { return game.scene.Find(path)->GetComponent<platform::Text>()->text; }
+
+    LocalizationScene game;
+    platform::GameObject* canvas = nullptr;
+};
+
+TEST_F(LocalizedTextTest, LabelsShowTheirKeysOnTheFirstFrameAndFollowEveryLanguageChange) {
+    Label("Buy", "Buy");
+    Label("Close", "Close");
+    // A button keeps its Text on a child: the label is handed over explicitly.
+    platform::GameObject& button = canvas->AddChild("Button");
+    auto& caption = button.AddChild("Label").AddComponent<platform::Text>();
+    button.AddComponent<LocalizedText>("Sold", &caption);
+    game.Start();
+    EXPECT_EQ(TextOf("Canvas/Buy"), "authored");
+
+    game.Frames();
+    EXPECT_EQ(TextOf("Canvas/Buy"), "Buy");
+    EXPECT_EQ(TextOf("Canvas/Close"), "Close");
+    EXPECT_EQ(caption.text, "Sold");
+
+    ASSERT_TRUE(game.manager->LoadLocalizedText("ru_RU"));
+    EXPECT_EQ(TextOf("Canvas/Buy"), "Купить");
+    EXPECT_EQ(TextOf("Canvas/Close"), "Закрыть");
+    EXPECT_EQ(caption.text, "Продано");
+    EXPECT_EQ(game.StoredLanguage(), "ru_RU");
+}
+
+TEST_F(LocalizedTextTest, SettingTheKeyWritesAtOnceEvenBeforeTheFirstFrame) {
+    LocalizedText& status = Label("Status", "status1");
+    game.Start();
+    status.SetKey("status6");
+    EXPECT_EQ(TextOf("Canvas/Status"), "Code accepted! Your reward has been added");
+    EXPECT_EQ(status.Key(), "status6");
+    status.SetKey("");
+    EXPECT_EQ(TextOf("Canvas/Status"), "Enter a promo code");
+}
+
+TEST_F(LocalizedTextTest, AnUnknownKeyLeavesThePreviousTextAndTheGameGoesOn) {
+    LocalizedText& status = Label("Status", "status3");
+    Label("Broken", "NoSuchKey");
+    game.Start();
+    platform::Log::ClearRecent();
+    game.Frames();
+    EXPECT_EQ(TextOf("Canvas/Broken"), "authored");
+    EXPECT_TRUE(platform::Log::Contains("Localized text with key \"NoSuchKey\" not found"));
+    EXPECT_EQ(TextOf("Canvas/Status"), "There is no such code");
+
+    // The key is kept even though its text is not there: later changes keep failing for it.
+    EXPECT_THROW(status.SetKey("status2"), std::out_of_range);
+    EXPECT_EQ(status.Key(), "status2");
+    EXPECT_EQ(TextOf("Canvas/Status"), "There is no such code");
+    ASSERT_TRUE(game.manager->LoadLocalizedText("ru_RU"));
+    EXPECT_EQ(TextOf("Canvas/Status"), "There is no such code");
+    EXPECT_EQ(TextOf("Canvas/Broken"), "authored");
+
+    status.SetKey("status3");
+    EXPECT_EQ(TextOf("Canvas/Status"), "Такого промокода нет");
+}
+
+TEST_F(LocalizedTextTest, AnInactiveLabelListensOnlyOnceActiveButStillTakesANewKey) {
+    platform::GameObject& panel = canvas->AddChild("Panel");
+    LocalizedText& label = Label("Caption", "Buy", &panel);
+    panel.SetActive(false);
+    game.Start();
+    game.Frames();
+    EXPECT_EQ(TextOf("Canvas/Panel/Caption"), "authored");
+    EXPECT_EQ(game.manager->OnLanguageChanged.SubscriberCount(), 1u);  // the fixture's counter only
+
+    label.SetKey("Close");
+    EXPECT_EQ(TextOf("Canvas/Panel/Caption"), "Close");
+    ASSERT_TRUE(game.manager->LoadLocalizedText("ru_RU"));
+    EXPECT_EQ(TextOf("Canvas/Panel/Caption"), "Close");
+
+    panel.SetActive(true);
+    game.Frames();
+    EXPECT_EQ(TextOf("Canvas/Panel/Caption"), "Закрыть");
+    ASSERT_TRUE(game.manager->LoadLocalizedText("en_US"));
+    EXPECT_EQ(TextOf("Canvas/Panel/Caption"), "Close");
+}
+
+TEST_F(LocalizedTextTest, ADestroyedLabelStopsListening) {
+    Label("Buy", "Buy");
+    game.Start();
+    game.Frames();
+    EXPECT_EQ(game.manager->OnLanguageChanged.SubscriberCount(), 2u);
+    game.scene.Destroy(*game.scene.Find("Canvas/Buy"));
+    game.Frames();
+    EXPECT_EQ(game.scene.Find("Canvas/Buy"), nullptr);
+    EXPECT_EQ(game.manager->OnLanguageChanged.SubscriberCount(), 1u);
+    EXPECT_TRUE(game.manager->LoadLocalizedText("ru_RU"));
+}
+
+TEST_F(LocalizedTextTest, WritingCurrentLanguageLeavesLabelsInTheLoadedLanguage) {
+    Label("Buy", "Buy");
+    game.Start();
+    game.Frames();
+    game.manager->SetCurrentLanguage("ru_RU");
+    game.Frames(3);
+    EXPECT_EQ(TextOf("Canvas/Buy"), "Buy");
+    EXPECT_EQ(game.StoredLanguage(), "ru_RU");
+}
+
+TEST_F(LocalizedTextTest, ACopiedLabelFillsItsOwnTextAndFollowsChanges) {
+    platform::GameObject& row = canvas->AddChild("Row");
+    auto& caption = row.AddChild("Label").AddComponent<platform::Text>();
+    row.AddComponent<LocalizedText>("Buy", &caption);
+    game.Start();
+    game.Frames();
+    platform::GameObject& copy = game.scene.Instantiate(row, *canvas);
+    copy.SetName("Copy");
+    game.Frames();
+    ASSERT_TRUE(game.manager->LoadLocalizedText("ru_RU"));
+    EXPECT_EQ(TextOf("Canvas/Copy/Label"), "Купить");
+    EXPECT_EQ(caption.text, "Купить");
+
+    copy.GetComponent<LocalizedText>()->SetKey("Sold");
+    EXPECT_EQ(TextOf("Canvas/Copy/Label"), "Продано");
+    EXPECT_EQ(caption.text, "Купить");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "platform/render/SpriteRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+
+using namespace platform;
+
+namespace {
+
+PixelImage Solid(uint8_t value, int size = 2) {
+    PixelImage image(size, size);
+    std::fill(image.rgba.begin(), image.rgba.end(), value);
+    return image;
+}
+
+}  // namespace
+
+TEST(SpriteRegistryTest, TheLongestMatchingPrefixMakesThePicture) {
+    SpriteRegistry registry;
+    registry.RegisterProvider("icon/", [](std::string_view) { return std::optional(Solid(1)); });
+    registry.RegisterProvider("icon/knife/", [](std::string_view) { return std::optional(Solid(2)); });
+    EXPECT_EQ(registry.Find("icon/knife/Karambit")->rgba[0], 2);
+    EXPECT_EQ(registry.Find("icon/AK")->rgba[0], 1);
+    EXPECT_EQ(registry.Find("badge/1"), nullptr);
+}
+
+TEST(SpriteRegistryTest, EachNameIsMadeOnceFoundOrNot) {
+    SpriteRegistry registry;
+    int calls = 0;
+    registry.RegisterProvider("art/", [&](std::string_view name) {
+        ++calls;
+        return name == "art/missing" ? std::nullopt : std::optional(Solid(9));
+    });
+    const auto first = registry.Find("art/a");
+    EXPECT_EQ(registry.Find("art/a"), first);
+    EXPECT_EQ(registry.Find("art/missing"), nullptr);
+    EXPECT_EQ(registry.Find("art/missing"), nullptr);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(SpriteRegistryTest, ALateProviderGetsNamesAskedForBeforeIt) {
+    SpriteRegistry registry;
+    EXPECT_EQ(registry.Find("late/x"), nullptr);
+    registry.RegisterProvider("late/", [](std::string_view) { return std::optional(Solid(5)); });
+    ASSERT_NE(registry.Find("late/x"), nullptr);
+}
+
+TEST(SpriteRegistryTest, BadPicturesAndThrowingProvidersGiveNothing) {
+    SpriteRegistry registry;
+    registry.RegisterProvider("bad/", [](std::string_view name) -> std::optional<PixelImage> {
+        if (name == "bad/throws") throw std::runtime_error("no palette");
+        PixelImage broken(4, 4);
+        broken.rgba.resize(3);
+        return broken;
+    });
+    Log::ClearRecent();
+    EXPECT_EQ(registry.Find("bad/short"), nullptr);
+    EXPECT_EQ(registry.Find("bad/throws"), nullptr);
+    EXPECT_TRUE(Log::Contains("no palette"));
+    registry.Add("bad/added", PixelImage(0, 0));
+    EXPECT_EQ(registry.Find("bad/added"), nullptr);
+}
+
+TEST(SpriteRegistryTest, AddedPicturesReplaceWhatTheNameHad) {
+    SpriteRegistry registry;
+    registry.Add("logo", Solid(1));
+    const auto first = registry.Find("logo");
+    registry.Add("logo", Solid(7));
+    EXPECT_NE(registry.Find("logo"), first);
+    EXPECT_EQ(registry.Find("logo")->rgba[0], 7);
+}
+
+TEST(SpriteRegistryTest, CurrentCanBeReplacedAndRestored) {
+    SpriteRegistry& processWide = SpriteRegistry::Current();
+    SpriteRegistry own;
+    SpriteRegistry::SetCurrent(&own);
+    EXPECT_EQ(&SpriteRegistry::Current(), &own);
+    SpriteRegistry::SetCurrent(nullptr);
+    EXPECT_EQ(&SpriteRegistry::Current(), &processWide);
+}

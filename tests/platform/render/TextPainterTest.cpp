@@ -1,0 +1,189 @@
+#include "platform/render/TextPainter.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderScene.h"
+
+using namespace platform;
+using rendertest::Rgb;
+
+namespace {
+
+bool IsGreen(const Rgb& c) { return c.g > 200 && c.r < 60 && c.b < 60; }
+bool IsRed(const Rgb& c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+bool IsBlue(const Rgb& c) { return c.b > 200 && c.r < 60 && c.g < 60; }
+
+constexpr Color Green = Color::FromBytes(0, 255, 0);
+
+}  // namespace
+
+class TextPainterTest : public rendertest::RenderScene {
+protected:
+    // The rows and columns of the last frame that hold pixels matching `test` inside a canvas rect.
+    struct Ink {
+        int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
+        int Height() const { return top - bottom + 1; }
+        int Width() const { return right - left + 1; }
+    };
+    Ink InkOf(const std::function<bool(const Rgb&)>& test) const {
+        Ink ink;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                if (test(PixelAt(x, y))) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                    ink.bottom = std::min(ink.bottom, y);
+                    ink.top = std::max(ink.top, y);
+                }
+        return ink;
+    }
+};
+
+TEST_F(TextPainterTest, ALabelDrawsInsideItsRectAndNowhereElse) {
+    const Rect box{600, 400, 800, 120};
+    Label(canvas, "Label", box, "Open the case", 64, Green);
+    Draw();
+    EXPECT_GT(Count(box, Region::Inside, IsGreen), 200);
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+}
+
+TEST_F(TextPainterTest, AColourTagColoursPartOfTheLabel) {
+    const Rect box{200, 400, 1200, 120};
+    auto& label = Label(canvas, "Label", box, "<color=#ff0000>Red</color> and <color=#0000ff>Blue</color>", 64,
+                        Color::White());
+    label.alignment = TextAlignment::MiddleLeft;
+    Draw();
+    const Ink red = InkOf(IsRed);
+    const Ink blue = InkOf(IsBlue);
+    ASSERT_GE(red.right, 0);
+    ASSERT_GE(blue.right, 0);
+    EXPECT_LT(red.right, blue.left);
+    // The untagged middle keeps the label's own colour.
+    const Ink white = InkOf([](const Rgb& c) { return c.r > 230 && c.g > 230 && c.b > 230; });
+    EXPECT_GT(white.left, red.right);
+    EXPECT_LT(white.right, blue.left);
+}
+
+TEST_F(TextPainterTest, ASizeTagMakesItsPartTaller) {
+    const std::string raw = "<size=40>x</size><color=#00ff00><size=160>x</size></color>";
+    auto& label = Label(canvas, "Label", {200, 300, 1600, 400}, raw, 40, Color::FromBytes(255, 0, 0));
+    label.alignment = TextAlignment::MiddleLeft;
+    Draw();
+    const Ink small = InkOf(IsRed);
+    const Ink large = InkOf(IsGreen);
+    ASSERT_GE(small.top, 0);
+    ASSERT_GE(large.top, 0);
+    EXPECT_GT(large.Height(), small.Height() * 3);
+    // One baseline: both letters sit on the same line.
+    EXPECT_NEAR(large.bottom, small.bottom, 2);
+}
+
+TEST_F(TextPainterTest, CyrillicTextDraws) {
+    const Rect box{600, 400, 900, 120};
+    Label(canvas, "Label", box, "Открыть кейс", 64, Green);
+    Draw();
+    EXPECT_GT(Count(box, Region::Inside, IsGreen), 200);
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+}
+
+TEST_F(TextPainterTest, AlignmentPlacesTheTextInTheBox) {
+    struct Case {
+        TextAlignment alignment;
+        bool nearLeft, nearRight, nearBottom, nearTop;
+    };
+    const Case cases[] = {{TextAlignment::UpperLeft, true, false, false, true},
+                          {TextAlignment::MiddleCenter, false, false, false, false},
+                          {TextAlignment::LowerRight, false, true, true, false}};
+    const Rect box{400, 200, 1200, 600};
+    for (const Case& test : cases) {
+        auto& label = Label(canvas, "Label", box, "Market", 80, Green);
+        label.alignment = test.alignment;
+        Draw();
+        const Ink ink = InkOf(IsGreen);
+        const Rect pixels = renderer->Fit().ToPixels(box);
+        const int margin = 30;
+        EXPECT_EQ(ink.left - pixels.x < margin, test.nearLeft) << static_cast<int>(test.alignment);
+        EXPECT_EQ(pixels.x + pixels.width - ink.right < margin, test.nearRight) << static_cast<int>(test.alignment);
+        EXPECT_EQ(ink.bottom - pixels.y < margin, test.nearBottom) << static_cast<int>(test.alignment);
+        EXPECT_EQ(pixels.y + pixels.height - ink.top < margin, test.nearTop) << static_cast<int>(test.alignment);
+        label.Object().SetActive(false);
+    }
+}
+
+TEST_F(TextPainterTest, LongTextWrapsWithinTheRect) {
+    const Rect box{400, 200, 500, 700};
+    Label(canvas, "Label", box, "Ten weapon skins of one rarity become one item of the next rarity", 50, Green);
+    Draw();
+    const Ink ink = InkOf(IsGreen);
+    const Rect pixels = renderer->Fit().ToPixels(box);
+    EXPECT_GE(ink.left, pixels.x);
+    EXPECT_LE(ink.right, pixels.x + pixels.width);
+    // Several lines: far taller than one line of 50 units.
+    EXPECT_GT(ink.Height(), 3 * 50 * renderer->Fit().scale);
+}
+
+TEST_F(TextPainterTest, TruncateDropsLinesThatDoNotFit) {
+    const Rect box{400, 400, 500, 80};
+    Label(canvas, "Label", box, "one two three four five six seven eight nine ten", 50, Green);
+    Draw();
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+    EXPECT_GT(Count(box, Region::Inside, IsGreen), 50);
+}
+
+TEST_F(TextPainterTest, ShrinkToFitKeepsALongWordInsideTheRect) {
+    const Rect box{400, 400, 300, 100};
+    auto& label = Label(canvas, "Label", box, "Ammunition", 90, Green);
+    label.overflow = TextOverflow::ShrinkToFit;
+    label.wordWrap = false;
+    Draw();
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+    EXPECT_GT(Count(box, Region::Inside, IsGreen), 50);
+}
+
+TEST_F(TextPainterTest, GlyphsAreMadeAtTheWindowsPixelSize) {
+    Label(canvas, "Label", {400, 300, 1400, 400}, "Hello", 120, Green);
+    Draw({1080, 540});
+    const int smallHeight = InkOf(IsGreen).Height();
+    Draw({2160, 1080});
+    const int largeHeight = InkOf(IsGreen).Height();
+    EXPECT_NEAR(static_cast<double>(largeHeight) / smallHeight, 2.0, 0.1);
+    // Sharp: the stems of a big label have fully covered pixels of the exact colour.
+    EXPECT_GT(Count({0, 0, 2160, 1080}, Region::Inside, [](const Rgb& c) { return c == Rgb{0, 255, 0}; }), 1000);
+}
+
+TEST_F(TextPainterTest, AStaticScreenReusesItsTextures) {
+    auto& label = Label(canvas, "Label", {400, 300, 1400, 400}, "Inventory", 60, Green);
+    Label(canvas, "Other", {400, 700, 1400, 200}, "Shop", 60, Green);
+    Draw();
+    Draw();
+    EXPECT_EQ(renderer->Texts().CachedTextures(), 2u);
+    label.text = "Inventory 2";
+    Draw();
+    EXPECT_EQ(renderer->Texts().CachedTextures(), 3u);
+}
+
+TEST_F(TextPainterTest, LabelAlphaFadesTheText) {
+    Label(canvas, "Label", {400, 300, 1400, 400}, "Fade", 160, Color{0, 1, 0, 0.5f});
+    Draw();
+    const Rgb background = Background();
+    const int halfGreen = background.g + (255 - background.g) / 2;
+    EXPECT_GT(Count({0, 0, 2160, 1080}, Region::Inside, [&](const Rgb& c) { return std::abs(c.g - halfGreen) <= 2; }),
+              500);
+    EXPECT_EQ(Count({0, 0, 2160, 1080}, Region::Inside, [](const Rgb& c) { return c.g > 200; }), 0);
+}
+
+TEST_F(TextPainterTest, AScaledDownControlShrinksItsLabel) {
+    GameObject& button = canvas.AddChild("Button");
+    button.rect = rendertest::Placed(400, 300, 1200, 400);
+    Label(button, "Label", {0, 0, 1200, 400}, "Press", 120, Green);
+    Draw();
+    const Ink full = InkOf(IsGreen);
+    button.localScale = {0.5f, 0.5f, 0.5f};
+    Draw();
+    const Ink pressed = InkOf(IsGreen);
+    EXPECT_NEAR(static_cast<double>(pressed.Height()) / full.Height(), 0.5, 0.08);
+    EXPECT_NEAR(static_cast<double>(pressed.Width()) / full.Width(), 0.5, 0.08);
+    button.localScale = {0, 0, 0};
+    Draw();
+    EXPECT_EQ(InkOf(IsGreen).right, -1);
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/AccountEngine.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/RecyclingListView.h"
+#include "platform/widgets/Text.h"
+#include "inventory/InitInventory.h"
+#include "scene/GameScene.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct GameSceneTest : ::testing::Test {
+    testsupport::TempDir dir;
+    platform::Services services{[this] {
+        platform::ServicesSettings settings;
+        settings.dataDir = dir.Path();
+        settings.resourcesDir = BRASKLIN_CONTENT_DIR;
+        settings.seed = 3;
+        settings.headless = true;
+        return settings;
+    }()};
+    platform::Scene scene;
+
+    void SetUp() override {
+        platform::Services::Install(&services);
+        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true});
+        scene.Load();
+        scene.Frame(1.0 / 60);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, EveryControlOfTheAccountAndOfferPanelsIsWired) {
+    for (const char* path : {"Canvas/Pages/Account/Progress/Community", "Canvas/Pages/Account/Progress/Channel",
+                             "Canvas/Pages/Account/Progress/Rate", "Canvas/Pages/Account/Profile/ChangeAvatar",
+                             "Canvas/Pages/Account/AvatarChanger/Box/Close", "Canvas/OfferPanel/Box/Close",
+                             "Canvas/TabBar/Inventory", "Canvas/TabBar/Account"}) {
+        platform::GameObject* object = scene.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetComponent<platform::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_GE(button->onClick.ListenerCount(), 1u) << path;
+    }
+    const platform::GameObject* picker = scene.Find("Canvas/Pages/Account/AvatarChanger/Box/Avatars");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->ChildCount(), mainDB::instance->avatars.size());
+}
+
+TEST_F(GameSceneTest, ManagersAreRegisteredAndTheCatalogueIsLoaded) {
+    ASSERT_NE(mainDB::instance, nullptr);
+    EXPECT_EQ(mainDB::instance->mainDB_.size(), 35u);
+    EXPECT_NE(AccountEngine::instance, nullptr);
+    ASSERT_NE(InventoryEngine::instance, nullptr);
+    auto* list = InventoryEngine::instance->scroll->GetComponent<platform::RecyclingListView>();
+    ASSERT_NE(list, nullptr);
+    auto* source = InventoryEngine::instance->scroll->GetComponent<InitInventory>();
+    EXPECT_EQ(list->cellSource, source);
+    EXPECT_EQ(list->dataSource, source);
+    EXPECT_EQ(AccountEngine::instance->gold->text, "0.00");
+    EXPECT_FALSE(scene.Find("Canvas/OfferPanel")->IsActiveSelf());
+}
+
+TEST_F(GameSceneTest, BoughtCasesAndItemsAppearAsNamedCellsInTheInventory) {
+    InventoryEngine& inventory = *InventoryEngine::instance;
+    inventory.CreateCase("\"Fable\" Case", false);
+    inventory.CreateItem(mainDB::instance->mainDB_[0].collection[0], -1, std::nullopt, false, std::nullopt, 0, false);
+    scene.Frame(1.0 / 60);
+    auto* list = inventory.scroll->GetComponent<platform::RecyclingListView>();
+    EXPECT_EQ(list->TotalCount(), 2);
+    ASSERT_NE(list->CellAt(1), nullptr);
+    EXPECT_EQ(list->CellAt(0)->Name(), "0");
+    EXPECT_EQ(list->CellAt(1)->Name(), "1");
+    ASSERT_NE(inventory.GetItemData(list->CellAt(0)), nullptr);
+    EXPECT_EQ(inventory.GetItemData(list->CellAt(0))->info.name, "\"Fable\" Case");
+}
