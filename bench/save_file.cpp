@@ -86,24 +86,29 @@ void Report(benchmark::State& state, const Fixture& fixture) {
     state.counters["json_bytes"] = double(fixture.json.size());
 }
 
-void LoadText(benchmark::State& state) {
-    const Fixture& fixture = Fixture::Of(int(state.range(0)));
+// The game loads once and keeps the record, so freeing the previous result is not timed.
+template <class Load>
+void TimeLoads(benchmark::State& state, const Fixture& fixture, Load load) {
+    LoadResult result;
     for (auto _ : state) {
-        LoadResult result = DecodeSaveText(fixture.text);
+        result = load();
         if (result.status != LoadStatus::Loaded) state.SkipWithError("the save did not load");
         benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        result = {};
+        state.ResumeTiming();
     }
     Report(state, fixture);
 }
 
+void LoadText(benchmark::State& state) {
+    const Fixture& fixture = Fixture::Of(int(state.range(0)));
+    TimeLoads(state, fixture, [&] { return DecodeSaveText(fixture.text); });
+}
+
 void LoadFile(benchmark::State& state) {
     const Fixture& fixture = Fixture::Of(int(state.range(0)));
-    for (auto _ : state) {
-        LoadResult result = SaveFile(fixture.path).Load();
-        if (result.status != LoadStatus::Loaded) state.SkipWithError("the save did not load");
-        benchmark::DoNotOptimize(result);
-    }
-    Report(state, fixture);
+    TimeLoads(state, fixture, [&] { return SaveFile(fixture.path).Load(); });
 }
 
 // The floor as a one-off load meets it: a new parser each time.
@@ -187,11 +192,21 @@ std::pair<size_t, size_t> ResidentAndPeak() {
     return {resident, peak};
 }
 
+// The decoded size of a Base64 file, without decoding it (which would add to the peak measured).
+size_t DecodedSize(const fs::path& path) {
+    const size_t textSize = fs::file_size(path);
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(std::streamoff(textSize) - 2);
+    char tail[2] = {};
+    file.read(tail, 2);
+    return textSize / 4 * 3 - size_t(tail[0] == '=') - size_t(tail[1] == '=');
+}
+
 int LoadOnce(const fs::path& path) {
+    const size_t jsonSize = DecodedSize(path);
     const auto [before, peakBefore] = ResidentAndPeak();
     LoadResult result = SaveFile(path).Load();
     const auto [holding, peak] = ResidentAndPeak();
-    const size_t jsonSize = EncodeSaveJson(result.data).size();
     const double mib = 1024.0 * 1024.0;
     std::printf("entries %zu, status %d, decoded JSON %.2f MiB\n", result.data.itemData.size(), int(result.status),
                 jsonSize / mib);

@@ -3,9 +3,15 @@
 #include <modp_b64.h>
 
 std::string EncodeBase64(std::string_view bytes) {
-    std::string text(modp_b64_encode_len(bytes.size()), '\0');
-    text.resize(modp_b64_encode(text.data(), bytes.data(), bytes.size()));
+    std::string text;
+    AppendBase64(text, bytes);
     return text;
+}
+
+void AppendBase64(std::string& out, std::string_view bytes) {
+    const size_t start = out.size();
+    out.resize(start + modp_b64_encode_len(bytes.size()));  // room for the encoder's final NUL too
+    out.resize(start + modp_b64_encode(out.data() + start, bytes.data(), bytes.size()));
 }
 
 size_t Base64Decoder::DecodedCapacity(size_t textLength) { return modp_b64_decode_len(textLength); }

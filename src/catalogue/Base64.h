@@ -7,6 +7,9 @@
 #include <string_view>
 
 std::string EncodeBase64(std::string_view bytes);
+// Appends the encoding of `bytes`. Text encoded in pieces equals the whole text's encoding when
+// every piece but the last is a multiple of three bytes long.
+void AppendBase64(std::string& out, std::string_view bytes);
 
 class Base64Decoder {
 public:

@@ -1,28 +1,30 @@
 #include "catalogue/ItemReference.h"
 
-#include <charconv>
+#include <limits>
 
 namespace {
 
-std::optional<int32_t> ParseDigits(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
+// Reads a run of decimal digits from `at`; nullopt for an empty run or one beyond int32.
+std::optional<int32_t> ReadDigits(std::string_view text, size_t& at) {
+    const size_t start = at;
+    int64_t value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > std::numeric_limits<int32_t>::max()) return std::nullopt;
     }
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
+    if (at == start) return std::nullopt;
+    return int32_t(value);
 }
 
 }  // namespace
 
 std::optional<ItemReference> ParseItemReference(std::string_view text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string_view::npos) return std::nullopt;
-    const auto collection = ParseDigits(text.substr(0, slash));
-    const auto position = ParseDigits(text.substr(slash + 1));
-    if (!collection || !position) return std::nullopt;
+    size_t at = 0;
+    const auto collection = ReadDigits(text, at);
+    if (!collection || at == text.size() || text[at] != '/') return std::nullopt;
+    ++at;
+    const auto position = ReadDigits(text, at);
+    if (!position || at != text.size()) return std::nullopt;
     return ItemReference{*collection, *position};
 }
 

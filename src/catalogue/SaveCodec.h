@@ -3,11 +3,10 @@
 // integers), as UTF-8, then as Base64. Reading never trusts the text: the result says whether the
 // file was readable, what had to be repaired, and keeps every member that could be read.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <simdjson.h>
 
 #include "catalogue/Base64.h"
 #include "catalogue/SaveData.h"
@@ -29,7 +28,7 @@ std::string EncodeSaveText(const SaveData& data);
 LoadResult DecodeSaveJson(std::string_view json);
 LoadResult DecodeSaveText(std::string_view text);
 
-// Decodes a file's text fed in pieces straight into one buffer ready for the JSON parser, so a
+// Decodes a file's text fed in pieces straight into the one buffer the JSON is read from, so a
 // large save is held once. Nothing is parsed before Finish.
 class SaveTextDecoder {
 public:
@@ -41,7 +40,8 @@ public:
     LoadResult Finish();
 
 private:
-    simdjson::padded_string json;
+    size_t capacity;
+    std::unique_ptr<char[]> json;
     Base64Decoder base64;
     bool failed = false;
 };

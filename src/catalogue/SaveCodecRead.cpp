@@ -1,9 +1,10 @@
 #include <new>
 #include <utility>
 
+#include <simdjson.h>
+
 #include "catalogue/SaveCodec.h"
 #include "catalogue/SaveJsonReader.h"
-#include "catalogue/SaveLimits.h"
 
 namespace {
 
@@ -14,17 +15,16 @@ LoadResult Unreadable(std::string reason) {
     return result;
 }
 
-// Whatever the file holds ends here as a result: a damaged save must never stop the game.
-LoadResult DecodePadded(simdjson::padded_string_view json) {
+}  // namespace
+
+// Whatever the text holds ends here as a result: a damaged save must never stop the game.
+LoadResult DecodeSaveJson(std::string_view json) {
     if (!simdjson::validate_utf8(json.data(), json.size())) return Unreadable("the decoded bytes are not UTF-8");
     LoadResult result;
-    SaveJsonReader reader(result, json.size());
+    SaveJsonReader reader(result, json);
     try {
-        simdjson::ondemand::parser parser;
-        simdjson::ondemand::document document;
-        if (const auto error = parser.iterate(json).get(document)) throw simdjson::simdjson_error(error);
-        if (!reader.Read(document)) return Unreadable("the JSON is not an object");
-    } catch (const simdjson::simdjson_error& error) {
+        if (!reader.Read()) return Unreadable("the JSON is not an object");
+    } catch (const JsonSyntaxError& error) {
         return Unreadable(std::string("the text is not JSON: ") + error.what());
     } catch (const std::bad_alloc&) {
         return Unreadable("not enough memory to read it");
@@ -36,13 +36,6 @@ LoadResult DecodePadded(simdjson::padded_string_view json) {
     return result;
 }
 
-}  // namespace
-
-LoadResult DecodeSaveJson(std::string_view json) {
-    const simdjson::padded_string padded(json);
-    return DecodePadded(padded);
-}
-
 LoadResult DecodeSaveText(std::string_view text) {
     SaveTextDecoder decoder(text.size());
     decoder.Feed(text);
@@ -50,7 +43,9 @@ LoadResult DecodeSaveText(std::string_view text) {
 }
 
 SaveTextDecoder::SaveTextDecoder(size_t textLength)
-    : json(Base64Decoder::DecodedCapacity(textLength)), base64(json.data(), json.data() ? json.size() : 0) {}
+    : capacity(Base64Decoder::DecodedCapacity(textLength)),
+      json(std::make_unique_for_overwrite<char[]>(capacity)),
+      base64(json.get(), capacity) {}
 
 bool SaveTextDecoder::Feed(std::string_view piece) {
     failed = failed || !base64.Feed(piece);
@@ -58,7 +53,6 @@ bool SaveTextDecoder::Feed(std::string_view piece) {
 }
 
 LoadResult SaveTextDecoder::Finish() {
-    if (!json.data()) return Unreadable("not enough memory to read it");
     if (failed || !base64.Finish()) return Unreadable("the file is not Base64 text");
-    return DecodePadded(simdjson::padded_string_view(json.data(), base64.Size(), json.size() + simdjson::SIMDJSON_PADDING));
+    return DecodeSaveJson({json.get(), base64.Size()});
 }

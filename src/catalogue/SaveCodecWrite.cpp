@@ -1,15 +1,83 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
+#include "catalogue/JsonBytes.h"
 #include "catalogue/SaveCodec.h"
 
-// Written by hand into one string: a save of 100 000 entries is written on every pause, and a
-// DOM would cost several times the text's size in memory.
+// Written by hand into one buffer: a save of 100 000 entries is written on every pause, and a DOM
+// would cost several times the text's size in memory.
 namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+constexpr size_t MaxNumberText = 32;
+
+// The text under construction. Each piece first reserves the most room it can take, then writes
+// without further checks. Without a Base64 sink the whole text stays in the buffer; with one, the
+// buffer is passed on as Base64 whenever it fills, so the JSON text is never held whole.
+class JsonOut {
+public:
+    explicit JsonOut(size_t capacity, std::string* base64 = nullptr)
+        : buffer(std::make_unique_for_overwrite<char[]>(capacity)), end(buffer.get()), capacity(capacity),
+          base64(base64) {}
+
+    void Reserve(size_t bytes) {
+        if (capacity - Size() >= bytes) return;
+        if (base64) PassOn(false);
+        if (capacity - Size() < bytes) Grow(Size() + bytes);
+    }
+    // Passes on what is left; only with a Base64 sink.
+    void Finish() { PassOn(true); }
+    void Put(char c) { *end++ = c; }
+    void Put(std::string_view text) {
+        std::memcpy(end, text.data(), text.size());
+        end += text.size();
+    }
+    // The room a string can take: every byte escaped as \u00XX at worst.
+    static size_t StringRoom(std::string_view text) { return 2 + 6 * text.size(); }
+
+    void PutString(std::string_view text);
+    void PutInt(int64_t value) { end = std::to_chars(end, end + MaxNumberText, value).ptr; }
+    void PutDouble(double value);
+    void PutStrings(const std::vector<std::string>& values);
+    void PutInts(const std::vector<int32_t>& values);
+    void PutEntry(const ItemData& entry);
+
+    std::string_view Text() const { return {buffer.get(), Size()}; }
+
+private:
+    size_t Size() const { return size_t(end - buffer.get()); }
+    void PutEscaped(char c);
+    void Grow(size_t needed);
+    void PassOn(bool last);
+
+    std::unique_ptr<char[]> buffer;
+    char* end;
+    size_t capacity;
+    std::string* base64;
+};
+
+void JsonOut::Grow(size_t needed) {
+    const size_t size = Size();
+    capacity = std::max(capacity * 2, needed);
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(larger.get(), buffer.get(), size);
+    buffer = std::move(larger);
+    end = buffer.get() + size;
+}
+
+// Whole groups of three bytes encode on their own; up to two stay for the next pass.
+void JsonOut::PassOn(bool last) {
+    const size_t size = Size();
+    const size_t passed = last ? size : size / 3 * 3;
+    AppendBase64(*base64, {buffer.get(), passed});
+    std::memmove(buffer.get(), buffer.get() + passed, size - passed);
+    end = buffer.get() + (size - passed);
+}
 
 // Length of the well-formed UTF-8 sequence starting at `at`, or 0 when the bytes there are not one.
 size_t Utf8SequenceLength(std::string_view text, size_t at) {
@@ -32,163 +100,166 @@ size_t Utf8SequenceLength(std::string_view text, size_t at) {
     return 0;
 }
 
-void AppendEscaped(std::string& out, char c) {
+void JsonOut::PutEscaped(char c) {
     switch (c) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
+        case '"': return Put("\\\"");
+        case '\\': return Put("\\\\");
+        case '\b': return Put("\\b");
+        case '\f': return Put("\\f");
+        case '\n': return Put("\\n");
+        case '\r': return Put("\\r");
+        case '\t': return Put("\\t");
         default: break;
     }
     constexpr char hex[] = "0123456789abcdef";
-    out += "\\u00";
-    out += hex[uint8_t(c) >> 4];
-    out += hex[uint8_t(c) & 0xF];
+    Put("\\u00");
+    Put(hex[uint8_t(c) >> 4]);
+    Put(hex[uint8_t(c) & 0xF]);
 }
 
 // A name typed by the player could hold bytes that are not UTF-8; they are written as U+FFFD so
 // the file always stays valid UTF-8 and readable.
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
+void JsonOut::PutString(std::string_view text) {
+    if (text.empty()) return Put("\"\"");  // most sticker slots
+    Put('"');
     size_t runStart = 0;
     size_t i = 0;
-    while (i < text.size()) {
+    while ((i = jsonbytes::FindSpecial(text, i, true)) < text.size()) {
         const uint8_t c = uint8_t(text[i]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-            ++i;
-            continue;
-        }
         const size_t sequence = c >= 0x80 ? Utf8SequenceLength(text, i) : 0;
         if (sequence > 0) {
             i += sequence;
             continue;
         }
-        out.append(text, runStart, i - runStart);
+        Put(text.substr(runStart, i - runStart));
         if (c >= 0x80) {
-            out += ReplacementCharacter;
+            Put(ReplacementCharacter);
         } else {
-            AppendEscaped(out, char(c));
+            PutEscaped(char(c));
         }
         runStart = ++i;
     }
-    out.append(text, runStart, i - runStart);
-    out += '"';
-}
-
-void AppendInt(std::string& out, int64_t value) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    out.append(digits.data(), end);
+    Put(text.substr(runStart));
+    Put('"');
 }
 
 // Shortest text that reads back to the same double; a whole number keeps a ".0" as JSON
 // serialisers write doubles. Non-finite values have no JSON form and are written as 0.
-void AppendDouble(std::string& out, double value) {
+void JsonOut::PutDouble(double value) {
     if (!std::isfinite(value)) value = 0;
-    std::array<char, 32> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const std::string_view text(digits.data(), size_t(end - digits.data()));
-    out += text;
-    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+    char* const start = end;
+    end = std::to_chars(end, end + MaxNumberText, value).ptr;
+    if (std::none_of(start, end, [](char c) { return c == '.' || c == 'e'; })) Put(".0");
 }
 
-void AppendStrings(std::string& out, const std::vector<std::string>& values) {
-    out += '[';
+void JsonOut::PutStrings(const std::vector<std::string>& values) {
+    size_t room = 2;
+    for (const std::string& value : values) room += StringRoom(value) + 1;
+    Reserve(room);
+    Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendString(out, values[i]);
+        if (i > 0) Put(',');
+        PutString(values[i]);
     }
-    out += ']';
+    Put(']');
 }
 
-void AppendInts(std::string& out, const std::vector<int32_t>& values) {
-    out += '[';
+void JsonOut::PutInts(const std::vector<int32_t>& values) {
+    Reserve(2 + values.size() * (MaxNumberText + 1));
+    Put('[');
     for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendInt(out, values[i]);
+        if (i > 0) Put(',');
+        PutInt(values[i]);
     }
-    out += ']';
+    Put(']');
 }
 
-void AppendEntry(std::string& out, const ItemData& entry) {
+void JsonOut::PutEntry(const ItemData& entry) {
     const ItemInfo::Info& info = entry.info;
-    out += R"({"info":{"name":)";
-    AppendString(out, info.name);
-    out += R"(,"collection":)";
-    AppendInt(out, int32_t(info.collection));
-    out += R"(,"stickers":)";
-    AppendStrings(out, info.stickers);
-    out += R"(,"charm":)";
-    AppendStrings(out, info.charm);
-    out += R"(,"pattern":)";
-    AppendInt(out, info.pattern);
-    out += R"(,"stattrack":)";
-    out += info.stattrack ? "true" : "false";
-    out += R"(},"type":)";
-    AppendInt(out, int32_t(entry.type));
-    out += R"(,"price":)";
-    AppendDouble(out, entry.price);
-    out += '}';
+    Reserve(160 + 4 * MaxNumberText + StringRoom(info.name));
+    Put(R"({"info":{"name":)");
+    PutString(info.name);
+    Put(R"(,"collection":)");
+    PutInt(int32_t(info.collection));
+    Put(R"(,"stickers":)");
+    PutStrings(info.stickers);
+    Reserve(160 + 4 * MaxNumberText);
+    Put(R"(,"charm":)");
+    PutStrings(info.charm);
+    Reserve(160 + 4 * MaxNumberText);
+    Put(R"(,"pattern":)");
+    PutInt(info.pattern);
+    Put(R"(,"stattrack":)");
+    Put(info.stattrack ? "true" : "false");
+    Put(R"(},"type":)");
+    PutInt(int32_t(entry.type));
+    Put(R"(,"price":)");
+    PutDouble(entry.price);
+    Put('}');
 }
 
-size_t EstimatedSize(const SaveData& data) {
-    size_t size = 512 + data.name.size() + data.id.size();
-    for (const std::string& code : data.activatedPromo) size += code.size() + 3;
-    for (const ItemData& entry : data.itemData) {
-        size += 160 + entry.info.name.size();
-        for (const std::string& slot : entry.info.stickers) size += slot.size() + 3;
-        for (const std::string& slot : entry.info.charm) size += slot.size() + 3;
+// About 150 bytes make a typical entry.
+size_t ExpectedJsonSize(const SaveData& data) { return 1024 + 160 * data.itemData.size(); }
+
+void WriteSaveJson(const SaveData& data, JsonOut& out) {
+    out.Reserve(256 + 7 * MaxNumberText + JsonOut::StringRoom(data.name) + JsonOut::StringRoom(data.id));
+    out.Put(R"({"gold":)");
+    out.PutDouble(data.gold);
+    out.Put(R"(,"coin":)");
+    out.PutDouble(data.coin);
+    out.Put(R"(,"avatarID":)");
+    out.PutInt(data.avatarID);
+    out.Put(R"(,"lvl":)");
+    out.PutInt(data.lvl);
+    out.Put(R"(,"points":)");
+    out.PutInt(data.points);
+    out.Put(R"(,"name":)");
+    out.PutString(data.name);
+    out.Put(R"(,"id":)");
+    out.PutString(data.id);
+    out.Put(R"(,"qtySpins":)");
+    out.PutInts(data.qtySpins);
+    out.Reserve(64 + 2 * MaxNumberText);
+    out.Put(R"(,"enemiesDefeat":)");
+    out.PutInt(data.enemiesDefeat);
+    out.Put(R"(,"selectedWeapon":)");
+    out.PutInt(data.selectedWeapon);
+    out.Put(R"(,"activatedPromo":)");
+    out.PutStrings(data.activatedPromo);
+    out.Reserve(16);
+    out.Put(R"(,"itemData":[)");
+    for (size_t i = 0; i < data.itemData.size(); ++i) {
+        out.Reserve(1);
+        if (i > 0) out.Put(',');
+        out.PutEntry(data.itemData[i]);
     }
-    return size;
+    out.Reserve(128 + 5 * MaxNumberText);
+    out.Put(R"(],"bombsPlanted":)");
+    out.PutInt(data.bombsPlanted);
+    out.Put(R"(,"clicks":)");
+    out.PutInt(data.clicks);
+    out.Put(R"(,"goldClickLvl":)");
+    out.PutInt(data.goldClickLvl);
+    out.Put(R"(,"coinClickLvl":)");
+    out.PutInt(data.coinClickLvl);
+    out.Put(R"(,"loseStrike":)");
+    out.PutInt(data.loseStrike);
+    out.Put('}');
 }
 
 }  // namespace
 
 std::string EncodeSaveJson(const SaveData& data) {
-    std::string out;
-    out.reserve(EstimatedSize(data));
-    out += R"({"gold":)";
-    AppendDouble(out, data.gold);
-    out += R"(,"coin":)";
-    AppendDouble(out, data.coin);
-    out += R"(,"avatarID":)";
-    AppendInt(out, data.avatarID);
-    out += R"(,"lvl":)";
-    AppendInt(out, data.lvl);
-    out += R"(,"points":)";
-    AppendInt(out, data.points);
-    out += R"(,"name":)";
-    AppendString(out, data.name);
-    out += R"(,"id":)";
-    AppendString(out, data.id);
-    out += R"(,"qtySpins":)";
-    AppendInts(out, data.qtySpins);
-    out += R"(,"enemiesDefeat":)";
-    AppendInt(out, data.enemiesDefeat);
-    out += R"(,"selectedWeapon":)";
-    AppendInt(out, data.selectedWeapon);
-    out += R"(,"activatedPromo":)";
-    AppendStrings(out, data.activatedPromo);
-    out += R"(,"itemData":[)";
-    for (size_t i = 0; i < data.itemData.size(); ++i) {
-        if (i > 0) out += ',';
-        AppendEntry(out, data.itemData[i]);
-    }
-    out += R"(],"bombsPlanted":)";
-    AppendInt(out, data.bombsPlanted);
-    out += R"(,"clicks":)";
-    AppendInt(out, data.clicks);
-    out += R"(,"goldClickLvl":)";
-    AppendInt(out, data.goldClickLvl);
-    out += R"(,"coinClickLvl":)";
-    AppendInt(out, data.coinClickLvl);
-    out += R"(,"loseStrike":)";
-    AppendInt(out, data.loseStrike);
-    out += '}';
-    return out;
+    JsonOut out(ExpectedJsonSize(data));
+    WriteSaveJson(data, out);
+    return std::string(out.Text());
 }
 
-std::string EncodeSaveText(const SaveData& data) { return EncodeBase64(EncodeSaveJson(data)); }
+std::string EncodeSaveText(const SaveData& data) {
+    std::string text;
+    text.reserve(ExpectedJsonSize(data) / 3 * 4 + 4);
+    JsonOut out(64 * 1024, &text);
+    WriteSaveJson(data, out);
+    out.Finish();
+    return text;
+}

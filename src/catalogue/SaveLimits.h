@@ -7,15 +7,16 @@
 #include "catalogue/CatalogueTypes.h"
 
 struct SaveLimits {
-    // A trillion Gold: far beyond anything earned in play, and small enough that a double still
-    // holds every hundredth exactly, so "0.00" formatting never shows rounding noise.
+    // A trillion Gold: far beyond anything earned in play, and small enough that a double keeps 14
+    // significant digits to spare, so "0.00" formatting never shows rounding noise.
     static constexpr double MaxMoney = 1e12;
     static constexpr int32_t MaxPattern = 999;
     static constexpr int32_t TopLevel = mainDBTypes::TitleCount - 1;
     static constexpr size_t StickerSlots = 4;
     static constexpr size_t CharmSlots = 1;
-    // A save of 100 000 entries is about 20 MB; anything far larger was not written by the game.
-    static constexpr size_t MaxFileBytes = size_t(128) << 20;
+    // A save of 100 000 entries is about 20 MB; anything far larger was not written by the game,
+    // and since a record takes several times its text, reading it could exhaust memory.
+    static constexpr size_t MaxFileBytes = size_t(64) << 20;
     // A damaged file can have a problem per entry; the log and the result list only the first ones.
     static constexpr size_t MaxListedProblems = 50;
 };

@@ -38,6 +38,14 @@ TEST(Base64Test, DecodesTheSameWhateverThePieces) {
     }
 }
 
+TEST(Base64Test, PiecesOfWholeGroupsEncodeLikeTheWhole) {
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += char(i * 31 + 5);
+    std::string pieces;
+    for (size_t at = 0; at < bytes.size(); at += 33) AppendBase64(pieces, std::string_view(bytes).substr(at, 33));
+    EXPECT_EQ(pieces, EncodeBase64(bytes));
+}
+
 TEST(Base64Test, RejectsWhatIsNotPaddedBase64) {
     const std::string bad[] = {
         "Zg",          // padding left off

@@ -104,6 +104,9 @@ TEST(SaveCodecTest, DoublesReadBackToTheSameBits) {
                                   9007199254740993.0 / 1e4};
     for (int i = 0; i < 2000; ++i) values.push_back(money(random));
     for (int i = 0; i < 200; ++i) values.push_back(std::ldexp(money(random) / 1e12, -(i % 1000)));
+    // Prices in hundredths, the common case, which the reader converts on a shorter path.
+    for (int i = 0; i < 2000; ++i) values.push_back(double(random() % 10'000'000'000'000) / 100);
+    for (int i = 0; i < 200; ++i) values.push_back(double(random() % 1000) / std::pow(10.0, i % 16));
     SaveData data;
     for (double value : values) data.itemData.push_back(Entry("x", Collection::Fable, value, {}, {}, 0, false, Kind::Case));
     const LoadResult loaded = DecodeSaveJson(EncodeSaveJson(data));
@@ -133,6 +136,23 @@ TEST(SaveCodecTest, AnotherJsonReaderSeesTheMembersInDeclarationOrder) {
     EXPECT_EQ(json["itemData"][1]["info"]["stickers"], nlohmann::json({"6/3", "", "33/0", ""}));
     EXPECT_EQ(json["itemData"][2]["type"], 1);
     EXPECT_EQ(json["itemData"][2]["info"]["collection"], 34);
+}
+
+TEST(SaveCodecTest, ASaveReformattedByAnotherToolStillLoads) {
+    const SaveData original = savesamples::RichSave();
+    const std::string pretty = nlohmann::ordered_json::parse(EncodeSaveJson(original)).dump(4);
+    ASSERT_NE(pretty.find("\n    "), std::string::npos);
+    const LoadResult loaded = DecodeSaveJson(pretty);
+    EXPECT_EQ(loaded.status, LoadStatus::Loaded);
+    EXPECT_EQ(loaded.data, original);
+}
+
+TEST(SaveCodecTest, TheFileIsTheBase64OfTheJsonHoweverLarge) {
+    SaveData data = savesamples::RichSave();
+    data.itemData.resize(5000, data.itemData[1]);
+    const std::string json = EncodeSaveJson(data);
+    ASSERT_GT(json.size(), 4 * 64 * 1024u) << "large enough to be encoded in several passes";
+    EXPECT_EQ(EncodeSaveText(data), EncodeBase64(json));
 }
 
 TEST(SaveCodecTest, TextDecoderTakesTheFileInPieces) {

@@ -176,9 +176,10 @@ std::vector<BadInputCase> BadInputCases() {
              ASSERT_EQ(data.itemData.size(), 1u);
              EXPECT_EQ(data.itemData[0].info.name, "AKR \"Ё\"");
          }},
-        {"a name with a broken escape", file(R"({"name":"\ud800x","id":"ok"})"), LoadStatus::Repaired,
+        {"a name with an unpaired surrogate escape", file(R"({"name":"\ud800x\udc00","id":"ok"})"),
+         LoadStatus::Repaired,
          [](const SaveData& data) {
-             EXPECT_EQ(data.name, "");
+             EXPECT_EQ(data.name, "\xEF\xBF\xBDx\xEF\xBF\xBD");
              EXPECT_EQ(data.id, "ok");
          }},
     };
