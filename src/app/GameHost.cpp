@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "ads/AdNetworkConfig.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
 
@@ -12,6 +13,8 @@ platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const
     settings.resourcesDir = contentDir;
     settings.seed = options.seed;
     settings.headless = options.headless;
+    // The simulated ad network's behaviour is a build setting; it must be known before it starts.
+    if (auto text = platform::Files::ReadFile(contentDir / "settings.json")) settings.ads = AdNetworkConfig::Parse(*text);
     return settings;
 }
 

@@ -21,21 +21,21 @@ void BuildProfileCard(platform::GameObject& page, AccountPageParts& parts) {
     parts.bgSprite->color = {1, 1, 1, 0.12f};
     AddPanel(card, "AvatarRing", At(0, 205, 330, 330), Theme::Accent, 165);
     parts.avatarImage = &AddImage(card, "Avatar", At(0, 205, 300, 300));
-    AddButton(card, "ChangeAvatar", At(0, 0, 400, 80), "Change avatar", nullptr);
-    AddLabel(card, "NameCaption", At(0, -80, 600, 44), "Player name", 30, platform::TextAlignment::MiddleLeft,
+    AddButton(card, "ChangeAvatar", At(0, 0, 400, 80), Key{"ChangeAvatar"}, nullptr);
+    AddLabel(card, "NameCaption", At(0, -80, 600, 44), Key{"PlayerName"}, 30, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
-    parts.userProperties[1] = &AddInputField(card, "Name", At(0, -140, 600, 76), "Type your name");
+    parts.userProperties[1] = &AddInputField(card, "Name", At(0, -140, 600, 76), Key{"TypeYourName"});
     parts.userProperties[1]->characterLimit = 24;
-    AddLabel(card, "IdCaption", At(0, -215, 600, 44), "Player ID", 30, platform::TextAlignment::MiddleLeft,
+    AddLabel(card, "IdCaption", At(0, -215, 600, 44), Key{"PlayerId"}, 30, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
-    parts.userProperties[0] = &AddInputField(card, "Id", At(0, -275, 600, 76), "Type your ID");
+    parts.userProperties[0] = &AddInputField(card, "Id", At(0, -275, 600, 76), Key{"TypeYourId"});
     parts.userProperties[0]->characterLimit = 24;
 }
 
 void BuildProgressCard(platform::GameObject& page, AccountPageParts& parts) {
     platform::GameObject& card = AddPanel(page, "Progress", At(370, 0, 1300, CardHeight)).Object();
     parts.titleImage = &AddImage(card, "TitleBadge", At(-430, 180, 260, 260));
-    AddLabel(card, "LevelCaption", At(120, 290, 700, 50), "LEVEL", 34, platform::TextAlignment::MiddleLeft,
+    AddLabel(card, "LevelCaption", At(120, 290, 700, 50), Key{"Level"}, 34, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
     parts.lvl = &AddLabel(card, "Level", At(120, 200, 700, 120), "1", 110, platform::TextAlignment::MiddleLeft,
                           Theme::Accent);
@@ -44,11 +44,11 @@ void BuildProgressCard(platform::GameObject& page, AccountPageParts& parts) {
     parts.lvlInfo = &AddLabel(card, "LevelInfo", At(0, -80, 1100, 50), "", 34, platform::TextAlignment::MiddleRight,
                               Theme::TextDim);
 
-    AddLabel(card, "RewardsCaption", At(0, -160, 1100, 50), "One-time rewards: 2500 Gold and 2500 Coin each", 32,
+    AddLabel(card, "RewardsCaption", At(0, -160, 1100, 50), Key{"OneTimeRewards"}, 32,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    parts.vk = &AddButton(card, "Community", At(-370, -270, 340, 110), "Join the community", nullptr).Object();
-    parts.tg = &AddButton(card, "Channel", At(0, -270, 340, 110), "Follow the channel", nullptr).Object();
-    parts.pm = &AddButton(card, "Rate", At(370, -270, 340, 110), "Rate the game", nullptr).Object();
+    parts.vk = &AddButton(card, "Community", At(-370, -270, 340, 110), Key{"JoinCommunity"}, nullptr).Object();
+    parts.tg = &AddButton(card, "Channel", At(0, -270, 340, 110), Key{"FollowChannel"}, nullptr).Object();
+    parts.pm = &AddButton(card, "Rate", At(370, -270, 340, 110), Key{"RateGame"}, nullptr).Object();
 }
 
 void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, size_t avatarCount) {
@@ -58,7 +58,7 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
     const float width = PickerColumns * SlotSize + (PickerColumns - 1) * SlotGap + 120;
     const float height = rows * SlotSize + (rows - 1) * SlotGap + 220;
     platform::GameObject& box = AddPanel(changer, "Box", At(0, 0, width, height)).Object();
-    AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), "Choose an avatar", 44,
+    AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), Key{"ChooseAvatar"}, 44,
              platform::TextAlignment::MiddleLeft);
     AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {80, 80}}, "X", nullptr);
     platform::GameObject& grid = AddObject(box, "Avatars", TopLeft(60, 140, width - 120, height - 200));

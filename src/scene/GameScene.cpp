@@ -4,6 +4,15 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "ads/AdOverlay.h"
+#include "ads/yads_inter.h"
+#include "ads/yads_interCase.h"
+#include "cases/AudioManager.h"
+#include "cases/CaseLogic.h"
+#include "market/StoreEngine.h"
+#include "overview/ItemOverview.h"
+#include "scene/CasePages.h"
+#include "localization/LocalizationManager.h"
 #include "inventory/InventoryEngine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -85,6 +94,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     LoadCatalogue(catalogue, settings.contentDir);
     PlayerData& player = managers.AddComponent<PlayerData>();
     player.files = &services.files;
+    managers.AddComponent<LocalizationManager>();
+    AudioManager::AddTo(scene.CreateObject("Audio"));
 
     platform::GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<platform::Camera>();
@@ -95,10 +106,19 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddPanel(canvas, "Backdrop", Fill(), Theme::Backdrop, 0).raycastTarget = false;
 
     platform::GameObject& pages = AddObject(canvas, "Pages", Fill());
+    auto& caseLogic = managers.AddComponent<CaseLogic>();
+    CaseLogic* logic = &caseLogic;
     const InventoryPageParts inventoryPage = BuildInventoryPage(pages);
+    const ShopPageParts shopPage =
+        BuildShopPage(pages, catalogue, [logic](const std::string& name) { logic->OpenCasinoInStore(name); });
     const AccountPageParts accountPage = BuildAccountPage(pages, catalogue.avatars.size());
+    platform::GameObject& settingsPage = BuildSettingsPage(pages);
     const TopBarParts topBar = BuildTopBar(canvas, catalogue);
-    BuildTabBar(canvas, {inventoryPage.page, accountPage.page});
+    BuildTabBar(canvas, {inventoryPage.page, shopPage.page, accountPage.page, &settingsPage});
+    const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
+    const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
+    const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas);
+    // After the purchase panel, so a refused purchase shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
 
     auto& account = managers.AddComponent<AccountEngine>();
@@ -108,6 +128,14 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     inventory.inventory = inventoryPage.page;
     inventory.scroll = inventoryPage.scroll;
     inventory.Canvas = &canvas;
+
+    WireCaseLogic(caseLogic, caseScreen);
+    WirePurchasePanel(managers.AddComponent<StoreEngine>(), purchasePanel);
+    WireItemOverview(managers.AddComponent<ItemOverview>(), overviewScreen);
+    managers.AddComponent<yads_inter>().adUnitIdAndroid = "brasklin-inter";
+    managers.AddComponent<yads_interCase>().adUnitIdAndroid = "brasklin-inter-case";
+    // Last child of the canvas: an ad covers everything while it is on screen.
+    WireAdOverlay(managers.AddComponent<AdOverlay>(), BuildAdOverlay(canvas));
 }
 
 }  // namespace scene

@@ -10,13 +10,13 @@ OfferPanelParts BuildOfferPanel(platform::GameObject& canvas) {
     platform::GameObject& panel = AddPanel(canvas, "OfferPanel", Fill(), Theme::Shade, 0).Object();
     parts.panel = &panel;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, 1100, 560)).Object();
-    AddLabel(box, "Caption", At(0, 190, 900, 80), "Not enough money", 56, platform::TextAlignment::MiddleCenter,
+    AddLabel(box, "Caption", At(0, 190, 900, 80), Key{"NotEnoughMoney"}, 56, platform::TextAlignment::MiddleCenter,
              Theme::Accent);
     AddLabel(box, "Hint", At(0, 80, 940, 120),
-             "Watch a short advertisement to get 2000 Gold or 2000 Coin, or earn more in the mini-games.", 34);
-    AddButton(box, "WatchGold", At(-240, -90, 420, 110), "Watch: +2000 Gold", nullptr, Theme::AccentDark);
-    AddButton(box, "WatchCoin", At(240, -90, 420, 110), "Watch: +2000 Coin", nullptr, Theme::AccentDark);
-    AddButton(box, "Close", At(0, -215, 300, 80), "Close", nullptr);
+             Key{"OfferHint"}, 34);
+    AddButton(box, "WatchGold", At(-240, -90, 420, 110), Key{"WatchGold"}, nullptr, Theme::AccentDark);
+    AddButton(box, "WatchCoin", At(240, -90, 420, 110), Key{"WatchCoin"}, nullptr, Theme::AccentDark);
+    AddButton(box, "Close", At(0, -215, 300, 80), Key{"Close"}, nullptr);
     panel.SetActive(false);
     return parts;
 }

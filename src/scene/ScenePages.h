@@ -51,6 +51,9 @@ struct InventoryPageParts {
 };
 InventoryPageParts BuildInventoryPage(platform::GameObject& pages);
 
+// Language and sound.
+platform::GameObject& BuildSettingsPage(platform::GameObject& pages);
+
 // The panel offered when a spend is refused.
 struct OfferPanelParts {
     platform::GameObject* panel = nullptr;

@@ -15,8 +15,8 @@ void BuildTabBar(platform::GameObject& canvas, const std::vector<platform::GameO
         auto show = [page, pages] {
             for (platform::GameObject* other : pages) other->SetActive(other == page);
         };
-        AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96), page->Name(),
-                  show);
+        AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96),
+                  Key{"Tab" + page->Name()}, show);
     }
     for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 }

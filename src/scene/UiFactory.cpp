@@ -1,5 +1,6 @@
 #include "scene/UiFactory.h"
 
+#include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
@@ -57,6 +58,20 @@ platform::Text& AddLabel(GameObject& parent, std::string name, const RectLayout&
     return label;
 }
 
+platform::Text& AddLabel(GameObject& parent, std::string name, const RectLayout& rect, Key text, float size,
+                         platform::TextAlignment alignment, platform::Color color) {
+    platform::Text& label = AddLabel(parent, std::move(name), rect, "", size, alignment, color);
+    label.Object().AddComponent<LocalizedText>(std::move(text.name), &label);
+    return label;
+}
+
+platform::Button& AddButton(GameObject& parent, std::string name, const RectLayout& rect, Key label,
+                            std::function<void()> onClick, platform::Color color) {
+    platform::Button& button = AddButton(parent, std::move(name), rect, "", std::move(onClick), color);
+    AddLabel(button.Object(), "Label", Fill(12), std::move(label), 34);
+    return button;
+}
+
 platform::Button& AddButton(GameObject& parent, std::string name, const RectLayout& rect, std::string label,
                             std::function<void()> onClick, platform::Color color) {
     platform::Image& background = AddPanel(parent, std::move(name), rect, color, Theme::Radius);
@@ -68,7 +83,7 @@ platform::Button& AddButton(GameObject& parent, std::string name, const RectLayo
 }
 
 platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect,
-                                    std::string placeholder) {
+                                    Key placeholder) {
     platform::Image& background = AddPanel(parent, std::move(name), rect, Theme::Backdrop, 12);
     GameObject& object = background.Object();
     auto& field = object.AddComponent<platform::InputField>();

@@ -30,6 +30,11 @@ inline constexpr platform::Color Shade = platform::Color::FromBytes(0, 0, 0, 170
 inline constexpr float Radius = 18;
 }  // namespace Theme
 
+// A text to show in the player's language: the key of the language tables.
+struct Key {
+    std::string name;
+};
+
 platform::GameObject& AddObject(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);
 platform::Image& AddPanel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                           platform::Color color = Theme::Panel, float radius = Theme::Radius);
@@ -39,12 +44,18 @@ platform::Text& AddLabel(platform::GameObject& parent, std::string name, const p
                          std::string text, float size = 36,
                          platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
                          platform::Color color = Theme::TextMain);
+platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                         Key text, float size = 36,
+                         platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
+                         platform::Color color = Theme::TextMain);
 // A rounded button whose child "Label" carries the text.
 platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                             std::string label, std::function<void()> onClick,
                             platform::Color color = Theme::PanelRaised);
+platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                            Key label, std::function<void()> onClick, platform::Color color = Theme::PanelRaised);
 platform::InputField& AddInputField(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
-                                    std::string placeholder);
+                                    Key placeholder);
 platform::Slider& AddProgressBar(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);
 
 // Layout shorthands on the 2160 x 1080 canvas.

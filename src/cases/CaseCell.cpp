@@ -1,0 +1,32 @@
+#include "cases/CaseCell.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+namespace {
+
+template <class T>
+T* Part(const platform::GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+platform::Text* NameLabel(const platform::GameObject& cell) {
+    const platform::GameObject* frame = cell.Child(1);
+    return Part<platform::Text>(frame ? frame->Child(0) : nullptr);
+}
+
+}  // namespace
+
+void CaseCell::Show(platform::GameObject& cell, const platform::Sprite& picture, platform::Color frame,
+                    const std::string& name) {
+    if (auto* image = Part<platform::Image>(cell.Child(0))) image->sprite = picture;
+    if (auto* rarity = Part<platform::Image>(cell.Child(1))) rarity->color = frame;
+    if (auto* label = NameLabel(cell)) label->text = name;
+}
+
+void CaseCell::Blank(platform::GameObject& cell, platform::Color frame) {
+    if (auto* image = Part<platform::Image>(cell.Child(0))) image->color = {1, 1, 1, 0};
+    if (auto* rarity = Part<platform::Image>(cell.Child(1))) rarity->color = frame;
+    if (auto* label = NameLabel(cell)) label->text = " ";
+}

@@ -1,0 +1,138 @@
+#include "cases/CaseLogic.h"
+
+#include "cases/AudioManager.h"
+#include "cases/CaseCell.h"
+#include "cases/CaseOdds.h"
+#include "cases/DropTable.h"
+#include "cases/StripLayout.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "overview/UpperCase.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+CaseLogic* CaseLogic::instance = nullptr;
+
+using CaseType = mainDBTypes::CaseType;
+using RarityGradation = mainDBTypes::RarityGradation;
+
+namespace {
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetShown(platform::Button* button, bool shown) {
+    if (button) button->Object().SetActive(shown);
+}
+
+}  // namespace
+
+void CaseLogic::OnCreate() { instance = this; }
+
+void CaseLogic::OnFirstFrame() {
+    spinRigidbody = mainSpinObject ? mainSpinObject->GetComponent<platform::Rigidbody2D>() : nullptr;
+}
+
+void CaseLogic::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CaseLogic::SetCase(const std::string& name) {
+    const mainDB& catalogue = *mainDB::instance;
+    case_ = catalogue.FindCase(name);
+    caseInfo = catalogue.FindCollection(EnumName(case_.collection));
+    chances = catalogue.ChancesFor(case_);
+    const auto droppable = catalogue.DroppableItems(case_);
+    items.assign(droppable.begin(), droppable.end());
+    ApplyTheme();
+    if (caseName) caseName->text = UpperCase(name);
+    if (collectionIcon) collectionIcon->sprite = caseInfo.collectionIcon;
+    if (AudioManager* audio = AudioManager::instance) {
+        const bool isPack = case_.caseType == CaseType::StickerPack || case_.caseType == CaseType::CharmPack;
+        audio->PlayAudio(isPack ? AudioManager::Clip::openPack : AudioManager::Clip::openCase);
+    }
+    BlankLeadIn();
+    ShowOdds();
+}
+
+void CaseLogic::ApplyTheme() {
+    const mainDB& catalogue = *mainDB::instance;
+    const bool isBox = case_.caseType == CaseType::Box;
+    const mainDBTypes::Color silver = catalogue.RarityColorOf(RarityGradation::Silver);
+    if (strip) strip->color = isBox ? silver : catalogue.RarityColorOf(RarityGradation::Gold);
+    if (light_) light_->color = isBox || colors.empty() ? silver : colors[0];
+    if (openButtonImage) openButtonImage->sprite = buttonSprites[isBox ? 1 : 0];
+}
+
+void CaseLogic::BlankLeadIn() {
+    if (!mainSpinObject) return;
+    const mainDBTypes::Color silver = mainDB::instance->RarityColorOf(RarityGradation::Silver);
+    for (size_t i = 0; i < StripLayout::LeadInCells; ++i)
+        if (platform::GameObject* cell = mainSpinObject->Child(i)) CaseCell::Blank(*cell, silver);
+}
+
+void CaseLogic::ShowOdds() {
+    if (!oddsText) return;
+    const CaseOdds odds = CaseOdds::Disclose(DropTable(chances), items);
+    std::string lines;
+    for (const CaseOdds::RarityLine& line : odds.rarities) {
+        const auto rarity = static_cast<RarityGradation>(line.rarity);
+        if (!lines.empty()) lines += "   ";
+        lines += std::string(EnumName(rarity)) + " " + CaseOdds::FormatPercent(line.percent);
+    }
+    if (odds.undrawnDraws > 0) lines += "   No new item " + CaseOdds::FormatPercent(odds.undrawnPercent);
+    oddsText->text = lines;
+}
+
+void CaseLogic::FillIncludesObject() {
+    if (!mainIncludesObject) return;
+    for (size_t i = 0; i < mainIncludesObject->ChildCount(); ++i) mainIncludesObject->Child(i)->SetActive(false);
+    const CaseOdds odds = CaseOdds::Disclose(DropTable(chances), items);
+    const mainDB& catalogue = *mainDB::instance;
+    size_t slot = 0;
+    for (size_t r = 0; r < items.size(); ++r) {
+        for (const Item& item : items[r]) {
+            platform::GameObject* cell = mainIncludesObject->Child(slot);
+            if (!cell) return;  // more items than slots: the scene promises enough
+            cell->SetActive(true);
+            CaseCell::Show(*cell, item.icon, catalogue.RarityColorOf(static_cast<RarityGradation>(r)), item.name);
+            platform::GameObject* chance = cell->Child(2);
+            if (auto* label = chance ? chance->GetComponent<platform::Text>() : nullptr)
+                label->text = CaseOdds::FormatPercent(odds.items[slot].percent);
+            ++slot;
+        }
+    }
+}
+
+void CaseLogic::OpenCasino(platform::GameObject* case_) {
+    if (spinning) return;
+    const ItemData* entry = InventoryEngine::instance->GetItemData(case_);
+    openedCase = case_;
+    SetCase(entry ? entry->info.name : std::string());
+    FillIncludesObject();
+    SetShown(OpenButton, true);
+    SetShown(BuyButton, false);
+    PutStripAtStart();
+    SetActive(casino, true);
+}
+
+void CaseLogic::OpenCasinoInStore(const std::string& name) {
+    if (spinning) return;
+    openedCase = nullptr;
+    SetCase(name);
+    FillIncludesObject();
+    SetShown(OpenButton, false);
+    SetShown(BuyButton, true);
+    SetActive(casino, true);
+}
+
+void CaseLogic::CloseCasino() { SetActive(casino, false); }
+
+void CaseLogic::PutStripAtStart() {
+    if (!mainSpinObject) return;
+    mainSpinObject->rect.anchoredPosition = StripLayout::StartPosition;
+}

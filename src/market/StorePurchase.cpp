@@ -1,0 +1,72 @@
+#include "market/StoreEngine.h"
+
+#include "catalogue/AccountEngine.h"
+#include "catalogue/BalanceFormat.h"
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+
+StoreEngine* StoreEngine::instance = nullptr;
+
+using CaseType = mainDBTypes::CaseType;
+using RarityGradation = mainDBTypes::RarityGradation;
+
+void StoreEngine::OnCreate() { instance = this; }
+
+void StoreEngine::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void StoreEngine::OpenCasePurchasePanel(const std::string& name) {
+    const mainDB& catalogue = *mainDB::instance;
+    // An unknown name would sell nameless cases for nothing: refuse instead of opening empty.
+    if (!catalogue.IsCaseName(name)) {
+        platform::Log::Warning("No case named '" + name + "' to sell");
+        return;
+    }
+    case_ = catalogue.FindCase(name);
+    platform::GameObject* content = purchasePanel.content;
+    if (auto* icon = content && content->Child(0) ? content->Child(0)->GetComponent<platform::Image>() : nullptr)
+        icon->sprite = case_.icon;
+    if (platform::GameObject* tile = content ? content->Child(1) : nullptr) {
+        const bool isBox = case_.caseType == CaseType::Box;
+        if (auto* tint = tile->GetComponent<platform::Image>())
+            tint->color = catalogue.RarityColorOf(isBox ? RarityGradation::Silver : RarityGradation::Gold);
+        if (auto* label = tile->Child(0) ? tile->Child(0)->GetComponent<platform::Text>() : nullptr)
+            label->text = case_.name;
+    }
+    if (purchasePanel.qtySlider) purchasePanel.qtySlider->SetValue(1);
+    currency = mainDBTypes::PayingCurrency(case_.caseType);
+    if (purchasePanel.currencyIcon) purchasePanel.currencyIcon->sprite = catalogue.CurrencyIcon(currency);
+    currentPricePerOne = case_.price;
+    EditValueBySlider();
+    if (purchasePanel.mainObject) purchasePanel.mainObject->SetActive(true);
+}
+
+float StoreEngine::Quantity() const { return purchasePanel.qtySlider ? purchasePanel.qtySlider->Value() : 1.0f; }
+
+void StoreEngine::EditValueBySlider() {
+    const float quantity = Quantity();
+    if (purchasePanel.qty) purchasePanel.qty->text = FormatCoin(quantity);
+    currentPrice = currentPricePerOne * static_cast<double>(quantity);
+    if (purchasePanel.price) purchasePanel.price->text = FormatCoin(currentPrice);
+    if (purchasePanel.notEnoughText)
+        purchasePanel.notEnoughText->SetActive(currentPrice > PlayerData::instance->GetCurrency(currency));
+}
+
+void StoreEngine::PurchaseCase() {
+    if (case_.name.empty()) return;  // the panel was never opened for a case
+    if (!AccountEngine::instance->EditCurrencyValues(currentPrice, currency)) return;
+    const float quantity = Quantity();
+    for (int i = 0; quantity > static_cast<float>(i); ++i) InventoryEngine::instance->CreateCase(case_.name, false);
+    ClosePurchasePanel();
+}
+
+void StoreEngine::ClosePurchasePanel() {
+    if (purchasePanel.mainObject) purchasePanel.mainObject->SetActive(false);
+}

@@ -1,0 +1,30 @@
+#include "ads/AdOverlay.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "scene/CasePages.h"
+#include "scene/UiFactory.h"
+
+namespace scene {
+
+AdOverlayParts BuildAdOverlay(platform::GameObject& canvas) {
+    AdOverlayParts parts;
+    platform::GameObject& root = AddPanel(canvas, "AdOverlay", Fill(), platform::Color::FromBytes(8, 8, 12), 0).Object();
+    parts.overlay = &root;
+    parts.caption = &AddLabel(root, "Caption", At(0, 80, 1400, 120), "Advertisement", 80);
+    parts.countdown = &AddLabel(root, "Countdown", At(0, -60, 400, 120), "", 72, platform::TextAlignment::MiddleCenter,
+                                Theme::Accent);
+    parts.closeButton = &AddButton(root, "Close", At(940, 450, 200, 90), "Close", nullptr);
+    root.SetActive(false);
+    return parts;
+}
+
+void WireAdOverlay(AdOverlay& component, const AdOverlayParts& parts) {
+    component.overlay = parts.overlay;
+    component.caption = parts.caption;
+    component.countdown = parts.countdown;
+    AdOverlay* target = &component;
+    parts.closeButton->onClick.AddListener([target] { target->Close(); });
+}
+
+}  // namespace scene

@@ -1,0 +1,100 @@
+#include <string>
+
+#include "catalogue/BalanceFormat.h"
+#include "catalogue/CatalogueData.h"
+#include "market/StoreEngine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "scene/CasePages.h"
+#include "scene/PageArea.h"
+#include "scene/UiFactory.h"
+
+namespace scene {
+namespace {
+
+constexpr int TileColumns = 8;
+constexpr float TileWidth = 250;
+constexpr float TileHeight = 128;
+constexpr float TileGap = 8;
+constexpr float MaxQuantity = 100;
+constexpr platform::Color Warning = platform::Color::FromBytes(235, 87, 87);
+
+void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::CaseInfo& caseInfo,
+                 const std::function<void(const std::string&)>& openCase) {
+    const float x = static_cast<float>(index % TileColumns) * (TileWidth + TileGap);
+    const float y = static_cast<float>(index / TileColumns) * (TileHeight + TileGap);
+    const std::string name = caseInfo.name;
+    platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(x, y, TileWidth, TileHeight), "",
+                                       [openCase, name] { openCase(name); });
+    platform::GameObject& object = tile.Object();
+    AddImage(object, "Icon", TopLeft(8, 8, 90, 90), caseInfo.icon.name);
+    AddLabel(object, "Name", TopLeft(104, 6, TileWidth - 110, 70), name, 20, platform::TextAlignment::MiddleLeft)
+        .overflow = platform::TextOverflow::ShrinkToFit;
+    const std::string price = FormatCoin(caseInfo.price) +
+                              (mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin ? " Coin" : " Gold");
+    AddLabel(object, "Price", TopLeft(104, 80, TileWidth - 110, 40), price, 22, platform::TextAlignment::MiddleLeft,
+             Theme::Accent);
+}
+
+platform::Slider& AddQuantitySlider(platform::GameObject& parent) {
+    platform::Image& track = AddPanel(parent, "Quantity", At(220, 60, 560, 40), Theme::Backdrop, 20);
+    platform::GameObject& object = track.Object();
+    auto& slider = object.AddComponent<platform::Slider>();
+    slider.fillRect = &AddPanel(object, "Fill", Fill(), Theme::AccentDark, 20).Object();
+    slider.handleRect = &AddPanel(object, "Handle", At(0, 0, 44, 64), Theme::Accent, 22).Object();
+    slider.SetMaxValue(MaxQuantity);
+    slider.SetMinValue(1);
+    slider.SetWholeNumbers(true);
+    slider.SetValueWithoutNotify(1);
+    return slider;
+}
+
+}  // namespace
+
+ShopPageParts BuildShopPage(platform::GameObject& pages, const CatalogueData& catalogue,
+                            std::function<void(const std::string&)> openCase) {
+    ShopPageParts parts;
+    parts.page = &AddObject(pages, "Shop", PageArea());
+    const float width = TileColumns * (TileWidth + TileGap);
+    platform::GameObject& grid = AddObject(*parts.page, "Cases", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {width, 820}});
+    for (size_t i = 0; i < catalogue.caseDB_.size(); ++i) AddCaseTile(grid, i, catalogue.caseDB_[i], openCase);
+    return parts;
+}
+
+PurchasePanelParts BuildPurchasePanel(platform::GameObject& canvas) {
+    PurchasePanelParts parts;
+    platform::GameObject& root = AddPanel(canvas, "PurchasePanel", Fill(), Theme::Shade, 0).Object();
+    platform::GameObject& box = AddPanel(root, "Box", At(0, 0, 1200, 640)).Object();
+    platform::GameObject& content = AddObject(box, "Content", At(-330, 20, 380, 440));
+    AddImage(content, "Icon", At(0, 50, 320, 300));
+    platform::GameObject& tint = AddPanel(content, "Tint", At(0, -180, 380, 80), Theme::Accent, 12).Object();
+    AddLabel(tint, "Name", Fill(8), "", 28).overflow = platform::TextOverflow::ShrinkToFit;
+    AddLabel(box, "QuantityCaption", At(220, 150, 560, 60), "Quantity", 34, platform::TextAlignment::MiddleLeft,
+             Theme::TextDim);
+    parts.panel.qty = &AddLabel(box, "Qty", At(420, 150, 160, 60), "1", 40, platform::TextAlignment::MiddleRight);
+    parts.panel.qtySlider = &AddQuantitySlider(box);
+    parts.panel.currencyIcon = &AddImage(box, "CurrencyIcon", At(0, -50, 64, 64));
+    parts.panel.price = &AddLabel(box, "Price", At(260, -50, 420, 70), "", 48, platform::TextAlignment::MiddleLeft);
+    parts.panel.notEnoughText =
+        &AddLabel(box, "NotEnough", At(220, -120, 560, 50), "Not enough money", 30, platform::TextAlignment::MiddleLeft,
+                  Warning)
+             .Object();
+    parts.buyButton = &AddButton(box, "Buy", At(120, -240, 360, 100), "Buy", nullptr, Theme::AccentDark);
+    parts.closeButton = &AddButton(box, "Close", At(400, -240, 200, 100), "Close", nullptr);
+    parts.panel.mainObject = &root;
+    parts.panel.content = &content;
+    root.SetActive(false);
+    return parts;
+}
+
+void WirePurchasePanel(StoreEngine& store, const PurchasePanelParts& parts) {
+    store.purchasePanel = parts.panel;
+    StoreEngine* target = &store;
+    parts.panel.qtySlider->onValueChanged.AddListener([target](float) { target->EditValueBySlider(); });
+    parts.buyButton->onClick.AddListener([target] { target->PurchaseCase(); });
+    parts.closeButton->onClick.AddListener([target] { target->ClosePurchasePanel(); });
+}
+
+}  // namespace scene

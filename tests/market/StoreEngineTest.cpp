@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/AccountEngine.h"
+#include "inventory/InventoryEngine.h"
+#include "market/StoreEngine.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "support/GameTestScene.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Currency = mainDBTypes::Currency;
+using CaseType = mainDBTypes::CaseType;
+
+const platform::Color GoldColor = platform::Color::FromBytes(200, 160, 40);
+const platform::Color SilverColor = platform::Color::FromBytes(180, 180, 190);
+
+class StoreEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.catalogue->rarityColor[6] = GoldColor;
+        game.catalogue->rarityColor[7] = SilverColor;
+        for (CaseType type : {CaseType::Box, CaseType::StickerPack, CaseType::CharmPack}) {
+            mainDBTypes::CaseInfo extra = game.catalogue->caseDB_[0];
+            extra.name = "\"Fable\" " + std::string(EnumName(type));
+            extra.caseType = type;
+            extra.price = 40;
+            game.catalogue->caseDB_.push_back(extra);
+        }
+        account = &game.managers->AddComponent<AccountEngine>();
+        game.managers->AddComponent<InventoryEngine>();
+        store = &game.managers->AddComponent<StoreEngine>();
+        BuildPanel();
+        game.Load();
+        game.Frames(1);
+        account->adPanel = &game.scene.CreateObject("OfferPanel");
+        account->adPanel->SetActive(false);
+    }
+
+    void BuildPanel() {
+        platform::GameObject& root = game.scene.CreateObject("PurchasePanel");
+        auto& panel = store->purchasePanel;
+        panel.mainObject = &root;
+        panel.content = &root.AddChild("Content");
+        panel.content->AddChild("Icon").AddComponent<platform::Image>();
+        platform::GameObject& tint = panel.content->AddChild("Tint");
+        tint.AddComponent<platform::Image>();
+        tint.AddChild("Name").AddComponent<platform::Text>();
+        panel.notEnoughText = &root.AddChild("NotEnough");
+        panel.currencyIcon = &root.AddChild("Currency").AddComponent<platform::Image>();
+        panel.qty = &root.AddChild("Qty").AddComponent<platform::Text>();
+        panel.price = &root.AddChild("Price").AddComponent<platform::Text>();
+        panel.qtySlider = &root.AddChild("Slider").AddComponent<platform::Slider>();
+        panel.qtySlider->SetMaxValue(100);
+        panel.qtySlider->SetMinValue(1);
+        panel.qtySlider->SetWholeNumbers(true);
+        StoreEngine* target = store;
+        panel.qtySlider->onValueChanged.AddListener([target](float) { target->EditValueBySlider(); });
+        root.SetActive(false);
+    }
+
+    const platform::Color& Tint() const {
+        return store->purchasePanel.content->Child(1)->GetComponent<platform::Image>()->color;
+    }
+    size_t CasesNamed(const std::string& name) const {
+        size_t count = 0;
+        for (const ItemData& entry : game.player->saveData.itemData) count += entry.info.name == name;
+        return count;
+    }
+
+    testsupport::TempDir dir;
+    testsupport::GameTestScene game{dir.Path()};
+    AccountEngine* account = nullptr;
+    StoreEngine* store = nullptr;
+};
+
+TEST_F(StoreEngineTest, BuyingThreeChargesOnceAndAddsThreeCases) {
+    game.player->SetGold(1000);
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(3);
+    EXPECT_EQ(store->purchasePanel.qty->text, "3");
+    EXPECT_EQ(store->purchasePanel.price->text, "300");
+    store->PurchaseCase();
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 700);
+    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 3u);
+    EXPECT_EQ(game.player->saveData.itemData.back().type, mainDBTypes::ItemType::Case);
+    EXPECT_FALSE(store->purchasePanel.mainObject->IsActiveSelf());
+}
+
+TEST_F(StoreEngineTest, AShortBalanceBuysNothingAndKeepsThePanelOpen) {
+    game.player->SetGold(250);
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(3);
+    EXPECT_TRUE(store->purchasePanel.notEnoughText->IsActiveSelf());
+    store->PurchaseCase();
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 250);
+    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 0u);
+    EXPECT_TRUE(store->purchasePanel.mainObject->IsActiveSelf());
+    EXPECT_TRUE(account->adPanel->IsActiveSelf());
+}
+
+TEST_F(StoreEngineTest, AnExactBalanceIsEnoughAndEndsAtZero) {
+    game.player->SetGold(200);
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(2);
+    EXPECT_FALSE(store->purchasePanel.notEnoughText->IsActiveSelf());
+    store->PurchaseCase();
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 0);
+    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 2u);
+}
+
+TEST_F(StoreEngineTest, CurrencyIconAndTintFollowTheCaseType) {
+    struct Case {
+        std::string name;
+        Currency currency;
+        platform::Color tint;
+    } cases[] = {
+        {"\"Fable\" Case", Currency::Gold, GoldColor},
+        {"\"Fable\" Box", Currency::Coin, SilverColor},
+        {"\"Fable\" StickerPack", Currency::Gold, GoldColor},
+        {"\"Fable\" CharmPack", Currency::Gold, GoldColor},
+    };
+    for (const Case& c : cases) {
+        store->OpenCasePurchasePanel(c.name);
+        EXPECT_EQ(store->currency, c.currency) << c.name;
+        EXPECT_EQ(Tint(), c.tint) << c.name;
+        EXPECT_EQ(store->purchasePanel.currencyIcon->sprite, game.catalogue->currency[static_cast<size_t>(c.currency)]);
+        EXPECT_EQ(store->purchasePanel.content->Child(1)->Child(0)->GetComponent<platform::Text>()->text, c.name);
+    }
+}
+
+TEST_F(StoreEngineTest, ABoxIsPaidInCoinOnly) {
+    game.player->SetGold(1000);
+    game.player->SetCoin(100);
+    store->OpenCasePurchasePanel("\"Fable\" Box");
+    store->purchasePanel.qtySlider->SetValue(2);
+    store->PurchaseCase();
+    EXPECT_DOUBLE_EQ(game.player->Coin(), 20);
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 1000);
+    EXPECT_EQ(CasesNamed("\"Fable\" Box"), 2u);
+}
+
+TEST_F(StoreEngineTest, ReopeningStartsAtOneCopyAndTheIndicatorWaitsForTheSlider) {
+    game.player->SetGold(150);
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(7);
+    store->ClosePurchasePanel();
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    EXPECT_FLOAT_EQ(store->purchasePanel.qtySlider->Value(), 1);
+    EXPECT_EQ(store->purchasePanel.price->text, "100");
+    EXPECT_FALSE(store->purchasePanel.notEnoughText->IsActiveSelf());
+    game.player->SetGold(50);
+    EXPECT_FALSE(store->purchasePanel.notEnoughText->IsActiveSelf());
+    store->purchasePanel.qtySlider->SetValue(2);
+    store->purchasePanel.qtySlider->SetValue(1);
+    EXPECT_TRUE(store->purchasePanel.notEnoughText->IsActiveSelf());
+}
+
+TEST_F(StoreEngineTest, TheSliderKeepsToWholeCopiesFromOneToAHundred) {
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(2.6f);
+    EXPECT_EQ(store->purchasePanel.qty->text, "3");
+    store->purchasePanel.qtySlider->SetValue(500);
+    EXPECT_EQ(store->purchasePanel.qty->text, "100");
+    store->purchasePanel.qtySlider->SetValue(0);
+    EXPECT_EQ(store->purchasePanel.qty->text, "1");
+}
+
+TEST_F(StoreEngineTest, AnUnknownNameOpensNothing) {
+    store->OpenCasePurchasePanel("No such case");
+    EXPECT_FALSE(store->purchasePanel.mainObject->IsActiveSelf());
+    store->PurchaseCase();
+    EXPECT_TRUE(game.player->saveData.itemData.empty());
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The case screen and the roulette through the real screen: theme, contents, odds, the drop's
+// StatTrack rule, the counters and the refund-safe end of a spin.
+#include <gtest/gtest.h>
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "support/CaseScreenScene.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using R = mainDBTypes::RarityGradation;
+using T = mainDBTypes::CaseType;
+
+const platform::Color GoldColor = platform::Color::FromBytes(200, 160, 40);
+const platform::Color SilverColor = platform::Color::FromBytes(180, 180, 190);
+
+class CaseLogicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& catalogue = *screen.game.catalogue;
+        catalogue.rarityColor[6] = GoldColor;
+        catalogue.rarityColor[7] = SilverColor;
+        // One single-item case per item of Fable, each sure to draw its item with a draw of 0.
+        for (const auto& item : catalogue.mainDB_[0].collection) {
+            mainDBTypes::CaseInfo single;
+            single.name = "Only " + item.name;
+            single.includes = {item.name};
+            single.useCustomChances = true;
+            single.customChances.assign(static_cast<size_t>(item.rarity) + 1, 0.0f);
+            single.customChances.back() = 100;
+            catalogue.caseDB_.push_back(single);
+        }
+        mainDBTypes::CaseInfo box = catalogue.caseDB_[0];
+        box.name = "\"Fable\" Box";
+        box.caseType = T::Box;
+        box.includes = {"AKR \"Swirl\"", "Gloves \"Soft\"", "AKR \"Plain\""};
+        catalogue.caseDB_.push_back(box);
+        screen.Load();
+    }
+
+    // Opens `caseName`, spins with every filled cell drawn by `draw` and the given draws after the
+    // push, and runs until the strip has stopped.
+    void Open(const std::string& caseName, int draw, std::vector<int> after) {
+        screen.OpenOwned(caseName);
+        screen.ScriptSpin(draw, 0, std::move(after));
+        screen.logic->Spin();
+        screen.RunUntilStopped();
+    }
+    std::vector<ItemData>& Entries() { return screen.game.player->saveData.itemData; }
+
+    testsupport::TempDir dir;
+    testsupport::CaseScreenScene screen{dir.Path()};
+};
+
+TEST_F(CaseLogicTest, ABoxAndACaseWearTheirThemes) {
+    CaseLogic& logic = *screen.logic;
+    logic.OpenCasinoInStore("\"Fable\" Box");
+    EXPECT_EQ(screen.screen.strip->color, SilverColor);
+    EXPECT_EQ(screen.screen.light_->color, SilverColor);
+    EXPECT_EQ(logic.openButtonImage->sprite, logic.buttonSprites[1]);
+    EXPECT_EQ(screen.screen.caseName->text, "\"FABLE\" BOX");
+    logic.OpenCasinoInStore("\"Fable\" Case");
+    EXPECT_EQ(screen.screen.strip->color, GoldColor);
+    EXPECT_EQ(screen.screen.light_->color, logic.colors[0]);
+    EXPECT_EQ(logic.openButtonImage->sprite, logic.buttonSprites[0]);
+}
+
+TEST_F(CaseLogicTest, ContentsReadFromCommonToArcaneWithTheirDisclosedChances) {
+    screen.logic->OpenCasinoInStore("\"Fable\" Box");  // includes listed Rare, Epic, Common
+    const platform::GameObject& grid = *screen.screen.mainIncludesObject;
+    const auto name = [&](size_t slot) {
+        return grid.Child(slot)->Child(1)->Child(0)->GetComponent<platform::Text>()->text;
+    };
+    const auto chance = [&](size_t slot) { return grid.Child(slot)->Child(2)->GetComponent<platform::Text>()->text; };
+    EXPECT_EQ(name(0), "AKR \"Plain\"");
+    EXPECT_EQ(name(1), "AKR \"Swirl\"");
+    EXPECT_EQ(name(2), "Gloves \"Soft\"");
+    EXPECT_FALSE(grid.Child(3)->IsActiveSelf());
+    EXPECT_EQ(chance(0), "56.77%");  // 5678 of 10001
+    EXPECT_EQ(chance(1), "3.79%");
+    EXPECT_EQ(chance(2), "1.42%");
+    // Uncommon, Legendary and Arcane have no items here: their draws fill no cell, and the screen says so.
+    EXPECT_EQ(screen.screen.oddsText->text, "Epic 1.42%   Rare 3.79%   Common 56.77%   No new item 38.02%");
+}
+
+TEST_F(CaseLogicTest, FromTheShopOnlyBuyingIsOfferedAndBuyOpensThePurchasePanel) {
+    screen.logic->OpenCasinoInStore("\"Fable\" Case");
+    EXPECT_FALSE(screen.screen.openButton->Object().IsActiveSelf());
+    EXPECT_TRUE(screen.screen.buyButton->Object().IsActiveSelf());
+    screen.logic->PurchaseCase();
+    EXPECT_FALSE(screen.screen.casino->IsActiveSelf());
+    EXPECT_TRUE(screen.purchase.panel.mainObject->IsActiveSelf());
+    EXPECT_EQ(screen.store->PurchasedCase().name, "\"Fable\" Case");
+}
+
+TEST_F(CaseLogicTest, StatTrackOnlyForGunsOfRareOrHigherOutsideBarredCollections) {
+    struct Case {
+        std::string item;
+        bool barred;             // the collection has CantBeStattrack
+        std::vector<int> after;  // pattern and StatTrack draws the drop must take
+        bool stattrack;
+    } cases[] = {
+        {"AKR \"Swirl\"", false, {7, 3}, true},   // Rare gun with a pattern: pattern, then StatTrack
+        {"AKR \"Swirl\"", false, {7, 4}, false},  // the other nine values
+        {"AKR \"Swirl\"", true, {7, 3}, false},   // drawn, then forced off
+        {"AKR \"Plain\"", false, {}, false},      // Common gun: no draw
+        {"Gloves \"Soft\"", false, {}, false},    // knife class
+        {"Sticker \"Dot\"", false, {}, false},
+        {"Charm \"Bell\"", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item + (c.barred ? " (barred)" : ""));
+        screen.game.catalogue->mainDB_[0].CantBeStattrack = c.barred;
+        Open("Only " + c.item, 0, c.after);
+        ASSERT_EQ(Entries().size(), 1u);
+        EXPECT_EQ(Entries()[0].info.name, c.item);
+        EXPECT_EQ(Entries()[0].info.stattrack, c.stattrack);
+        EXPECT_EQ(Entries()[0].info.pattern, c.after.empty() ? 0 : 7);
+        EXPECT_EQ(screen.game.Random().ScriptedLeft(), 0u);
+    }
+}
+
+TEST_F(CaseLogicTest, AnOpeningGrantsExperienceCountsItsTypeAndReleasesTheControls) {
+    Open("\"Fable\" Box", 10000, {});  // Common: AKR "Plain"
+    EXPECT_EQ(Entries().back().info.name, "AKR \"Plain\"");
+    EXPECT_EQ(screen.game.player->saveData.qtySpins, (std::vector<int32_t>{0, 1, 0, 0}));
+    EXPECT_FALSE(screen.screen.casino->IsActiveSelf());
+    EXPECT_FALSE(screen.screen.shieldPanel->IsActiveSelf());
+    EXPECT_TRUE(screen.screen.openButton->interactable);
+    EXPECT_EQ(screen.game.player->saveData.points, 100);
+}
+
+TEST_F(CaseLogicTest, EveryFifthOpeningShowsTheCaseInterstitial) {
+    screen.Frames(120);  // an interstitial is loaded
+    ASSERT_TRUE(screen.interCase->HasInterstitial());
+    for (int opening = 1; opening <= 5; ++opening) {
+        Open("\"Fable\" Case", 5000, {7, 0});
+        screen.Frames(2);
+        EXPECT_EQ(screen.game.services.prefs.GetInt("countcase"), opening);
+        EXPECT_EQ(screen.game.services.adNetwork.CurrentlyShowing().has_value(), opening == 5) << opening;
+    }
+}
+
+TEST_F(CaseLogicTest, ARayThatFindsNoNumberedCellKeepsTheCase) {
+    for (size_t i = 0; i < screen.screen.mainSpinObject->ChildCount(); ++i)
+        screen.screen.mainSpinObject->Child(i)->SetName("cell");
+    Open("\"Fable\" Case", 5000, {});
+    EXPECT_FALSE(screen.logic->IsSpinning());
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].info.name, "\"Fable\" Case");
+    EXPECT_FALSE(screen.screen.shieldPanel->IsActiveSelf());
+    EXPECT_TRUE(screen.screen.openButton->interactable);
+    EXPECT_TRUE(platform::Log::Contains("which is not a numbered strip cell"));
+}
+
+TEST_F(CaseLogicTest, ARayThatHitsNothingKeepsTheCase) {
+    screen.OpenOwned("\"Fable\" Case");
+    screen.ScriptSpin(5000, 0);
+    screen.logic->Spin();
+    screen.screen.mainSpinObject->SetActive(false);  // no collider left under the marker
+    screen.RunUntilStopped();
+    EXPECT_FALSE(screen.logic->IsSpinning());
+    EXPECT_EQ(Entries()[0].info.name, "\"Fable\" Case");
+    EXPECT_TRUE(platform::Log::Contains("The stop ray found no strip cell"));
+}
+
+}  // namespace
+
+TEST(CaseCounter, SurvivesARestart) {
+    testsupport::TempDir dir;
+    {
+        testsupport::CaseScreenScene first(dir.Path());
+        first.Load();
+        first.OpenOwned("\"Fable\" Case");
+        first.ScriptSpin(5000, 0, {7, 0});
+        first.logic->Spin();
+        first.RunUntilStopped();
+    }
+    testsupport::CaseScreenScene second(dir.Path());
+    EXPECT_EQ(second.game.services.prefs.GetInt("countcase"), 1);
+    second.Load();
+    second.OpenOwned("\"Fable\" Case");
+    second.ScriptSpin(5000, 0, {7, 0});
+    second.logic->Spin();
+    second.RunUntilStopped();
+    EXPECT_EQ(second.game.services.prefs.GetInt("countcase"), 2);
+}
