@@ -11,10 +11,10 @@ AdOverlayParts BuildAdOverlay(platform::GameObject& canvas) {
     AdOverlayParts parts;
     platform::GameObject& root = AddPanel(canvas, "AdOverlay", Fill(), platform::Color::FromBytes(8, 8, 12), 0).Object();
     parts.overlay = &root;
-    parts.caption = &AddLabel(root, "Caption", At(0, 80, 1400, 120), "Advertisement", 80);
+    parts.caption = &AddLabel(root, "Caption", At(0, 80, 1400, 120), Key{"Advertisement"}, 80);
     parts.countdown = &AddLabel(root, "Countdown", At(0, -60, 400, 120), "", 72, platform::TextAlignment::MiddleCenter,
                                 Theme::Accent);
-    parts.closeButton = &AddButton(root, "Close", At(940, 450, 200, 90), "Close", nullptr);
+    parts.closeButton = &AddButton(root, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
     root.SetActive(false);
     return parts;
 }

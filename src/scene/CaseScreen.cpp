@@ -105,13 +105,13 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas) {
     parts.casino = &casino;
     parts.collectionIcon = &AddImage(casino, "CollectionIcon", At(-900, 440, 120, 120));
     parts.caseName = &AddLabel(casino, "CaseName", At(0, 440, 1400, 90), "", 60);
-    parts.closeButton = &AddButton(casino, "Close", At(960, 450, 170, 90), "Close", nullptr);
+    parts.closeButton = &AddButton(casino, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
     const platform::GameObject& window = BuildRoulette(casino, parts);
-    parts.oddsText = &AddLabel(casino, "Odds", At(0, -35, 2000, 50), "", 28, platform::TextAlignment::MiddleCenter,
+    parts.oddsText = &AddLabel(casino, "Odds", At(0, -64, 2000, 40), "", 28, platform::TextAlignment::MiddleCenter,
                                Theme::TextDim);
     BuildIncludes(casino, parts);
-    parts.openButton = &AddButton(casino, "Open", At(0, -485, 420, 90), "Open", nullptr, Theme::AccentDark);
-    parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), "Buy", nullptr, Theme::AccentDark);
+    parts.openButton = &AddButton(casino, "Open", At(0, -485, 420, 90), Key{"Open"}, nullptr, Theme::AccentDark);
+    parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), Key{"Buy"}, nullptr, Theme::AccentDark);
     // On top of everything while the strip spins, so no control of the screen can be pressed.
     parts.shieldPanel = &AddPanel(casino, "Shield", Fill(), platform::Color::Clear(), 0).Object();
     parts.shieldPanel->SetActive(false);

@@ -11,10 +11,11 @@ namespace scene {
 namespace {
 
 constexpr float RowWidth = 1300;
-constexpr float CaptionX = -RowWidth / 2 + 250;
+constexpr float CaptionX = -RowWidth / 2 + 280;
+constexpr float CaptionWidth = 560;
 
 void BuildLanguageRow(platform::GameObject& card, float y) {
-    AddLabel(card, "LanguageCaption", At(CaptionX, y, 400, 60), Key{"SettingsLanguage"}, 38,
+    AddLabel(card, "LanguageCaption", At(CaptionX, y, CaptionWidth, 60), Key{"SettingsLanguage"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     auto& change = card.AddComponent<ChangeLanguage>();
     ChangeLanguage* handler = &change;
@@ -25,7 +26,7 @@ void BuildLanguageRow(platform::GameObject& card, float y) {
 void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {
     auto& options = card.AddComponent<SoundOptions>();
     SoundOptions* sound = &options;
-    AddLabel(card, "VolumeCaption", At(CaptionX, volumeY, 400, 60), Key{"SettingsVolume"}, 38,
+    AddLabel(card, "VolumeCaption", At(CaptionX, volumeY, CaptionWidth, 60), Key{"SettingsVolume"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     platform::Slider& volume = AddProgressBar(card, "Volume", At(345, volumeY, 710, 36));
     volume.interactable = true;
@@ -35,7 +36,7 @@ void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {
     volume.onValueChanged.AddListener([sound](float value) { sound->SetVolume(value); });
     options.volumeSlider = &volume;
 
-    AddLabel(card, "MuteCaption", At(CaptionX, muteY, 600, 60), Key{"SettingsMuteUnfocused"}, 38,
+    AddLabel(card, "MuteCaption", At(CaptionX, muteY, CaptionWidth, 60), Key{"SettingsMuteUnfocused"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     platform::Button& toggle =
         AddButton(card, "MuteUnfocused", At(60, muteY, 96, 96), "", [sound] { sound->ToggleMuteWhenUnfocused(); });

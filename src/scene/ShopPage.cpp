@@ -71,18 +71,18 @@ PurchasePanelParts BuildPurchasePanel(platform::GameObject& canvas) {
     AddImage(content, "Icon", At(0, 50, 320, 300));
     platform::GameObject& tint = AddPanel(content, "Tint", At(0, -180, 380, 80), Theme::Accent, 12).Object();
     AddLabel(tint, "Name", Fill(8), "", 28).overflow = platform::TextOverflow::ShrinkToFit;
-    AddLabel(box, "QuantityCaption", At(220, 150, 560, 60), "Quantity", 34, platform::TextAlignment::MiddleLeft,
+    AddLabel(box, "QuantityCaption", At(220, 150, 560, 60), Key{"Quantity"}, 34, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
     parts.panel.qty = &AddLabel(box, "Qty", At(420, 150, 160, 60), "1", 40, platform::TextAlignment::MiddleRight);
     parts.panel.qtySlider = &AddQuantitySlider(box);
     parts.panel.currencyIcon = &AddImage(box, "CurrencyIcon", At(0, -50, 64, 64));
     parts.panel.price = &AddLabel(box, "Price", At(260, -50, 420, 70), "", 48, platform::TextAlignment::MiddleLeft);
     parts.panel.notEnoughText =
-        &AddLabel(box, "NotEnough", At(220, -120, 560, 50), "Not enough money", 30, platform::TextAlignment::MiddleLeft,
+        &AddLabel(box, "NotEnough", At(220, -120, 560, 50), Key{"NotEnoughMoney"}, 30, platform::TextAlignment::MiddleLeft,
                   Warning)
              .Object();
-    parts.buyButton = &AddButton(box, "Buy", At(120, -240, 360, 100), "Buy", nullptr, Theme::AccentDark);
-    parts.closeButton = &AddButton(box, "Close", At(400, -240, 200, 100), "Close", nullptr);
+    parts.buyButton = &AddButton(box, "Buy", At(120, -240, 360, 100), Key{"Buy"}, nullptr, Theme::AccentDark);
+    parts.closeButton = &AddButton(box, "Close", At(400, -240, 200, 100), Key{"Close"}, nullptr);
     parts.panel.mainObject = &root;
     parts.panel.content = &content;
     root.SetActive(false);
