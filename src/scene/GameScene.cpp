@@ -28,6 +28,7 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "ui/EscapeToClose.h"
 
 namespace scene {
 namespace {
@@ -135,7 +136,16 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     managers.AddComponent<yads_inter>().adUnitIdAndroid = "brasklin-inter";
     managers.AddComponent<yads_interCase>().adUnitIdAndroid = "brasklin-inter-case";
     // Last child of the canvas: an ad covers everything while it is on screen.
-    WireAdOverlay(managers.AddComponent<AdOverlay>(), BuildAdOverlay(canvas));
+    const AdOverlayParts adOverlay = BuildAdOverlay(canvas);
+    WireAdOverlay(managers.AddComponent<AdOverlay>(), adOverlay);
+
+    auto& escape = canvas.AddComponent<EscapeToClose>();
+    escape.closeControls = {accountPage.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>(),
+                            caseScreen.closeButton,
+                            purchasePanel.closeButton,
+                            overviewScreen.closeButton,
+                            offer.panel->Find("Box/Close")->GetComponent<platform::Button>(),
+                            adOverlay.closeButton};
 }
 
 }  // namespace scene

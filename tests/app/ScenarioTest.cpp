@@ -56,13 +56,14 @@ TEST(ScenarioTest, OneTimeRewardIsPaidSavedAndRememberedAcrossARestart) {
         << again.errors;
 }
 
-TEST(ScenarioTest, AvatarAndNameChosenOnTheAccountPageAreSaved) {
+TEST(ScenarioTest, EscapeClosesTheAvatarChangerAndTheChosenAvatarAndNameAreSaved) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("avatar_and_name.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 2u);
-    EXPECT_FALSE(run.Json(0)["active"].get<bool>());
-    const nlohmann::json save = run.Json(1);
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>());  // closed by Escape
+    EXPECT_FALSE(run.Json(1)["active"].get<bool>());  // closed by picking an avatar
+    const nlohmann::json save = run.Json(2);
     EXPECT_EQ(save["avatarID"], 3);
     EXPECT_EQ(save["name"], "Ёжик");
 }
