@@ -1,24 +1,34 @@
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "ui/SwitchPages.h"
 
 namespace scene {
 
 void BuildTabBar(platform::GameObject& canvas, const std::vector<platform::GameObject*>& pages) {
     platform::RectLayout barRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, TabBarHeight}};
     platform::GameObject& bar = AddPanel(canvas, "TabBar", barRect, Theme::Panel, 0).Object();
+    auto& switcher = bar.AddComponent<SwitchPages>();
+    SwitchPages* tabs = &switcher;
     const float tabWidth = 360;
     const float start = -(static_cast<float>(pages.size()) - 1) * tabWidth / 2;
     for (size_t i = 0; i < pages.size(); ++i) {
         platform::GameObject* page = pages[i];
-        auto show = [page, pages] {
-            for (platform::GameObject* other : pages) other->SetActive(other == page);
-        };
-        AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96),
-                  Key{"Tab" + page->Name()}, show);
+        auto& group = page->AddComponent<platform::CanvasGroup>();
+        const int index = static_cast<int>(i);
+        platform::Button& tab =
+            AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96),
+                      Key{"Tab" + page->Name()}, [tabs, index] { tabs->Switch(index); });
+        switcher.pages.push_back(&group);
+        switcher.buttons.push_back(tab.Object().GetComponent<platform::Image>());
+        // Every page but the first starts hidden, as a switch to the first page would leave them.
+        group.alpha = i == 0 ? 1 : 0;
+        group.blocksRaycasts = i == 0;
+        switcher.buttons.back()->color = i == 0 ? platform::Color{0, 0, 0, 50.0f / 255}
+                                                : platform::Color{10.0f / 255, 10.0f / 255, 10.0f / 255, 100.0f / 255};
     }
-    for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 }
 
 }  // namespace scene

@@ -1,0 +1,33 @@
+#pragma once
+// The tab switcher: one canvas group per page (or market section) and one tab image per page. A
+// hidden page stays an active object; it is only made transparent and deaf to the pointer, so its
+// lists and counters keep their state while another page is shown.
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class CanvasGroup;
+class Image;
+}  // namespace platform
+
+class SwitchPages : public platform::ComponentOf<SwitchPages> {
+public:
+    enum class Type { Pages = 0, Sections = 1 };
+
+    std::vector<platform::CanvasGroup*> pages;
+    std::vector<platform::Image*> buttons;
+    Type type = Type::Pages;
+    int currentPage = 0;
+
+    void Switch(int index);
+    void SwitchPage(int page);
+    void SwitchSection(int page);
+
+    void OnCloned(const platform::CloneMap& map) override;
+
+private:
+    void Hide(int page, float buttonAlpha, float buttonGrey);
+    void Show(int page);
+    bool IsPage(int page) const;
+};
