@@ -1,7 +1,8 @@
 # One static library per source folder and one test program per test folder, each picking up
 # its files by glob so that adding a file never means editing a build script.
 
-set(BRASKLIN_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor)
+# GCC 12 reports false -Wrestrict overlaps in std::string concatenation at -O3.
+set(BRASKLIN_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(BRASKLIN_WERROR)
   list(APPEND BRASKLIN_WARNINGS -Werror)
 endif()

@@ -15,6 +15,7 @@ struct RunOptions {
     std::string scriptPath;
     std::string screenshotPath;
     bool checkContent = false;
+    std::string exportArtDir;  // non-empty: write every catalogue picture as PNG there, then exit
 };
 
 // Runs the game as the options say; returns the process exit code.

@@ -5,6 +5,8 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "ads/AdOverlay.h"
+#include "art/ArtProviders.h"
+#include "platform/render/SpriteRegistry.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"
 #include "cases/AudioManager.h"
@@ -93,6 +95,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     platform::GameObject& managers = scene.CreateObject("Managers");
     mainDB& catalogue = managers.AddComponent<mainDB>();
     LoadCatalogue(catalogue, settings.contentDir);
+    // Pictures are drawn from the catalogue's descriptors the first time each is shown.
+    art::RegisterArtProviders(platform::SpriteRegistry::Current(), catalogue);
     PlayerData& player = managers.AddComponent<PlayerData>();
     player.files = &services.files;
     managers.AddComponent<LocalizationManager>();

@@ -1,0 +1,40 @@
+#pragma once
+// Makes the picture of any sprite the catalogue describes, from its descriptor (looked up by name),
+// so every picture is a pure function of the catalogue. Icons find their item through an index
+// built on the first icon asked for; nothing is made or indexed before that.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "art/Canvas.h"
+#include "catalogue/CatalogueData.h"
+#include "platform/render/PixelImage.h"
+
+namespace art {
+
+class ArtGenerator {
+public:
+    // Keeps a reference: the catalogue must outlive the generator.
+    explicit ArtGenerator(const CatalogueData& catalogue) : catalogue(catalogue) {}
+
+    // nullopt for a name without a descriptor, or one that describes no picture (a mesh).
+    std::optional<platform::PixelImage> Make(std::string_view spriteName) const;
+    std::optional<Canvas> Paint(std::string_view spriteName) const;
+    // The picture of a descriptor; `name` is the sprite it belongs to (icons use it to find their item).
+    std::optional<Canvas> Paint(std::string_view name, const mainDBTypes::ArtDescriptor& descriptor) const;
+
+    // The item whose icon, texture or pattern is this sprite; nullptr when none.
+    const mainDBTypes::ObjectInfo::Collection* ItemOf(std::string_view spriteName) const;
+
+private:
+    std::optional<Canvas> Paint(std::string_view name, const mainDBTypes::ArtDescriptor& descriptor, int depth) const;
+    std::optional<Canvas> PaintSource(std::string_view name, int depth) const;
+    Canvas PaintIcon(std::string_view name, const mainDBTypes::ArtDescriptor& descriptor, int depth) const;
+
+    const CatalogueData& catalogue;
+    mutable std::unordered_map<std::string, const mainDBTypes::ObjectInfo::Collection*> items;
+    mutable bool indexed = false;
+};
+
+}  // namespace art

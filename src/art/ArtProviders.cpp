@@ -1,0 +1,16 @@
+#include "art/ArtProviders.h"
+
+#include <memory>
+#include <string>
+
+#include "art/ArtGenerator.h"
+
+namespace art {
+
+void RegisterArtProviders(platform::SpriteRegistry& registry, const CatalogueData& catalogue) {
+    auto generator = std::make_shared<const ArtGenerator>(catalogue);
+    for (std::string_view prefix : ArtPrefixes)
+        registry.RegisterProvider(std::string(prefix), [generator](std::string_view name) { return generator->Make(name); });
+}
+
+}  // namespace art
