@@ -66,9 +66,10 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
     for (size_t i = 0; i < avatarCount; ++i) {
         const float x = static_cast<float>(i % PickerColumns) * (SlotSize + SlotGap);
         const float y = static_cast<float>(i / PickerColumns) * (SlotSize + SlotGap);
-        platform::GameObject& slot =
-            AddButton(grid, std::to_string(i), TopLeft(x, y, SlotSize, SlotSize), "", nullptr).Object();
-        AddImage(slot, "Picture", Fill(10));
+        // The slot's own image is the avatar it offers; the account fills it in on its first frame.
+        platform::Image& picture = AddImage(grid, std::to_string(i), TopLeft(x, y, SlotSize, SlotSize));
+        picture.raycastTarget = true;
+        picture.Object().AddComponent<platform::Button>();
     }
 }
 
