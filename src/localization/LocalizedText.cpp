@@ -25,6 +25,11 @@ void LocalizedText::OnFirstFrame() {
     UpdateText();
 }
 
+// A label on a panel that opens mid-frame would otherwise be drawn empty once before its first frame.
+void LocalizedText::OnEnable() {
+    if (LocalizationManager::IsReady() && LocalizationManager::instance) UpdateText();
+}
+
 void LocalizedText::OnCloned(const platform::CloneMap& map) { text = map.Remap(text.Get()); }
 
 void LocalizedText::DescribeState(nlohmann::ordered_json& out) const { out["key"] = key; }

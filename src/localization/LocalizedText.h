@@ -22,6 +22,7 @@ public:
     // An unknown key throws (see LocalizationManager::GetLocalizedValue) and leaves the label as it was.
     void SetKey(std::string value);
 
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnCloned(const platform::CloneMap& map) override;
     void DescribeState(nlohmann::ordered_json& out) const override;

@@ -30,7 +30,7 @@ protected:
     platform::GameObject* canvas = nullptr;
 };
 
-TEST_F(LocalizedTextTest, LabelsShowTheirKeysOnTheFirstFrameAndFollowEveryLanguageChange) {
+TEST_F(LocalizedTextTest, LabelsShowTheirKeysBeforeTheFirstDrawnFrameAndFollowEveryLanguageChange) {
     Label("Buy", "Buy");
     Label("Close", "Close");
     // A button keeps its Text on a child: the label is handed over explicitly.
@@ -38,7 +38,8 @@ TEST_F(LocalizedTextTest, LabelsShowTheirKeysOnTheFirstFrameAndFollowEveryLangua
     auto& caption = button.AddChild("Label").AddComponent<platform::Text>();
     button.AddComponent<LocalizedText>("Sold", &caption);
     game.Start();
-    EXPECT_EQ(TextOf("Canvas/Buy"), "authored");
+    // Enabled after the table loaded: the text is there before the first frame is drawn.
+    EXPECT_EQ(TextOf("Canvas/Buy"), "Buy");
 
     game.Frames();
     EXPECT_EQ(TextOf("Canvas/Buy"), "Buy");
