@@ -68,6 +68,25 @@ TEST(ScenarioTest, EscapeClosesTheAvatarChangerAndTheChosenAvatarAndNameAreSaved
     EXPECT_EQ(save["name"], "Ёжик");
 }
 
+TEST(ScenarioTest, CasesBoughtInTheShopLandInTheInventoryAndTheSave) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("buy_two_cases.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.Json(0)["components"][0]["totalCount"], 2);
+    const nlohmann::json save = run.Json(2);
+    // The balance on screen and in the save agree, and both purchases were paid.
+    const double shownGold = std::stod(TextOf(run.Json(1)));
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), shownGold);
+    EXPECT_LT(shownGold, 2500);
+    ASSERT_EQ(save["itemData"].size(), 2u);
+    for (const auto& entry : save["itemData"]) {
+        EXPECT_EQ(entry["type"], 2);  // a case
+        EXPECT_EQ(entry["info"]["name"], save["itemData"][0]["info"]["name"]);
+        EXPECT_TRUE(entry["info"]["stickers"].empty());
+    }
+}
+
 TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
     testsupport::TempDir dir;
     struct Case {
