@@ -24,6 +24,7 @@ Scene* Component::GetScene() const { return gameObject ? gameObject->GetScene() 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    if (Scene* scene = GetScene()) scene->TreeChanged();
     if (!gameObject || !gameObject->IsActiveInHierarchy()) return;
     if (!GetScene() || !GetScene()->IsLoaded()) return;
     if (value) {

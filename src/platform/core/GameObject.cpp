@@ -58,6 +58,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    NotifyTreeChanged();
 }
 
 GameObject& GameObject::AddChild(std::string childName) {
@@ -69,6 +70,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent = this;
     child->SetSceneRecursive(scene);
     children.push_back(std::move(child));
+    NotifyTreeChanged();
     if (scene && scene->IsLoaded() && result.IsActiveInHierarchy()) SceneLifecycle::Activate(result);
     return result;
 }
@@ -79,6 +81,7 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject& child) {
     std::unique_ptr<GameObject> result = std::move(*found);
     children.erase(found);
     result->parent = nullptr;
+    NotifyTreeChanged();
     return result;
 }
 
@@ -91,6 +94,7 @@ void GameObject::SetParent(GameObject& newParent) {
     self->parent = &newParent;
     self->SetSceneRecursive(newParent.scene);
     newParent.children.push_back(std::move(self));
+    NotifyTreeChanged();
     const bool nowActive = IsActiveInHierarchy();
     if (!scene || !scene->IsLoaded() || wasActive == nowActive) return;
     if (nowActive) SceneLifecycle::Activate(*this);
@@ -107,6 +111,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     const bool wasActive = IsActiveInHierarchy();
     activeSelf = value;
+    NotifyTreeChanged();
     const bool nowActive = IsActiveInHierarchy();
     if (!scene || !scene->IsLoaded() || wasActive == nowActive) return;
     if (nowActive) SceneLifecycle::Activate(*this);
@@ -117,6 +122,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.gameObject = this;
     components.push_back(std::move(component));
+    NotifyTreeChanged();
     if (scene && scene->IsLoaded() && IsActiveInHierarchy()) SceneLifecycle::ActivateComponent(attached);
 }
 
@@ -125,6 +131,10 @@ void GameObject::SendMessage(std::string_view message, int argument) {
     for (const auto& component : components) targets.push_back(component.get());
     for (Component* component : targets)
         SceneLifecycle::Guarded(*component, message, [&] { component->OnMessage(message, argument); });
+}
+
+void GameObject::NotifyTreeChanged() const {
+    if (scene) scene->TreeChanged();
 }
 
 void GameObject::SetSceneRecursive(Scene* value) {

@@ -113,6 +113,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> Detach(GameObject& child);
     void SetSceneRecursive(Scene* value);
+    void NotifyTreeChanged() const;
     std::unique_ptr<GameObject> CloneInto(CloneMap& map) const;
 
     std::string name;

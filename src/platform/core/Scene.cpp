@@ -33,6 +33,15 @@ void Scene::Load() {
 }
 
 void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
+    if (activeComponentsVersion != treeVersion) {
+        activeComponents.clear();
+        WalkActiveComponents(activeComponents);
+        activeComponentsVersion = treeVersion;
+    }
+    out.insert(out.end(), activeComponents.begin(), activeComponents.end());
+}
+
+void Scene::WalkActiveComponents(std::vector<Component*>& out) const {
     std::vector<const GameObject*> stack{root.get()};
     while (!stack.empty()) {
         const GameObject* node = stack.back();
@@ -111,12 +120,14 @@ void Scene::Quit() {
 void Scene::Destroy(GameObject& object) {
     if (&object == root.get() || object.pendingDestroy) return;
     object.pendingDestroy = true;
+    TreeChanged();
     objectsToDestroy.emplace_back(&object);
 }
 
 void Scene::Destroy(Component& component) {
     if (component.pendingDestroy) return;
     component.pendingDestroy = true;
+    TreeChanged();
     componentsToDestroy.emplace_back(&component);
 }
 
@@ -131,6 +142,7 @@ void Scene::FlushDestroys() {
             SceneLifecycle::DestroyComponent(*component);
             auto& owned = component->gameObject->components;
             std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
+            TreeChanged();
         }
         auto objects = std::move(objectsToDestroy);
         objectsToDestroy.clear();
@@ -139,6 +151,7 @@ void Scene::FlushDestroys() {
             if (!object || !object->parent) continue;
             SceneLifecycle::DestroySubtree(*object);
             if (ref.Get() && object->parent) object->parent->Detach(*object);
+            TreeChanged();
         }
     }
 }

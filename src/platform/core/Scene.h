@@ -72,8 +72,13 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
 
+    // Anything that changes which components are active, or their order, calls this; the list of
+    // active components is walked again only after such a change.
+    void TreeChanged() { ++treeVersion; }
     void CollectActiveComponents(std::vector<Component*>& out) const;
+    void WalkActiveComponents(std::vector<Component*>& out) const;
     void RunFixedSteps();
     void FlushDestroys();
 
@@ -85,6 +90,9 @@ private:
     std::vector<Ref<GameObject>> objectsToDestroy;
     std::vector<Ref<Component>> componentsToDestroy;
     std::vector<Component*> frameComponents;
+    mutable std::vector<Component*> activeComponents;
+    mutable uint64_t activeComponentsVersion = ~uint64_t{0};
+    uint64_t treeVersion = 0;
     bool loaded = false;
     double time = 0;
     double unscaledTime = 0;

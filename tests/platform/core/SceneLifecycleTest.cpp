@@ -201,3 +201,32 @@ TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzOfSceneTime) {
     scene.Frame(1.0);
     EXPECT_EQ(counter.steps, 50);
 }
+
+TEST_F(LifecycleTest, EveryChangeToTheTreeIsSeenByTheNextFrame) {
+    GameObject& shown = scene.CreateObject("Shown");
+    GameObject& hidden = scene.CreateObject("Hidden");
+    hidden.SetActive(false);
+    RecordingComponent& first = Add(shown.AddChild("First"), "first");
+    scene.Load();
+    // Each step changes the tree once after a settled frame; the next frame must see the change.
+    struct Step {
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {[&] { Add(shown, "added"); }, {"added:create", "added:enable", "added:first", "added:frame", "first:frame"}},
+        {[&] { shown.AddChild("Second"); }, {"added:frame", "first:frame"}},
+        {[&] { first.Object().SetSiblingIndex(5); }, {"added:frame", "first:frame"}},
+        {[&] { first.Object().SetParent(hidden); }, {"first:disable", "added:frame"}},
+        {[&] { first.Object().SetParent(shown); }, {"first:enable", "added:frame", "first:frame"}},
+        {[&] { first.SetEnabled(false); }, {"first:disable", "added:frame"}},
+        {[&] { scene.Destroy(*shown.GetComponent<RecordingComponent>()); }, {"added:disable", "added:destroy"}},
+    };
+    for (const Step& step : steps) {
+        scene.Frame(1.0 / 60);
+        journal.clear();
+        step.change();
+        scene.Frame(1.0 / 60);
+        EXPECT_EQ(journal, step.expected);
+    }
+}
