@@ -19,6 +19,8 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -135,8 +137,43 @@ void ColdStartToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 
+// The real inventory page with 30 owned items in view, their generated icons already made.
+void DrawInventoryPage(benchmark::State& state) {
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-inventory";
+    std::filesystem::remove_all(dataDir);
+    platform::Window window;
+    platform::Renderer renderer;
+    platform::ServicesSettings settings;
+    settings.dataDir = dataDir;
+    settings.resourcesDir = BRASKLIN_CONTENT_DIR;
+    settings.seed = 1;
+    platform::Services services(settings);
+    platform::Services::Install(&services);
+    {
+        platform::Scene scene;
+        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
+        scene.Load();
+        scene.Frame(1.0 / 60);
+        const auto& items = mainDB::instance->mainDB_[0].collection;
+        for (int i = 0; i < 30; ++i)
+            InventoryEngine::instance->CreateItem(items[static_cast<size_t>(i) % items.size()], -1, std::nullopt, false,
+                                                 std::nullopt, 0, false);
+        scene.Frame(1.0 / 60);
+        renderer.Draw(scene, window.DrawableSize());  // makes every icon once
+        for (auto _ : state) {
+            scene.Frame(1.0 / 60);
+            renderer.Draw(scene, window.DrawableSize());
+            window.Swap();
+            glFinish();
+        }
+    }
+    platform::Services::Install(nullptr);
+    std::filesystem::remove_all(dataDir);
+}
+
 }  // namespace
 
+BENCHMARK(DrawInventoryPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPageWithChangingLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
