@@ -1,5 +1,6 @@
 #include "inventory/InitInventory.h"
 #include "inventory/InventoryCallback.h"
+#include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "scene/PageArea.h"
@@ -13,6 +14,7 @@ constexpr int Columns = 7;
 constexpr float CellWidth = 270;
 constexpr float CellHeight = 300;
 constexpr float Gap = 24;
+constexpr float ScrollInset = 30;
 
 // The cell the list source copies: a raised card with the rarity strip, the picture and the name.
 platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
@@ -34,12 +36,15 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
 InventoryPageParts BuildInventoryPage(platform::GameObject& pages) {
     InventoryPageParts parts;
     parts.page = &AddObject(pages, "Inventory", PageArea());
-    platform::GameObject& scroll = AddObject(*parts.page, "Scroll", Fill(30));
+    platform::GameObject& scroll = AddObject(*parts.page, "Scroll", Fill(ScrollInset));
     parts.scroll = &scroll;
     auto& list = scroll.AddComponent<platform::RecyclingListView>();
     list.columns = Columns;
     list.cellSize = {CellWidth, CellHeight};
     list.spacing = {Gap, Gap};
+    // Centre the columns in the list's width (the canvas less the scroll's inset on both sides).
+    const float gridWidth = Columns * CellWidth + (Columns - 1) * Gap;
+    list.padding.left = (platform::Scene::CanvasWidth - 2 * ScrollInset - gridWidth) / 2;
     list.EnsureViewport();
     auto& source = scroll.AddComponent<InitInventory>();
     source.item = &BuildCellTemplate(scroll);
