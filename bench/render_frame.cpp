@@ -108,6 +108,14 @@ void DrawPageWithChangingLabels(benchmark::State& state) {
     }
 }
 
+platform::ServicesSettings GameServices(const std::filesystem::path& dataDir) {
+    platform::ServicesSettings settings;
+    settings.dataDir = dataDir;
+    settings.resourcesDir = BRASKLIN_CONTENT_DIR;
+    settings.seed = 1;
+    return settings;
+}
+
 // Window, GL context, services, the whole game scene built and loaded, one frame run and drawn.
 void ColdStartToFirstFrame(benchmark::State& state) {
     const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-render";
@@ -117,11 +125,7 @@ void ColdStartToFirstFrame(benchmark::State& state) {
         {
             platform::Window window;
             platform::Renderer renderer;
-            platform::ServicesSettings settings;
-            settings.dataDir = dataDir;
-            settings.resourcesDir = BRASKLIN_CONTENT_DIR;
-            settings.seed = 1;
-            platform::Services services(settings);
+            platform::Services services(GameServices(dataDir));
             platform::Services::Install(&services);
             platform::Scene scene;
             scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
@@ -143,11 +147,7 @@ void DrawInventoryPage(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
     platform::Window window;
     platform::Renderer renderer;
-    platform::ServicesSettings settings;
-    settings.dataDir = dataDir;
-    settings.resourcesDir = BRASKLIN_CONTENT_DIR;
-    settings.seed = 1;
-    platform::Services services(settings);
+    platform::Services services(GameServices(dataDir));
     platform::Services::Install(&services);
     {
         platform::Scene scene;

@@ -17,12 +17,6 @@ namespace art {
 
 namespace {
 
-Palette Turned(const Palette& palette) {
-    std::vector<Rgba> colours;
-    for (size_t i = 1; i <= std::max<size_t>(1, palette.Size()); ++i) colours.push_back(palette[i]);
-    return Palette(std::move(colours));
-}
-
 Polygon BadgeShape(uint32_t seed, float s) {
     const float c = s / 2;
     switch (seed % 3) {
@@ -93,7 +87,7 @@ Canvas PaintBadge(const mainDBTypes::ArtDescriptor& descriptor, int size) {
     const Emblem emblem = EmblemOf(CollectionMotif(descriptor.subject));
     const Affine place = Affine::UnitToBox(s * 0.25f, s * 0.14f, s * 0.5f);
     canvas.Fill(EmblemMask(emblem, place, size, size).Grown(s * 0.012f), ToneColour(Tone::Dark, palette));
-    DrawEmblem(canvas, emblem, place, Turned(palette));
+    DrawEmblem(canvas, emblem, place, palette.Turned());
     const std::string initials = CollectionInitials(descriptor.subject);
     const float height = s * 0.13f;
     Mask letters(size, size);

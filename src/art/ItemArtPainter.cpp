@@ -10,13 +10,6 @@ namespace art {
 
 namespace {
 
-// The emblem wears the palette turned by one, so it stands out from the plate of the main colour.
-Palette Turned(const Palette& palette) {
-    std::vector<Rgba> colours;
-    for (size_t i = 1; i <= std::max<size_t>(1, palette.Size()); ++i) colours.push_back(palette[i]);
-    return Palette(std::move(colours));
-}
-
 Polygon Plate(uint32_t seed, float size) {
     const float c = size / 2, r = size * 0.36f;
     switch (seed % 4) {
@@ -52,7 +45,7 @@ Canvas PaintSticker(const mainDBTypes::ArtDescriptor& descriptor, int size) {
         canvas.Fill(rim, palette.Size() > 2 ? palette[2] : palette.Accent());
     }
     canvas.Fill(design.Grown(s * 0.012f), ToneColour(Tone::Dark, palette));
-    DrawEmblem(canvas, emblem, place, plated ? Turned(palette) : palette);
+    DrawEmblem(canvas, emblem, place, plated ? palette.Turned() : palette);
     FinishSurface(canvas, cut, descriptor.finish, descriptor.seed);
     return canvas;
 }

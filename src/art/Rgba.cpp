@@ -81,4 +81,10 @@ Rgba Palette::Accent() const {
     return best;
 }
 
+Palette Palette::Turned() const {
+    std::vector<Rgba> turned;
+    for (size_t i = 1; i <= std::max<size_t>(1, Size()); ++i) turned.push_back((*this)[i]);
+    return Palette(std::move(turned));
+}
+
 }  // namespace art

@@ -48,6 +48,9 @@ public:
     Rgba Lightest() const;
     // The entry that stands out most against the main colour.
     Rgba Accent() const;
+    // The same colours starting from the second: an emblem wearing it stands out from a plate of
+    // the main colour.
+    Palette Turned() const;
 
 private:
     std::vector<Rgba> colours;
