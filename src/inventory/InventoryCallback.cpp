@@ -1,8 +1,10 @@
 #include "inventory/InventoryCallback.h"
 
+#include "cases/AudioManager.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "platform/core/CloneMap.h"
+#include "inventory/InventoryEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -15,6 +17,11 @@ void InventoryCallback::OnCloned(const platform::CloneMap& map) {
     nameText = map.Remap(nameText);
     icon = map.Remap(icon);
     rarityStrip = map.Remap(rarityStrip);
+}
+
+void InventoryCallback::OnPointerClick(const platform::PointerEventData&) {
+    if (!InventoryEngine::instance || !InventoryEngine::instance->OpenAddition(&Object())) return;
+    if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click2);
 }
 
 void InventoryCallback::ScrollCellIndex(int index) {

@@ -2,13 +2,16 @@
 // The player's inventory: saveData.itemData, where an entry's position is its inventory index.
 // Repairs the saved entries on the first frame, creates entries for items and cases with rolled
 // prices and patterns, removes them, finds the entry behind a cell, and keeps the inventory list
-// view's count in step with the list.
+// view's count in step with the list. Its action panel offers what fits a tapped entry (open a case,
+// inspect an item) and counts its openings for the general interstitial.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/CatalogueTypes.h"
 #include "catalogue/ItemData.h"
+#include "inventory/AdditionActions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -36,6 +39,12 @@ public:
     platform::GameObject* selectScroll = nullptr;
     platform::GameObject* Canvas = nullptr;
     std::vector<InventorySelected> invSelected;
+    // The full-screen layer of the action panel; a tap on it outside the panel closes it.
+    platform::GameObject* additionParent = nullptr;
+    // Child 0 and child 2: the pointer decorations of a panel opening right and left of the finger.
+    platform::GameObject* additionPanel = nullptr;
+    // The controls by AdditionAction; an action without a control is not offered.
+    std::array<platform::GameObject*, AdditionActionCount> additionPanelContent{};
 
     // Creates an item entry and, unless fromSaves, appends it; returns a copy of the entry.
     ItemData CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price, const Strings& stickers,
@@ -47,6 +56,13 @@ public:
     // nullptr (and one log line) when the index or the cell's name denotes no entry.
     ItemData* GetItemData(int index);
     ItemData* GetItemData(const platform::GameObject* ref_);
+
+    // Opens the action panel next to the pointer for the entry the cell shows; false (nothing
+    // changes) when the cell denotes no entry.
+    bool OpenAddition(platform::GameObject* target);
+    void CloseAddition();
+    void OpenCase();
+    void OverviewFromAdditionUI();
 
     static bool CheckGun(mainDBTypes::Type type);
     template <class Enum, class List>
@@ -66,4 +82,9 @@ private:
     platform::RecyclingListView* ListView() const;
     std::optional<int> IndexOfCell(const platform::GameObject* cell) const;
     platform::Routine UpdateCanvas();
+    void PlaceAdditionPanel();
+    void ShowAdditionActions(const ItemData& entry);
+    void CountAdditionOpening();
+
+    int countclick = 0;
 };

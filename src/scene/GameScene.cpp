@@ -13,6 +13,7 @@
 #include "cases/CaseLogic.h"
 #include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
+#include "scene/ActionPanel.h"
 #include "scene/CasePages.h"
 #include "localization/LocalizationManager.h"
 #include "inventory/InventoryEngine.h"
@@ -120,6 +121,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     platform::GameObject& settingsPage = BuildSettingsPage(pages);
     const TopBarParts topBar = BuildTopBar(canvas, catalogue);
     BuildTabBar(canvas, {inventoryPage.page, shopPage.page, accountPage.page, &settingsPage});
+    const ActionPanelParts actionPanel = BuildActionPanel(canvas);
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas);
@@ -133,6 +135,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     inventory.inventory = inventoryPage.page;
     inventory.scroll = inventoryPage.scroll;
     inventory.Canvas = &canvas;
+    WireActionPanel(inventory, actionPanel);
 
     WireCaseLogic(caseLogic, caseScreen);
     WirePurchasePanel(managers.AddComponent<StoreEngine>(), purchasePanel);
@@ -145,6 +148,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
 
     auto& escape = canvas.AddComponent<EscapeToClose>();
     escape.closeControls = {accountPage.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>(),
+                            actionPanel.closeButton,
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
                             overviewScreen.closeButton,

@@ -87,6 +87,29 @@ TEST(ScenarioTest, CasesBoughtInTheShopLandInTheInventoryAndTheSave) {
     }
 }
 
+TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("open_a_case.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());  // the drop is shown on the overview
+    EXPECT_EQ(run.Json(1)["components"][0]["totalCount"], 2);
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
+    EXPECT_EQ(save["points"], 100);
+    ASSERT_EQ(save["itemData"].size(), 2u);
+    const nlohmann::json& left = save["itemData"][0];
+    const nlohmann::json& drop = save["itemData"][1];
+    EXPECT_EQ(left["type"], 2);
+    EXPECT_NE(drop["type"], 2);
+    EXPECT_EQ(drop["info"]["collection"], left["info"]["collection"]);
+    EXPECT_EQ(drop["info"]["stickers"].size(), 4u);
+    EXPECT_GE(drop["price"].get<double>(), 1.0);
+    const nlohmann::json prefs = run.Json(3);
+    EXPECT_EQ(prefs["countcase"], 1);
+    EXPECT_EQ(prefs["countclick"], 1);
+}
+
 TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
     testsupport::TempDir dir;
     struct Case {

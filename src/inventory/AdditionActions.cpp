@@ -1,0 +1,32 @@
+#include "inventory/AdditionActions.h"
+
+using ItemType = mainDBTypes::ItemType;
+
+AdditionActionSet AdditionActionsFor(const ItemData& entry, mainDBTypes::RarityGradation rarity) {
+    AdditionActionSet shown{};
+    auto show = [&shown](AdditionAction action) { shown[static_cast<size_t>(action)] = true; };
+    // A NaN price fails the comparison too: nothing is sold for an unknown price.
+    const bool sellable = entry.price > 0;
+    switch (entry.type) {
+        case ItemType::Case:
+            show(AdditionAction::Open);
+            return shown;
+        case ItemType::Knife:
+            break;
+        case ItemType::Sticker:
+            show(AdditionAction::Sticker);
+            break;
+        case ItemType::Charm:
+            show(AdditionAction::Charm);
+            break;
+        case ItemType::Weapon:
+            show(AdditionAction::Use);
+            if (rarity != mainDBTypes::RarityGradation::Arcane) show(AdditionAction::Craft);
+            break;
+        case ItemType::None:
+            return shown;
+    }
+    show(AdditionAction::Inspect);
+    if (sellable) show(AdditionAction::Sell);
+    return shown;
+}
