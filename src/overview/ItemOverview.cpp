@@ -64,6 +64,7 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
     if (collectionBG) collectionBG->sprite = collection.collectionBG;
     if (collectionIcon) collectionIcon->sprite = collection.collectionIcon;
     if (light_) light_->color = catalogue.RarityColorOf(itemDBinfo.rarity);
+    if (preview) preview->sprite = itemDBinfo.icon;
     if (itemDBinfo.pattern.IsSet()) {
         SetActive(patternO, true);
         if (pattern == 0) pattern = platform::Services::Current().random.Range(1, 1000);

@@ -26,6 +26,8 @@ public:
     platform::Text* collectionName = nullptr;
     platform::Image* collectionIcon = nullptr;
     platform::Image* light_ = nullptr;
+    // FIXME: the flat picture stands where the turning 3D model will be drawn; it goes with the model.
+    platform::Image* preview = nullptr;
     mainDBTypes::ObjectInfo::Collection itemDBinfo;
     platform::GameObject* patternO = nullptr;  // child 1 carries the pattern number's Text
     platform::GameObject* stattrackO = nullptr;

@@ -64,6 +64,7 @@ struct OverviewScreenParts {
     platform::Text* collectionName = nullptr;
     platform::Image* collectionIcon = nullptr;
     platform::Image* light_ = nullptr;
+    platform::Image* preview = nullptr;
     platform::GameObject* patternO = nullptr;
     platform::GameObject* stattrackO = nullptr;
     std::array<platform::Image*, 4> stickerIcon{};

@@ -30,10 +30,12 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas) {
     parts.mainObj = &root;
     parts.collectionBG = &AddImage(root, "CollectionBG", Fill());
     parts.collectionBG->preserveAspect = false;
-    parts.light_ = &AddPanel(root, "Light", At(0, 20, 1000, 560), Theme::Accent, 280);
+    // The rarity's glow lies under the item like light on a floor.
+    parts.light_ = &AddPanel(root, "Light", At(0, -120, 640, 14), Theme::Accent, 7);
     parts.light_->raycastTarget = false;
+    parts.preview = &AddImage(root, "Preview", At(0, 30, 900, 460));
     parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);
-    parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-300, 330, 70, 70));
+    parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-340, 330, 70, 70));
     parts.collectionName = &AddLabel(root, "CollectionName", At(60, 330, 700, 70), "", 36,
                                      platform::TextAlignment::MiddleLeft, Theme::TextDim);
     parts.patternO = &AddBadge(root, "Pattern", 620, "", Theme::TextMain);
@@ -55,6 +57,7 @@ void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts) 
     overview.collectionName = parts.collectionName;
     overview.collectionIcon = parts.collectionIcon;
     overview.light_ = parts.light_;
+    overview.preview = parts.preview;
     overview.patternO = parts.patternO;
     overview.stattrackO = parts.stattrackO;
     overview.stickerIcon = parts.stickerIcon;
