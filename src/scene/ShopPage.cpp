@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/CatalogueData.h"
@@ -59,7 +61,12 @@ ShopPageParts BuildShopPage(platform::GameObject& pages, const CatalogueData& ca
     parts.page = &AddObject(pages, "Shop", PageArea());
     const float width = TileColumns * (TileWidth + TileGap);
     platform::GameObject& grid = AddObject(*parts.page, "Cases", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {width, 820}});
-    for (size_t i = 0; i < catalogue.caseDB_.size(); ++i) AddCaseTile(grid, i, catalogue.caseDB_[i], openCase);
+    // Grouped by type (cases, boxes, sticker packs, charm packs), in catalogue order within a type.
+    std::vector<const CatalogueData::CaseInfo*> byType;
+    for (const CatalogueData::CaseInfo& caseInfo : catalogue.caseDB_) byType.push_back(&caseInfo);
+    std::stable_sort(byType.begin(), byType.end(),
+                     [](const auto* a, const auto* b) { return a->caseType < b->caseType; });
+    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, i, *byType[i], openCase);
     return parts;
 }
 
