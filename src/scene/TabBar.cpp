@@ -4,6 +4,7 @@
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
 #include "ui/SwitchPages.h"
+#include "ui/TabHighlight.h"
 
 namespace scene {
 
@@ -12,6 +13,8 @@ void BuildTabBar(platform::GameObject& canvas, const std::vector<platform::GameO
     platform::GameObject& bar = AddPanel(canvas, "TabBar", barRect, Theme::Panel, 0).Object();
     auto& switcher = bar.AddComponent<SwitchPages>();
     SwitchPages* tabs = &switcher;
+    auto& highlight = bar.AddComponent<TabHighlight>();
+    highlight.switcher = &switcher;
     const float tabWidth = 360;
     const float start = -(static_cast<float>(pages.size()) - 1) * tabWidth / 2;
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -22,6 +25,7 @@ void BuildTabBar(platform::GameObject& canvas, const std::vector<platform::GameO
             AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96),
                       Key{"Tab" + page->Name()}, [tabs, index] { tabs->Switch(index); });
         switcher.pages.push_back(&group);
+        highlight.tabs.push_back(&tab.Object());
         switcher.buttons.push_back(tab.Object().GetComponent<platform::Image>());
         // Every page but the first starts hidden, as a switch to the first page would leave them.
         group.alpha = i == 0 ? 1 : 0;
@@ -29,6 +33,9 @@ void BuildTabBar(platform::GameObject& canvas, const std::vector<platform::GameO
         switcher.buttons.back()->color = i == 0 ? platform::Color{0, 0, 0, 50.0f / 255}
                                                 : platform::Color{10.0f / 255, 10.0f / 255, 10.0f / 255, 100.0f / 255};
     }
+    auto& marker = AddPanel(bar, "Current", At(0, -52, tabWidth - 90, 8), Theme::Accent, 4);
+    marker.raycastTarget = false;
+    highlight.marker = &marker.Object();
 }
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "ui/SwitchPages.h"
+#include "ui/TabHighlight.h"
 
 namespace {
 
@@ -64,4 +65,26 @@ TEST_F(SwitchPagesTest, SectionsAreShownAsActiveObjectsWithTheirOwnTabShade) {
     tabs->Switch(1);
     EXPECT_TRUE(Shown(1));
     EXPECT_EQ(tabs->buttons[0]->color, (platform::Color{0, 0, 0, 125.0f / 255}));
+}
+
+TEST(TabHighlightTest, TheMarkerFollowsTheCurrentTab) {
+    platform::Scene scene;
+    platform::GameObject& bar = scene.CreateObject("Bar");
+    auto& tabs = bar.AddComponent<SwitchPages>();
+    auto& highlight = bar.AddComponent<TabHighlight>();
+    highlight.switcher = &tabs;
+    highlight.marker = &bar.AddChild("Marker");
+    for (int i = 0; i < 3; ++i) {
+        tabs.pages.push_back(&scene.CreateObject("Page" + std::to_string(i)).AddComponent<platform::CanvasGroup>());
+        platform::GameObject& tab = bar.AddChild("Tab" + std::to_string(i));
+        tab.rect.anchoredPosition.x = 100.0f * static_cast<float>(i);
+        highlight.tabs.push_back(&tab);
+    }
+    scene.Load();
+    tabs.Switch(2);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(highlight.marker->rect.anchoredPosition.x, 200);
+    tabs.currentPage = 9;  // no such tab: no marker
+    scene.Frame(1.0 / 60);
+    EXPECT_FALSE(highlight.marker->IsActiveSelf());
 }
