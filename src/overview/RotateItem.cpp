@@ -1,0 +1,46 @@
+#include "overview/RotateItem.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "overview/CopyRotation.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody3D.h"
+#include "platform/widgets/PointerInput.h"
+
+void RotateItem::OnCreate() {
+    rb = referens ? referens->GetComponent<platform::Rigidbody3D>() : nullptr;
+    if (!rb) {
+        platform::Log::Warning(Describe() + ": the reference object has no Rigidbody3D; the model will not turn");
+        return;
+    }
+    rb->SetInertiaTensor(ReferenceInertia);
+    rb->SetAngularDrag(ReferenceAngularDrag);
+}
+
+void RotateItem::OnEnable() {
+    if (!rb) return;
+    rb->SetAngularVelocity({0, 0, 0});
+    rb->SetRotation(glm::quat(glm::vec3(0, glm::radians(StartYawDegrees), 0)));
+    rb->AddTorque(StartTorque);
+}
+
+void RotateItem::OnAfterFrame() { CopyRotation::Copy(referens, target); }
+
+void RotateItem::OnDrag(const platform::PointerEventData&) {
+    platform::Scene* scene = GetScene();
+    auto* input = scene ? scene->GetSystem<platform::PointerInput>() : nullptr;
+    if (!rb || !input) return;
+    const float dx = input->Axis("Mouse X");
+    const float dy = input->Axis("Mouse Y");
+    // Sideways movement turns the model about the vertical axis, up and down about the horizontal one.
+    rb->AddTorque({dy * rotationSpeed, -dx * rotationSpeed, 0});
+}
+
+void RotateItem::OnCloned(const platform::CloneMap& map) {
+    referens = map.Remap(referens);
+    target = map.Remap(target);
+    rb = map.Remap(rb.Get());
+}

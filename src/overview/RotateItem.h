@@ -1,0 +1,42 @@
+#pragma once
+// Turns the overview's model under the player's finger. Drags and the start-up spin become torques on
+// the rigid body of an invisible reference object, and the visible model copies the reference's
+// rotation, so the physics engine supplies momentum and slowing down. Sets the reference body's
+// inertia and drag when created; raises nothing.
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/widgets/PointerHandlers.h"
+
+namespace platform {
+class GameObject;
+class Rigidbody3D;
+}  // namespace platform
+
+class RotateItem : public platform::ComponentOf<RotateItem>, public platform::IDragHandler {
+public:
+    platform::GameObject* referens = nullptr;  // carries the Rigidbody3D
+    platform::GameObject* target = nullptr;    // the visible model holder
+    float rotationSpeed = 3;                   // torque per unit of "Mouse X" / "Mouse Y"
+
+    static constexpr float StartYawDegrees = 30;
+    static inline const glm::vec3 StartTorque{0, -175, 0};
+    // A unit tensor lets a torque turn the model equally about every axis, whatever its colliders.
+    static inline const glm::vec3 ReferenceInertia{1, 1, 1};
+    // Keeps 1 / 1.03 of the spin per 0.02 s step: the start-up spin fades to about 1 % in 3 s.
+    static constexpr float ReferenceAngularDrag = 1.5f;
+
+    // The reference's rigid body, or nullptr when the scene gave none.
+    platform::Rigidbody3D* Body() const { return rb.Get(); }
+
+    void OnCreate() override;
+    // Every showing of the overview starts from the same pose with the same spin.
+    void OnEnable() override;
+    void OnAfterFrame() override;
+    void OnDrag(const platform::PointerEventData& event) override;
+    void OnCloned(const platform::CloneMap& map) override;
+
+private:
+    platform::Ref<platform::Rigidbody3D> rb;
+};

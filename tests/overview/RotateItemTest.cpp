@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "overview/RotateItem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Physics3D.h"
+#include "platform/physics/Rigidbody3D.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PointerInput.h"
+
+namespace {
+
+constexpr float Step = static_cast<float>(platform::Scene::FixedStepSeconds);
+// The drag surface covers the canvas's left half; the right half takes no pointer input.
+constexpr glm::vec2 OnSurface{500, 500};
+constexpr glm::vec2 OffSurface{1600, 500};
+
+class StepCounter : public platform::ComponentOf<StepCounter> {
+public:
+    int steps = 0;
+    void OnFixedStep() override { ++steps; }
+};
+
+glm::quat StartPose() { return glm::quat(glm::vec3(0, glm::radians(30.0f), 0)); }
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], tolerance) << "axis " << axis;
+}
+
+void ExpectSameRotation(glm::quat actual, glm::quat expected) {
+    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-6f);
+}
+
+class RotateItemScene {
+public:
+    // The reference may come before or after the drag surface, so either enable hook can run first.
+    explicit RotateItemScene(bool referenceFirst = false, bool withBody = true) {
+        scene.AddSystem<platform::Physics3D>();
+        platform::GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.rect = platform::RectLayout::Stretch();
+        overview = &canvas.AddChild("Overview");
+        overview->rect = platform::RectLayout::Stretch();
+        if (referenceFirst) AddReference(withBody);
+        surface = &overview->AddChild("DragSurface");
+        surface->rect = platform::RectLayout::Centered({-540, 0}, {1080, 1080});
+        surface->AddComponent<platform::Image>();
+        if (!referenceFirst) AddReference(withBody);
+        model = &overview->AddChild("Model");
+        rotate = &surface->AddComponent<RotateItem>();
+        rotate->referens = reference;
+        rotate->target = model;
+        counter = &scene.CreateObject("Steps").AddComponent<StepCounter>();
+        scene.Load();
+    }
+
+    platform::Rigidbody3D& Body() { return *rotate->Body(); }
+
+    // Frames of 1/60 s until `count` more fixed steps have run.
+    void Steps(int count) {
+        const int goal = counter->steps + count;
+        while (counter->steps < goal) scene.Frame(1.0 / 60);
+    }
+    // Down, five moves adding up to `movement` (pixels), up: each in its own frame.
+    void Drag(glm::vec2 from, glm::vec2 movement) {
+        input.QueuePointerDown(from);
+        scene.Frame(1.0 / 60);
+        for (int i = 1; i <= 5; ++i) {
+            input.QueuePointerMove(from + movement * (static_cast<float>(i) / 5));
+            scene.Frame(1.0 / 60);
+        }
+        input.QueuePointerUp(from + movement);
+        scene.Frame(1.0 / 60);
+    }
+
+    platform::Scene scene;
+    platform::PointerInput& input = scene.AddSystem<platform::PointerInput>(scene);
+    platform::GameObject* overview = nullptr;
+    platform::GameObject* surface = nullptr;
+    platform::GameObject* reference = nullptr;
+    platform::GameObject* model = nullptr;
+    RotateItem* rotate = nullptr;
+    StepCounter* counter = nullptr;
+
+private:
+    void AddReference(bool withBody) {
+        reference = &overview->AddChild("Reference");
+        if (withBody) reference->AddComponent<platform::Rigidbody3D>();
+    }
+};
+
+TEST(RotateItemTest, CreationGivesTheBodyAUnitInertiaAndItsDrag) {
+    RotateItemScene game;
+    ExpectNear(game.Body().InertiaTensor(), {1, 1, 1});
+    EXPECT_FLOAT_EQ(game.Body().AngularDrag(), RotateItem::ReferenceAngularDrag);
+}
+
+enum class Reshow { ToggleComponent, ToggleOverview };
+
+struct ReshowCase {
+    Reshow how;
+    bool referenceFirst;
+};
+
+class RotateItemReshowTest : public ::testing::TestWithParam<ReshowCase> {};
+
+TEST_P(RotateItemReshowTest, EveryShowingStartsFromTheSamePoseAndSpin) {
+    RotateItemScene game(GetParam().referenceFirst);
+    ExpectSameRotation(game.reference->localRotation, StartPose());
+    game.Steps(1);
+    // The start-up torque acts for one step, then the step's drag is taken off.
+    const float spin = 175 * Step / (1 + Step * RotateItem::ReferenceAngularDrag);
+    ExpectNear(game.Body().AngularVelocity(), {0, -spin, 0});
+    const glm::vec3 firstSpin = game.Body().AngularVelocity();
+    const glm::quat firstPose = game.reference->localRotation;
+    EXPECT_LT(glm::eulerAngles(firstPose).y, glm::radians(30.0f));
+
+    // Whatever the model does in between: it turns on, and a drag tips it over.
+    game.Steps(30);
+    game.Drag(OnSurface, {0, 300});
+    ASSERT_GT(std::abs(game.Body().AngularVelocity().x), 0.1f);
+
+    if (GetParam().how == Reshow::ToggleComponent) {
+        game.rotate->SetEnabled(false);
+        game.rotate->SetEnabled(true);
+    } else {
+        game.overview->SetActive(false);
+        game.overview->SetActive(true);
+    }
+    ExpectSameRotation(game.reference->localRotation, StartPose());
+    game.Steps(1);
+    ExpectNear(game.Body().AngularVelocity(), firstSpin, 1e-5f);
+    ExpectSameRotation(game.reference->localRotation, firstPose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Showings, RotateItemReshowTest,
+                         ::testing::Values(ReshowCase{Reshow::ToggleComponent, false},
+                                           ReshowCase{Reshow::ToggleOverview, false},
+                                           ReshowCase{Reshow::ToggleOverview, true}),
+                         [](const ::testing::TestParamInfo<ReshowCase>& shown) {
+                             std::string name = shown.param.how == Reshow::ToggleComponent ? "Component" : "Overview";
+                             return name + (shown.param.referenceFirst ? "ReferenceFirst" : "SurfaceFirst");
+                         });
+
+TEST(RotateItemTest, DragsTurnAboutTheAxisAcrossTheirDirection) {
+    // 100 pixels are 10 axis units; times rotationSpeed and the 0.02 s step for unit inertia.
+    struct Case {
+        glm::vec2 from;
+        glm::vec2 movement;
+        float rotationSpeed;
+        glm::vec3 spin;
+    } cases[] = {
+        {OnSurface, {100, 0}, 3, {0, -0.6f, 0}},
+        {OnSurface, {-100, 0}, 3, {0, 0.6f, 0}},
+        {OnSurface, {0, 100}, 3, {0.6f, 0, 0}},
+        {OnSurface, {0, -100}, 3, {-0.6f, 0, 0}},
+        {OnSurface, {60, -80}, 3, {-0.48f, -0.36f, 0}},
+        {OnSurface, {200, 0}, 1.5f, {0, -0.6f, 0}},
+        {OnSurface, {100, 100}, 0, {0, 0, 0}},
+        // Only a drag that starts on the surface turns the model, wherever it then goes.
+        {OffSurface, {-1200, 0}, 3, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "move " << c.movement.x << "," << c.movement.y << " speed "
+                                        << c.rotationSpeed);
+        RotateItemScene game;
+        game.Steps(1);
+        // Without drag or the start-up spin, the spin is exactly what the drag adds.
+        game.Body().SetAngularDrag(0);
+        game.Body().SetAngularVelocity({0, 0, 0});
+        game.rotate->rotationSpeed = c.rotationSpeed;
+        game.Drag(c.from, c.movement);
+        game.Steps(2);
+        ExpectNear(game.Body().AngularVelocity(), c.spin);
+    }
+}
+
+TEST(RotateItemTest, SpinDiesOutWithinAFewSecondsWhileTheModelFollows) {
+    RotateItemScene game;
+    game.Steps(1);
+    std::vector<float> spins{glm::length(game.Body().AngularVelocity())};
+    glm::quat previous = game.model->localRotation;
+    for (int halfSecond = 1; halfSecond <= 6; ++halfSecond) {
+        game.Steps(25);
+        const glm::vec3 spin = game.Body().AngularVelocity();
+        EXPECT_LT(spin.y, 0);  // slows down, never turns back
+        ExpectNear({spin.x, 0, spin.z}, {0, 0, 0});
+        spins.push_back(glm::length(spin));
+        EXPECT_LT(spins.back(), spins[spins.size() - 2]);
+        ExpectSameRotation(game.model->localRotation, game.reference->localRotation);
+        EXPECT_LT(std::abs(glm::dot(game.model->localRotation, previous)), 1.0f - 1e-7f) << "model stopped early";
+        previous = game.model->localRotation;
+    }
+    EXPECT_GT(spins[1], 0.4f * spins[0]);  // half a second on it still turns briskly
+    EXPECT_LT(spins.back(), 0.02f * spins[0]);
+}
+
+TEST(RotateItemTest, ReleasedDragKeepsSpinningAndSlowsDown) {
+    RotateItemScene game;
+    game.Steps(1);
+    game.Body().SetAngularVelocity({0, 0, 0});
+    game.Drag(OnSurface, {300, 0});
+    game.Steps(1);
+    const float released = game.Body().AngularVelocity().y;
+    ASSERT_LT(released, -1.0f);
+    // A second later only the drag has acted: 50 steps, each keeping 1 / (1 + h * drag).
+    game.Steps(50);
+    const float kept = std::pow(1 + Step * RotateItem::ReferenceAngularDrag, -50.0f);
+    ExpectNear(game.Body().AngularVelocity(), {0, released * kept, 0}, 1e-4f);
+}
+
+TEST(RotateItemTest, WithoutAReferenceBodyNothingTurnsAndNothingBreaks) {
+    RotateItemScene game(false, false);
+    EXPECT_EQ(game.rotate->Body(), nullptr);
+    game.Drag(OnSurface, {100, 100});
+    game.rotate->SetEnabled(false);
+    game.rotate->SetEnabled(true);
+    game.Steps(3);
+    ExpectSameRotation(game.model->localRotation, glm::quat(1, 0, 0, 0));
+}
+
+}  // namespace
