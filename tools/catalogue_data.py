@@ -60,7 +60,7 @@ def C(title, words, palette, tier, weapons=None, stickers=None, charms=None, no_
             "DontPresentOnMarket": off_market}
 
 
-COLLECTION_SPECS = {
+COLLECTION_PLANS = {
     "Fable": C("Fable", ["Bramble", "Lantern", "Thimble", "Hearth", "Willow", "Tinder", "Acorn", "Fernlight"],
                ["#6b8f4e", "#d9c27a", "#3e2f1c", "#a65d3f", "#f2ead0"], 0.85, W_FULL),
     "Scorpion": C("Scorpion", ["Stinger", "Dune", "Chitin", "Sirocco", "Mesa", "Scrub", "Quarry"],

@@ -14,7 +14,7 @@ import os
 import sys
 
 from catalogue_data import (
-    AVATAR_MOTIFS, BLADES, CASE_TYPES, CHARM_SHAPES, CHARM_WORDS, COLLECTION_SPECS, COLLECTIONS,
+    AVATAR_MOTIFS, BLADES, CASE_TYPES, CHARM_SHAPES, CHARM_WORDS, COLLECTION_PLANS, COLLECTIONS,
     DISPLAY_NAMES, FINISH_BY_RARITY, FIXED_ITEMS, GUNS, PATTERN_MOTIFS, PRESTIGE_ITEMS, RARITIES,
     RARITY_COLORS, SKIN_STYLES_BY_RARITY, SKIN_WORDS, STICKER_MOTIFS, TITLE_GRADES, TITLE_RANKS, TYPES,
 )
@@ -99,11 +99,11 @@ def item_palette(rng, base, rarity):
 
 
 def make_item(collection, item_type, name, rarity, price, rng):
-    spec = COLLECTION_SPECS[collection]
+    plan = COLLECTION_PLANS[collection]
     r = RARITIES.index(rarity)
     skin = name[len(DISPLAY_NAMES[item_type]):].strip().strip('"')
     prefix = f"item/{collection}/{item_type}/{skin}"
-    palette = item_palette(rng, spec["palette"], r)
+    palette = item_palette(rng, plan["palette"], r)
     kind = kind_of(item_type)
     if kind == "sticker":
         motif = next((m for m in STICKER_MOTIFS if skin.endswith(m)), skin)
@@ -151,7 +151,7 @@ class CollectionBuilder:
 
     def __init__(self, collection):
         self.collection = collection
-        self.spec = COLLECTION_SPECS[collection]
+        self.plan = COLLECTION_PLANS[collection]
         self.rng = Rng("collection/" + collection)
         self.items = []
         self.names = set()
@@ -165,7 +165,7 @@ class CollectionBuilder:
     def invent_skin(self, item_type):
         display = DISPLAY_NAMES[item_type]
         for attempt in range(200):
-            theme = self.spec["words"][self.rng.below(len(self.spec["words"]))]
+            theme = self.plan["words"][self.rng.below(len(self.plan["words"]))]
             second = self.words[(len(self.items) + attempt) % len(self.words)]
             name = f'{display} "{theme} {second}"'
             if name not in self.names:
@@ -174,7 +174,7 @@ class CollectionBuilder:
 
     def price(self, item_type, rarity):
         low, high = PRICE_RANGES[kind_of(item_type)][rarity]
-        return max(1.0, self.rng.uniform(low, high) * self.spec["tier"])
+        return max(1.0, self.rng.uniform(low, high) * self.plan["tier"])
 
     def weapon_type(self, rarity, top):
         if rarity == top:
@@ -194,16 +194,16 @@ class CollectionBuilder:
         for collection, item_type, name, rarity, price in FIXED_ITEMS + PRESTIGE_ITEMS:
             if collection == self.collection:
                 self.add(item_type, name, rarity, price)
-        layout = self.spec["weapons"]
+        layout = self.plan["weapons"]
         top = max((r for r, n in enumerate(layout) if n), default=-1)
         for rarity, count in enumerate(layout):
             for _ in range(count):
                 item_type = self.weapon_type(rarity, top)
                 self.add(item_type, self.invent_skin(item_type), RARITIES[rarity], self.price(item_type, rarity))
-        self.add_packs("Sticker", self.spec["stickers"], STICKER_MOTIFS,
-                       lambda motif: f"{self.rng.choice(self.spec['words'])} {motif}")
-        self.add_packs("Charm", self.spec["charms"], CHARM_WORDS,
-                       lambda word: f"{word} {self.rng.choice(self.spec['words'])}")
+        self.add_packs("Sticker", self.plan["stickers"], STICKER_MOTIFS,
+                       lambda motif: f"{self.rng.choice(self.plan['words'])} {motif}")
+        self.add_packs("Charm", self.plan["charms"], CHARM_WORDS,
+                       lambda word: f"{word} {self.rng.choice(self.plan['words'])}")
         self.items.sort(key=lambda item: RARITIES.index(item["rarity"]))
         return self.items
 
@@ -221,16 +221,16 @@ class CollectionBuilder:
 
 
 def collection_entry(collection, items):
-    spec = COLLECTION_SPECS[collection]
+    plan = COLLECTION_PLANS[collection]
     rng = Rng("badge/" + collection)
     return {
         "collectionName": collection,
-        "collectionBG": art(f"collection/{collection}/backdrop", "backdrop", spec["palette"], rng.seed(),
-                            subject=spec["title"]),
-        "collectionIcon": art(f"collection/{collection}/badge", "badge", spec["palette"][:3], rng.seed(),
-                              subject=spec["title"]),
-        "CantBeStattrack": spec["CantBeStattrack"],
-        "DontPresentOnMarket": spec["DontPresentOnMarket"],
+        "collectionBG": art(f"collection/{collection}/backdrop", "backdrop", plan["palette"], rng.seed(),
+                            subject=plan["title"]),
+        "collectionIcon": art(f"collection/{collection}/badge", "badge", plan["palette"][:3], rng.seed(),
+                              subject=plan["title"]),
+        "CantBeStattrack": plan["CantBeStattrack"],
+        "DontPresentOnMarket": plan["DontPresentOnMarket"],
         "collection": items,
     }
 
@@ -251,12 +251,12 @@ SUFFIX = {"Case": "Case", "Box": "Box", "StickerPack": "Sticker Pack", "CharmPac
 
 
 def case_entry(collection, case_type, names, entry):
-    spec = COLLECTION_SPECS[collection]
-    name = f'"{spec["title"]}" {SUFFIX[case_type]}'
+    plan = COLLECTION_PLANS[collection]
+    name = f'"{plan["title"]}" {SUFFIX[case_type]}'
     rng = Rng("case/" + name)
     case = {
         "name": name,
-        "icon": art(f"case/{spec['title']} {SUFFIX[case_type]}/icon", "case", spec["palette"][:3], rng.seed(),
+        "icon": art(f"case/{plan['title']} {SUFFIX[case_type]}/icon", "case", plan["palette"][:3], rng.seed(),
                     subject=case_type, source=f"collection/{collection}/badge"),
         "collection": collection, "caseType": case_type, "price": 0,
         "useCustomChances": name in CUSTOM_CHANCES, "customChances": CUSTOM_CHANCES.get(name, []),
