@@ -13,4 +13,8 @@ void RegisterArtProviders(platform::SpriteRegistry& registry, const CatalogueDat
         registry.RegisterProvider(std::string(prefix), [generator](std::string_view name) { return generator->Make(name); });
 }
 
+void UnregisterArtProviders(platform::SpriteRegistry& registry) {
+    for (std::string_view prefix : ArtPrefixes) registry.RemoveProvider(prefix);
+}
+
 }  // namespace art

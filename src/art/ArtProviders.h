@@ -15,5 +15,7 @@ inline constexpr std::array<std::string_view, 7> ArtPrefixes{"item/",   "case/",
 
 // Keeps a reference to the catalogue, which must outlive the registry's use of these providers.
 void RegisterArtProviders(platform::SpriteRegistry& registry, const CatalogueData& catalogue);
+// Takes them out again, with the pictures they made.
+void UnregisterArtProviders(platform::SpriteRegistry& registry);
 
 }  // namespace art

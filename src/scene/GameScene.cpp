@@ -5,7 +5,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "ads/AdOverlay.h"
-#include "art/ArtProviders.h"
+#include "art/SceneArt.h"
 #include "platform/render/SpriteRegistry.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"
@@ -97,7 +97,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     mainDB& catalogue = managers.AddComponent<mainDB>();
     LoadCatalogue(catalogue, settings.contentDir);
     // Pictures are drawn from the catalogue's descriptors the first time each is shown.
-    art::RegisterArtProviders(platform::SpriteRegistry::Current(), catalogue);
+    managers.AddComponent<art::SceneArt>(catalogue, platform::SpriteRegistry::Current());
     PlayerData& player = managers.AddComponent<PlayerData>();
     player.files = &services.files;
     managers.AddComponent<LocalizationManager>();

@@ -30,6 +30,11 @@ void SpriteRegistry::RegisterProvider(std::string prefix, SpriteProvider provide
     providers.push_back({std::move(prefix), std::move(provider)});
 }
 
+void SpriteRegistry::RemoveProvider(std::string_view prefix) {
+    std::erase_if(cache, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+    std::erase_if(providers, [&](const Registration& registration) { return registration.prefix == prefix; });
+}
+
 void SpriteRegistry::Add(std::string name, PixelImage image) {
     auto picture = image.IsValid() ? std::make_shared<const PixelImage>(std::move(image)) : nullptr;
     cache[std::move(name)] = std::move(picture);

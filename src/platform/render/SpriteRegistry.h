@@ -26,6 +26,8 @@ public:
     // The longest matching prefix wins; registering a prefix again replaces its provider. Pictures
     // already made under the prefix are forgotten.
     void RegisterProvider(std::string prefix, SpriteProvider provider);
+    // Drops the provider of exactly this prefix and the pictures it made.
+    void RemoveProvider(std::string_view prefix);
     // A ready picture under an exact name; replaces what the name had.
     void Add(std::string name, PixelImage image);
 

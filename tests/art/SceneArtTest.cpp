@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "art/SceneArt.h"
+#include "catalogue/CatalogueLoader.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRegistry.h"
+
+TEST(SceneArtTest, PicturesAreMadeWhileTheSceneLivesAndNotAfter) {
+    CatalogueData catalogue;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CatalogueLoader::LoadFile(BRASKLIN_CONTENT_DIR "/catalogue.json", catalogue, errors));
+    platform::SpriteRegistry registry;
+    {
+        auto scene = std::make_unique<platform::Scene>();
+        scene->CreateObject("Managers").AddComponent<art::SceneArt>(catalogue, registry);
+        EXPECT_EQ(registry.Find("currency/Gold"), nullptr);  // nothing before the scene is loaded
+        scene->Load();
+        EXPECT_NE(registry.Find("currency/Gold"), nullptr);
+        // A copied object does not take the scene's providers out when it goes.
+        scene->Root().Child(0)->Clone().reset();
+        EXPECT_NE(registry.Find("currency/Coin"), nullptr);
+    }
+    EXPECT_EQ(registry.Find("currency/Gold"), nullptr);
+    EXPECT_EQ(registry.Find("avatar/00"), nullptr);
+}
