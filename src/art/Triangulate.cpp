@@ -1,5 +1,7 @@
 #include "art/Triangulate.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 namespace art {
@@ -21,9 +23,16 @@ float ShoelaceArea(const std::vector<glm::vec2>& polygon) {
 
 // Inside or on the edge of the counter-clockwise triangle abc. A point equal to a corner does not count:
 // the cut's second copy of a corner must not block the ear.
-bool Blocks(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+// With strict, a point on an edge blocks too (a second copy of an outline point may sit there).
+bool Blocks(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c, bool strict) {
     if (p == a || p == b || p == c) return false;
+    if (!strict) return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+// Proper crossing only: segments that merely touch at an end do not count.
+bool Crosses(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+    return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
 }
 
 class EarClipper {
@@ -43,21 +52,25 @@ public:
 private:
     glm::vec2 At(size_t i) const { return points[ring[i % ring.size()]]; }
 
-    bool IsEar(size_t i) const {
+    bool IsEar(size_t i, bool strict) const {
         const size_t n = ring.size();
         const glm::vec2 a = At(i + n - 1), b = At(i), c = At(i + 1);
         if (Cross(a, b, c) <= 0) return false;
         for (size_t k = 0; k < n; ++k) {
             if (k == i || k == (i + 1) % n || k == (i + n - 1) % n) continue;
-            if (Blocks(At(k), a, b, c)) return false;
+            if (Blocks(At(k), a, b, c, strict)) return false;
+            // A cut leaving a corner's other copy can pass through the ear with no point inside it.
+            if (Crosses(a, c, At(k), At(k + 1))) return false;
         }
         return true;
     }
 
     void ClipOne() {
         const size_t n = ring.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (IsEar(i)) return Remove(i);
+        for (const bool strict : {true, false}) {
+            for (size_t i = 0; i < n; ++i) {
+                if (IsEar(i, strict)) return Remove(i);
+            }
         }
         // No strict ear: only flat or rounding-bent corners are left somewhere. Clip the most convex
         // corner so the loop always ends; a flat one adds no triangle.

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+
+#include "art/WeaponMesh.h"
+
+namespace {
+
+using Type = mainDBTypes::Type;
+using Key = std::tuple<float, float, float>;
+
+Key KeyOf(glm::vec3 p) { return {p.x, p.y, p.z}; }
+
+glm::vec3 FaceNormal(const art::Mesh& mesh, size_t t) {
+    const glm::vec3 a = mesh.vertices[mesh.indices[t]].position, b = mesh.vertices[mesh.indices[t + 1]].position,
+                    c = mesh.vertices[mesh.indices[t + 2]].position;
+    return glm::cross(b - a, c - a);
+}
+
+// Every type's mesh, built once: the checks below loop over all of them.
+class WeaponMeshTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (int i = 0; i < mainDBTypes::TypeCount; ++i) meshes.push_back(art::ExtrudeWeapon(static_cast<Type>(i)));
+    }
+    static std::vector<art::Mesh> meshes;
+};
+std::vector<art::Mesh> WeaponMeshTest::meshes;
+
+TEST_F(WeaponMeshTest, EveryTypeGivesWellFormedTriangles) {
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        SCOPED_TRACE(m);
+        const art::Mesh& mesh = meshes[m];
+        ASSERT_FALSE(mesh.indices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        for (uint32_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
+        for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+            const glm::vec3 face = FaceNormal(mesh, t);
+            ASSERT_GT(glm::length(face), 1e-12f) << "triangle " << t / 3;
+            // Flat-shaded: each corner's normal is the face's (or its quad's, which bends a little where a
+            // sharp corner's chamfer is shortened), so winding and normals agree.
+            for (size_t k = 0; k < 3; ++k) {
+                const glm::vec3 n = mesh.vertices[mesh.indices[t + k]].normal;
+                ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
+                ASSERT_GT(glm::dot(n, glm::normalize(face)), 0.95f) << "triangle " << t / 3;
+            }
+        }
+        for (const art::MeshVertex& v : mesh.vertices) ASSERT_LT(v.region, art::RegionCount);
+    }
+}
+
+// Each solid on its own is watertight: welded by position, every directed edge is met once by its
+// reverse, and the enclosed volume is positive (normals point out).
+TEST_F(WeaponMeshTest, EverySolidIsClosedAndFacesOutward) {
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        const art::Mesh& mesh = meshes[m];
+        uint32_t covered = 0;
+        for (size_t s = 0; s < mesh.solids.size(); ++s) {
+            SCOPED_TRACE(testing::Message() << "type " << m << " solid " << s);
+            const art::MeshSolid& solid = mesh.solids[s];
+            ASSERT_EQ(solid.firstIndex, covered);
+            covered += solid.indexCount;
+            std::map<std::pair<Key, Key>, int> directed;
+            float volume = 0;
+            for (uint32_t t = solid.firstIndex; t < solid.firstIndex + solid.indexCount; t += 3) {
+                for (uint32_t k = 0; k < 3; ++k) {
+                    const glm::vec3 a = mesh.vertices[mesh.indices[t + k]].position;
+                    const glm::vec3 b = mesh.vertices[mesh.indices[t + (k + 1) % 3]].position;
+                    ++directed[{KeyOf(a), KeyOf(b)}];
+                }
+                volume += glm::dot(mesh.vertices[mesh.indices[t]].position, FaceNormal(mesh, t)) / 6;
+            }
+            bool closed = true;
+            for (const auto& [edge, count] : directed) {
+                const auto back = directed.find({edge.second, edge.first});
+                closed = closed && count == 1 && back != directed.end() && back->second == 1;
+            }
+            EXPECT_TRUE(closed);
+            EXPECT_GT(volume, 0.0f);
+        }
+        EXPECT_EQ(covered, mesh.indices.size());
+    }
+}
+
+TEST_F(WeaponMeshTest, ModelIsCentredAndAboutOneUnitLong) {
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        SCOPED_TRACE(m);
+        const art::Mesh& mesh = meshes[m];
+        const glm::vec3 size = mesh.boundsMax - mesh.boundsMin;
+        EXPECT_NEAR(glm::length(mesh.boundsMax + mesh.boundsMin), 0.0f, 1e-5f);
+        EXPECT_NEAR(std::max(size.x, size.y), 1.0f, 0.01f);
+        EXPECT_GT(size.z, 0.005f);
+        EXPECT_LT(size.z, 0.15f);
+        for (const art::MeshVertex& v : mesh.vertices) {
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(v.position, mesh.boundsMax)));
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(v.position, mesh.boundsMin)));
+        }
+    }
+}
+
+// On the front cap uv is the silhouette's own unit-box point: x maps to u, y is flipped against v.
+TEST_F(WeaponMeshTest, FrontCapUvIsTheSilhouettePoint) {
+    for (size_t m = 0; m < meshes.size(); ++m) {
+        SCOPED_TRACE(m);
+        const art::Mesh& mesh = meshes[m];
+        const art::MeshVertex* first = nullptr;
+        for (const art::MeshVertex& v : mesh.vertices) {
+            if (v.normal.z < 0.9999f) continue;
+            ASSERT_TRUE(v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1);
+            if (!first) first = &v;
+            const glm::vec2 duv = v.uv - first->uv;
+            const glm::vec2 dxy{v.position.x - first->position.x, v.position.y - first->position.y};
+            // One unit of model length per longest side of the outline's box, so the ratio is fixed.
+            ASSERT_NEAR(duv.x * dxy.y, -duv.y * dxy.x, 1e-5f);
+            ASSERT_GE(duv.x * dxy.x, -1e-9f);
+            ASSERT_LE(duv.y * dxy.y, 1e-9f);
+        }
+        ASSERT_NE(first, nullptr);
+    }
+}
+
+// z extent of the solids of one region, across the type's mesh.
+float RegionDepth(const art::Mesh& mesh, art::Region region) {
+    float lo = 1e9f, hi = -1e9f;
+    for (const art::MeshSolid& solid : mesh.solids) {
+        if (solid.region != region) continue;
+        for (uint32_t i = solid.firstIndex; i < solid.firstIndex + solid.indexCount; ++i) {
+            lo = std::min(lo, mesh.vertices[mesh.indices[i]].position.z);
+            hi = std::max(hi, mesh.vertices[mesh.indices[i]].position.z);
+        }
+    }
+    return hi - lo;
+}
+
+TEST_F(WeaponMeshTest, DepthFollowsTheRegionSettings) {
+    art::ExtrudeSettings settings;
+    settings.partStep = 0;
+    settings.depth[static_cast<size_t>(art::Region::Blade)] = 0.02f;
+    settings.depth[static_cast<size_t>(art::Region::Handle)] = 0.07f;
+    const art::Mesh knife = art::ExtrudeWeapon(Type::Karambit, settings);
+    EXPECT_NEAR(RegionDepth(knife, art::Region::Blade), 0.02f, 1e-5f);
+    EXPECT_NEAR(RegionDepth(knife, art::Region::Handle), 0.07f, 1e-5f);
+    const art::Mesh& standard = meshes[static_cast<size_t>(Type::Karambit)];
+    EXPECT_LT(RegionDepth(standard, art::Region::Blade), RegionDepth(standard, art::Region::Handle));
+}
+
+// Later parts sit in front of earlier ones so coplanar caps of overlapping parts never fight.
+TEST_F(WeaponMeshTest, LaterPartsSitFurtherForward) {
+    art::ExtrudeSettings settings;
+    settings.depth.fill(0.03f);
+    const art::Mesh mesh = art::ExtrudeWeapon(Type::AKR, settings);
+    float lastFront = -1e9f;
+    int lastPart = -1;
+    for (const art::MeshSolid& solid : mesh.solids) {
+        float front = -1e9f;
+        for (uint32_t i = solid.firstIndex; i < solid.firstIndex + solid.indexCount; ++i) {
+            front = std::max(front, mesh.vertices[mesh.indices[i]].position.z);
+        }
+        if (solid.part != lastPart) {
+            EXPECT_GT(front, lastFront + settings.partStep * 0.5f);
+            lastFront = front;
+            lastPart = solid.part;
+        }
+    }
+    EXPECT_GT(lastPart, 3);
+}
+
+TEST_F(WeaponMeshTest, BevelAddsChamferFacesThatCatchSideLight) {
+    art::ExtrudeSettings flat;
+    flat.bevel = 0;
+    const art::Mesh sharp = art::ExtrudeWeapon(Type::Deagle, flat);
+    const art::Mesh& bevelled = meshes[static_cast<size_t>(Type::Deagle)];
+    const auto slanted = [](const art::Mesh& mesh) {
+        int count = 0;
+        for (const art::MeshVertex& v : mesh.vertices) count += std::abs(v.normal.z) > 0.1f && std::abs(v.normal.z) < 0.99f;
+        return count;
+    };
+    EXPECT_EQ(slanted(sharp), 0);
+    EXPECT_GT(slanted(bevelled), static_cast<int>(bevelled.vertices.size()) / 5);
+}
+
+TEST_F(WeaponMeshTest, OutOfRangeTypeGivesTheFirstTypesModel) {
+    const art::Mesh fallback = art::ExtrudeWeapon(static_cast<Type>(99));
+    EXPECT_EQ(fallback.vertices.size(), meshes[0].vertices.size());
+    EXPECT_EQ(fallback.indices, meshes[0].indices);
+}
+
+}  // namespace
