@@ -116,6 +116,27 @@ platform::ServicesSettings GameServices(const std::filesystem::path& dataDir) {
     return settings;
 }
 
+// A window with the whole game scene built, loaded and run for one frame. The scene goes before
+// the services it uses, and the services uninstall themselves.
+struct RunningGame {
+    explicit RunningGame(const std::filesystem::path& dataDir) : services(GameServices(dataDir)) {
+        platform::Services::Install(&services);
+        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
+        scene.Load();
+        scene.Frame(1.0 / 60);
+    }
+    void Draw() {
+        renderer.Draw(scene, window.DrawableSize());
+        window.Swap();
+        glFinish();
+    }
+
+    platform::Window window;
+    platform::Renderer renderer;
+    platform::Services services;
+    platform::Scene scene;
+};
+
 // Window, GL context, services, the whole game scene built and loaded, one frame run and drawn.
 void ColdStartToFirstFrame(benchmark::State& state) {
     const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-render";
@@ -123,19 +144,9 @@ void ColdStartToFirstFrame(benchmark::State& state) {
         std::filesystem::remove_all(dataDir);
         const auto start = std::chrono::steady_clock::now();
         {
-            platform::Window window;
-            platform::Renderer renderer;
-            platform::Services services(GameServices(dataDir));
-            platform::Services::Install(&services);
-            platform::Scene scene;
-            scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
-            scene.Load();
-            scene.Frame(1.0 / 60);
-            renderer.Draw(scene, window.DrawableSize());
-            window.Swap();
-            glFinish();
+            RunningGame game(dataDir);
+            game.Draw();
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            platform::Services::Install(nullptr);
         }
     }
     std::filesystem::remove_all(dataDir);
@@ -145,29 +156,19 @@ void ColdStartToFirstFrame(benchmark::State& state) {
 void DrawInventoryPage(benchmark::State& state) {
     const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-inventory";
     std::filesystem::remove_all(dataDir);
-    platform::Window window;
-    platform::Renderer renderer;
-    platform::Services services(GameServices(dataDir));
-    platform::Services::Install(&services);
     {
-        platform::Scene scene;
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
-        scene.Load();
-        scene.Frame(1.0 / 60);
+        RunningGame game(dataDir);
         const auto& items = mainDB::instance->mainDB_[0].collection;
         for (int i = 0; i < 30; ++i)
             InventoryEngine::instance->CreateItem(items[static_cast<size_t>(i) % items.size()], -1, std::nullopt, false,
                                                  std::nullopt, 0, false);
-        scene.Frame(1.0 / 60);
-        renderer.Draw(scene, window.DrawableSize());  // makes every icon once
+        game.scene.Frame(1.0 / 60);
+        game.Draw();  // makes every icon once
         for (auto _ : state) {
-            scene.Frame(1.0 / 60);
-            renderer.Draw(scene, window.DrawableSize());
-            window.Swap();
-            glFinish();
+            game.scene.Frame(1.0 / 60);
+            game.Draw();
         }
     }
-    platform::Services::Install(nullptr);
     std::filesystem::remove_all(dataDir);
 }
 

@@ -14,7 +14,7 @@ AdOverlayParts BuildAdOverlay(platform::GameObject& canvas) {
     parts.caption = &AddLabel(root, "Caption", At(0, 80, 1400, 120), Key{"Advertisement"}, 80);
     parts.countdown = &AddLabel(root, "Countdown", At(0, -60, 400, 120), "", 72, platform::TextAlignment::MiddleCenter,
                                 Theme::Accent);
-    parts.closeButton = &AddButton(root, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
+    parts.closeButton = &AddCornerCloseButton(root);
     root.SetActive(false);
     return parts;
 }

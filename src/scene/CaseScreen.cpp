@@ -105,7 +105,7 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas) {
     parts.casino = &casino;
     parts.collectionIcon = &AddImage(casino, "CollectionIcon", At(-900, 440, 120, 120));
     parts.caseName = &AddLabel(casino, "CaseName", At(0, 440, 1400, 90), "", 60);
-    parts.closeButton = &AddButton(casino, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
+    parts.closeButton = &AddCornerCloseButton(casino);
     const platform::GameObject& window = BuildRoulette(casino, parts);
     parts.oddsText = &AddLabel(casino, "Odds", At(0, -64, 2000, 40), "", 28, platform::TextAlignment::MiddleCenter,
                                Theme::TextDim);

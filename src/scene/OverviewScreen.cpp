@@ -45,7 +45,7 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas) {
         parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(x, -300, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
     }
-    parts.closeButton = &AddButton(root, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
+    parts.closeButton = &AddCornerCloseButton(root);
     root.SetActive(false);
     return parts;
 }

@@ -82,6 +82,10 @@ platform::Button& AddButton(GameObject& parent, std::string name, const RectLayo
     return button;
 }
 
+platform::Button& AddCornerCloseButton(GameObject& panel) {
+    return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
+}
+
 platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect,
                                     Key placeholder) {
     platform::Image& background = AddPanel(parent, std::move(name), rect, Theme::Backdrop, 12);

@@ -54,6 +54,8 @@ platform::Button& AddButton(platform::GameObject& parent, std::string name, cons
                             platform::Color color = Theme::PanelRaised);
 platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                             Key label, std::function<void()> onClick, platform::Color color = Theme::PanelRaised);
+// The close control in the top-right corner of a full-screen panel.
+platform::Button& AddCornerCloseButton(platform::GameObject& panel);
 platform::InputField& AddInputField(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                                     Key placeholder);
 platform::Slider& AddProgressBar(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);
