@@ -8,11 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/GamePicture.h"
 #include "app/HeadlessRunner.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
-#include "platform/render/PngWriter.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/PointerInput.h"
@@ -95,7 +94,9 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
     : host(host),
       window(window),
       desktopInput(window, InputOf(host.GetScene()), [&host](bool paused) { host.Pause(paused); }),
-      launched(launched) {}
+      launched(launched) {
+    AddGamePasses(renderer);
+}
 
 void DesktopRunner::Step(double seconds) {
     desktopInput.PollEvents();
@@ -133,16 +134,7 @@ void DesktopRunner::RunInteractive() {
 }
 
 std::string DesktopRunner::Screenshot(const std::string& path) {
-    // Drawn into its own framebuffer, so the window's buffers are left as they are.
-    const glm::ivec2 size = window.DrawableSize();
-    platform::RenderTarget target(size);
-    target.Bind();
-    renderer.Draw(host.GetScene(), size);
-    const platform::PixelImage image = renderer.ReadPixels();
-    platform::RenderTarget::Unbind();
-    std::string error = platform::PngWriter::Write(path, image);
-    if (error.empty()) platform::Log::Info("Screenshot written to " + path);
-    return error;
+    return WriteScreenshot(renderer, host.GetScene(), window.DrawableSize(), path);
 }
 
 void DesktopRunner::Close() {

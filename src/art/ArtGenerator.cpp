@@ -31,6 +31,15 @@ int Level(std::string_view subject) {
     return level;
 }
 
+// A half turn of a picture is its pixels in reverse order.
+platform::PixelImage HalfTurned(platform::PixelImage image) {
+    const size_t count = image.rgba.size() / 4;
+    for (size_t i = 0; i < count / 2; ++i)
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4), image.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((count - 1 - i) * 4));
+    return image;
+}
+
 // Detail follows rarity, so it stands in when an icon's item is unknown.
 Rarity RarityFromDetail(int detail) { return static_cast<Rarity>(std::clamp(detail, 0, 5)); }
 
@@ -39,7 +48,10 @@ Rarity RarityFromDetail(int detail) { return static_cast<Rarity>(std::clamp(deta
 std::optional<platform::PixelImage> ArtGenerator::Make(std::string_view spriteName) const {
     std::optional<Canvas> canvas = Paint(spriteName);
     if (!canvas) return std::nullopt;
-    return canvas->ToPixels();
+    const mainDBTypes::ArtDescriptor* descriptor = catalogue.FindArt(spriteName);
+    const mainDBTypes::ObjectInfo::Collection* item = descriptor && IsSkinStyle(descriptor->style) ? ItemOf(spriteName) : nullptr;
+    const bool newLayout = item && item->newUV && item->texture.name == spriteName;
+    return newLayout ? HalfTurned(canvas->ToPixels()) : canvas->ToPixels();
 }
 
 std::optional<Canvas> ArtGenerator::Paint(std::string_view spriteName) const { return PaintSource(spriteName, 0); }

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the picture of any sprite the catalogue describes, from its descriptor (looked up by name),
-// so every picture is a pure function of the catalogue. Icons find their item through an index
-// built on the first icon asked for; nothing is made or indexed before that.
+// so every picture is a pure function of the catalogue. Icons and skins find their item through an
+// index built on the first of them asked for; nothing is made or indexed before that.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +18,9 @@ public:
     // Keeps a reference: the catalogue must outlive the generator.
     explicit ArtGenerator(const CatalogueData& catalogue) : catalogue(catalogue) {}
 
-    // nullopt for a name without a descriptor, or one that describes no picture (a mesh).
+    // The published picture: nullopt for a name without a descriptor, or one that describes no
+    // picture (a mesh). The skin of an item on the newer model is turned a half turn, the way that
+    // model's texture layout reads it; Paint always gives the upright picture icons are built from.
     std::optional<platform::PixelImage> Make(std::string_view spriteName) const;
     std::optional<Canvas> Paint(std::string_view spriteName) const;
     // The picture of a descriptor; `name` is the sprite it belongs to (icons use it to find their item).

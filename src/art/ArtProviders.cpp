@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/ArtGenerator.h"
+#include "art/BuiltInArt.h"
 
 namespace art {
 
@@ -11,10 +12,12 @@ void RegisterArtProviders(platform::SpriteRegistry& registry, const CatalogueDat
     auto generator = std::make_shared<const ArtGenerator>(catalogue);
     for (std::string_view prefix : ArtPrefixes)
         registry.RegisterProvider(std::string(prefix), [generator](std::string_view name) { return generator->Make(name); });
+    registry.RegisterProvider(std::string(BuiltInArtPrefix), MakeBuiltInArt);
 }
 
 void UnregisterArtProviders(platform::SpriteRegistry& registry) {
     for (std::string_view prefix : ArtPrefixes) registry.RemoveProvider(prefix);
+    registry.RemoveProvider(BuiltInArtPrefix);
 }
 
 }  // namespace art

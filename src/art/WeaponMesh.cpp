@@ -304,8 +304,7 @@ void Recentre(Mesh& mesh) {
 
 }  // namespace
 
-Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings) {
-    const WeaponShape& shape = ShapeOf(type);
+Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings) {
     const auto [lo, hi] = shape.Bounds();
     const float extent = std::max({hi.x - lo.x, hi.y - lo.y, 1e-6f});
     const Placement placement{(lo + hi) * 0.5f, settings.length / extent};
@@ -328,5 +327,7 @@ Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings) {
     Recentre(mesh);
     return mesh;
 }
+
+Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings) { return ExtrudeShape(ShapeOf(type), settings); }
 
 }  // namespace art

@@ -45,6 +45,9 @@ struct ExtrudeSettings {
     float length = 1.0f;      // the longer side of the outline's bounds
 };
 
+// Any set of outlined parts in a unit box (x right, y down), back to front; uv is each point's unit-box
+// position. Nothing is left of polygons too small or degenerate to enclose an area.
+Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings = {});
 // Out-of-range types (from saved data) give the AKR's model, as ShapeOf does.
 Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings = {});
 

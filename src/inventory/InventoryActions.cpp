@@ -42,10 +42,9 @@ void InventoryEngine::OpenCase() {
 }
 
 void InventoryEngine::OverviewFromAdditionUI() {
-    const ItemData* entry = GetItemData(targetNow);
-    if (entry && ItemOverview::instance) {
+    if (ItemOverview::instance && GetItemData(targetNow)) {
         ItemOverview::instance->fromInventrory = true;
-        ItemOverview::instance->OpenOverview(entry->info, entry->info.pattern);
+        ItemOverview::instance->OpenOverview(targetNow, false, "", false);
     }
     CloseAddition();
 }

@@ -4,9 +4,14 @@
 
 #include "catalogue/ItemReference.h"
 #include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "overview/StickersPosition.h"
 #include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/MeshCollider.h"
+#include "platform/scene3d/MeshRenderer.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -15,11 +20,20 @@ ItemOverview* ItemOverview::instance = nullptr;
 
 namespace {
 
-// The texture slots of the skin shader: the item's art, the pattern mask and the pattern overlay.
-constexpr std::array<const char*, 3> SkinTextureProperties{"_MainTex", "_Mask", "_Overlay"};
+constexpr size_t CharmModelBodyChild = 3;
 
 void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// The catalogue record a sticker or charm slot names; nullptr for an empty slot, with one log line
+// when the slot names something the catalogue does not have.
+const mainDB::ObjectInfo::Collection* Referenced(const std::string& reference, std::string_view slot) {
+    if (reference.empty()) return nullptr;
+    const std::optional<ItemReference> parsed = ParseItemReference(reference);
+    const auto* record = parsed ? mainDB::instance->ItemAt(parsed->collection, parsed->position) : nullptr;
+    if (!record) platform::Log::Warning(std::string(slot) + " names no catalogue item: " + reference);
+    return record;
 }
 
 }  // namespace
@@ -46,6 +60,13 @@ std::string ItemOverview::ComposeCollectionLabel(mainDBTypes::Collection_ collec
     return std::string(EnumName(collection)) + " Collection";
 }
 
+glm::vec2 ItemOverview::ComputePatternOffset(int pattern) {
+    if (pattern == 0) return {0, 0};
+    const auto p = static_cast<float>(pattern);
+    const float a = p / 10.0f, b = p / 100.0f;
+    return {a + b, a - b};
+}
+
 void ItemOverview::OpenOverview(const ItemInfo::Info& info, int pattern) {
     SetActive(mainObj, true);
     SetActive(selectStickerButton, false);
@@ -56,6 +77,17 @@ void ItemOverview::OpenOverview(const ItemInfo::Info& info, int pattern) {
     SetParam(info, pattern);
 }
 
+void ItemOverview::OpenOverview(const platform::GameObject* obj, bool isStickerSelected, const std::string& id,
+                                bool isCharmSelected) {
+    const ItemData* entry = InventoryEngine::instance ? InventoryEngine::instance->GetItemData(obj) : nullptr;
+    if (entry) OpenOverview(*entry, isStickerSelected, id, isCharmSelected);
+}
+
+void ItemOverview::OpenOverview(const ItemData& entry, bool, const std::string&, bool) {
+    itemData = entry;
+    OpenOverview(itemData.info, itemData.info.pattern);
+}
+
 void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
     const mainDB& catalogue = *mainDB::instance;
     const mainDB::ObjectInfo* found = catalogue.CollectionAt(info.collection);
@@ -64,40 +96,104 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
     if (collectionBG) collectionBG->sprite = collection.collectionBG;
     if (collectionIcon) collectionIcon->sprite = collection.collectionIcon;
     if (light_) light_->color = catalogue.RarityColorOf(itemDBinfo.rarity);
-    if (preview) preview->sprite = itemDBinfo.icon;
     if (itemDBinfo.pattern.IsSet()) {
         SetActive(patternO, true);
         if (pattern == 0) pattern = platform::Services::Current().random.Range(1, 1000);
         platform::GameObject* label = patternO ? patternO->Child(1) : nullptr;
         if (auto* text = label ? label->GetComponent<platform::Text>() : nullptr) text->text = ComposePatternLabel(pattern);
     }
-    SetStickerIcons(info);
+    SetStickers(info);
+    ItemInfo::Info shown = info;
+    SetCharm(shown);
+    SetModel(itemDBinfo.type, itemDBinfo.texture, false, itemDBinfo.pattern, pattern, info.stattrack, itemDBinfo.newUV);
     if (itemName) itemName->text = ComposeItemName(itemDBinfo.name, itemDBinfo.rarity, info.stattrack);
     if (collectionName) collectionName->text = ComposeCollectionLabel(itemDBinfo.collection);
 }
 
-void ItemOverview::SetStickerIcons(const ItemInfo::Info& info) {
+void ItemOverview::SetStickers(const ItemInfo::Info& info) {
     for (size_t i = 0; i < stickerIcon.size(); ++i) {
-        platform::Image* icon = stickerIcon[i];
-        if (!icon) continue;
-        icon->color = {1, 1, 1, 0};
-        if (!fromInventrory || i >= info.stickers.size() || info.stickers[i].empty()) continue;
-        const std::optional<ItemReference> reference = ParseItemReference(info.stickers[i]);
-        const auto* record = reference ? mainDB::instance->ItemAt(reference->collection, reference->position) : nullptr;
-        if (!record) {
-            platform::Log::Warning("Sticker slot " + std::to_string(i) + " names no catalogue item: " + info.stickers[i]);
-            continue;
+        if (stickersMaterial[i]) stickersMaterial[i]->SetTexture(StickerArtProperty, transparentSprite);
+        if (stickerIcon[i]) stickerIcon[i]->color = {1, 1, 1, 0};
+        if (!fromInventrory || i >= info.stickers.size()) continue;
+        const auto* record = Referenced(info.stickers[i], "Sticker slot " + std::to_string(i));
+        if (!record) continue;
+        if (stickersMaterial[i]) stickersMaterial[i]->SetTexture(StickerArtProperty, record->texture);
+        if (stickerIcon[i]) {
+            stickerIcon[i]->sprite = record->texture;
+            stickerIcon[i]->color = {1, 1, 1, 1};
         }
-        icon->sprite = record->texture;
-        icon->color = {1, 1, 1, 1};
     }
+}
+
+void ItemOverview::SetCharm(ItemInfo::Info& info) {
+    if (info.charm.empty()) info.charm.emplace_back();
+    if (!fromInventrory) return;
+    const auto* record = Referenced(info.charm[0], "Charm slot");
+    if (!record) return;
+    if (charmMaterial) charmMaterial->SetTexture(platform::Material::MainTexture, record->texture);
+    if (charm) charm->mesh = record->mesh;
+    if (charmCollider) charmCollider->mesh = record->mesh;
+    SetActive(charmMain, true);
+}
+
+void ItemOverview::SetModel(mainDBTypes::Type type, const platform::Sprite& texture, bool,
+                            const platform::Sprite& patternTexture, int pattern, bool stattrack, bool newUV) {
+    if (!models) return;
+    for (size_t i = 0; i < models->ChildCount(); ++i) models->Child(i)->SetActive(false);
+    const bool patterned = patternTexture.IsSet();
+    if (material) {
+        material->SetTexture(platform::Material::MainTexture, texture);
+        material->SetTexture(MaskProperty, patterned ? mainDB::instance->PatternMask(type) : transparentSprite);
+        material->SetTexture(OverlayProperty, patterned ? patternTexture : transparentSprite);
+        material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
+        material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
+    }
+    platform::GameObject* model = models->ChildNamed(EnumName(type));
+    if (!model) return;
+    DressModel(*model, type, texture, stattrack, newUV);
+    if (fromInventrory) PlaceSlots(*model);
+    model->SetActive(true);
+}
+
+void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type type, const platform::Sprite& texture,
+                              bool stattrack, bool newUV) {
+    if (type == mainDBTypes::Type::Sticker) {
+        if (stickerMaterial) stickerMaterial->SetTexture(platform::Material::MainTexture, texture);
+        return;
+    }
+    if (type == mainDBTypes::Type::Charm) {
+        platform::GameObject* body = model.Child(CharmModelBodyChild);
+        if (auto* renderer = body ? body->GetComponent<platform::MeshRenderer>() : nullptr) renderer->mesh = itemDBinfo.mesh;
+        return;
+    }
+    SetActive(model.Child(0), stattrack);
+    if (platform::GameObject* oldLayout = model.ChildNamed("old")) {
+        oldLayout->SetActive(!newUV);
+        SetActive(model.ChildNamed("new"), newUV);
+    }
+}
+
+void ItemOverview::PlaceSlots(const platform::GameObject& model) {
+    const auto* layout = model.GetComponent<StickersPosition>();
+    if (!layout) {
+        platform::Log::Warning("Model " + model.Name() + " has no sticker layout; slots left where they were");
+        return;
+    }
+    for (size_t i = 0; i < stickers.size(); ++i) {
+        if (!stickers[i]) continue;
+        stickers[i]->localPosition = layout->positions[i];
+        stickers[i]->localScale = layout->scale[i];
+    }
+    if (charmMain) charmMain->localPosition = layout->charmPos;
 }
 
 void ItemOverview::CloseOverview() {
     fromInventrory = false;
+    SetActive(charmMain, false);
     SetActive(mainObj, false);
 }
 
 void ItemOverview::GPN() const {
-    for (const char* property : SkinTextureProperties) platform::Log::Info(property);
+    if (!material) return;
+    for (const auto& slot : material->Textures()) platform::Log::Info(slot.property);
 }

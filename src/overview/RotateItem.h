@@ -24,8 +24,12 @@ public:
     static inline const glm::vec3 StartTorque{0, -175, 0};
     // A unit tensor lets a torque turn the model equally about every axis, whatever its colliders.
     static inline const glm::vec3 ReferenceInertia{1, 1, 1};
-    // Keeps 1 / 1.03 of the spin per 0.02 s step: the start-up spin fades to about 1 % in 3 s.
-    static constexpr float ReferenceAngularDrag = 1.5f;
+    // Chosen so the start-up spin carries the model once around and it comes to rest facing the
+    // player as it started. Over the 0.02 s steps, a spin w0 that keeps 1 / (1 + h k) of itself per
+    // step turns the model by w0 (1 + h k) / k in all; solved for a whole turn.
+    static constexpr float StepSeconds = 0.02f;
+    static constexpr float StartSpin = 175 * StepSeconds;  // rad/s, for the unit inertia
+    static constexpr float ReferenceAngularDrag = StartSpin / (6.28318531f - StartSpin * StepSeconds);
 
     // The reference's rigid body, or nullptr when the scene gave none.
     platform::Rigidbody3D* Body() const { return rb.Get(); }

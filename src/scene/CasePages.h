@@ -10,6 +10,7 @@
 
 #include "market/StoreEngine.h"
 #include "platform/core/GameObject.h"
+#include "scene/OverviewModels.h"
 
 namespace platform {
 class Button;
@@ -64,13 +65,13 @@ struct OverviewScreenParts {
     platform::Text* collectionName = nullptr;
     platform::Image* collectionIcon = nullptr;
     platform::Image* light_ = nullptr;
-    platform::Image* preview = nullptr;
+    OverviewModelParts stage;
     platform::GameObject* patternO = nullptr;
     platform::GameObject* stattrackO = nullptr;
     std::array<platform::Image*, 4> stickerIcon{};
     platform::Button* closeButton = nullptr;
 };
-OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas);
+OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue);
 void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts);
 
 // Build it last: it covers everything while an ad is on screen.

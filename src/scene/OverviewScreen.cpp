@@ -24,16 +24,16 @@ platform::GameObject& AddBadge(platform::GameObject& parent, std::string name, f
 
 }  // namespace
 
-OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas) {
+OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue) {
     OverviewScreenParts parts;
     platform::GameObject& root = AddPanel(canvas, "Overview", Fill(), Theme::Backdrop, 0).Object();
     parts.mainObj = &root;
     parts.collectionBG = &AddImage(root, "CollectionBG", Fill());
     parts.collectionBG->preserveAspect = false;
     // The rarity's glow lies under the item like light on a floor.
-    parts.light_ = &AddPanel(root, "Light", At(0, -120, 640, 14), Theme::Accent, 7);
+    parts.light_ = &AddPanel(root, "Light", At(0, -285, 900, 12), Theme::Accent, 6);
     parts.light_->raycastTarget = false;
-    parts.preview = &AddImage(root, "Preview", At(0, 30, 900, 460));
+    parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue);
     parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);
     parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-340, 330, 70, 70));
     parts.collectionName = &AddLabel(root, "CollectionName", At(60, 330, 700, 70), "", 36,
@@ -42,8 +42,9 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas) {
     parts.stattrackO = &AddBadge(root, "StatTrack", -620, "STATTRACK*", StatTrackOrange);
     for (size_t i = 0; i < parts.stickerIcon.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
-        parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(x, -300, StickerSize, StickerSize));
+        parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(x, -320, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
+        parts.stickerIcon[i]->raycastTarget = false;
     }
     parts.closeButton = &AddCornerCloseButton(root);
     root.SetActive(false);
@@ -51,16 +52,26 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas) {
 }
 
 void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts) {
+    const OverviewModelParts& stage = parts.stage;
     overview.mainObj = parts.mainObj;
     overview.collectionBG = parts.collectionBG;
+    overview.models = stage.models;
+    overview.material = stage.material;
+    overview.stickerMaterial = stage.stickerMaterial;
+    overview.stickersMaterial = stage.stickersMaterial;
+    overview.stickers = stage.stickers;
     overview.itemName = parts.itemName;
     overview.collectionName = parts.collectionName;
     overview.collectionIcon = parts.collectionIcon;
     overview.light_ = parts.light_;
-    overview.preview = parts.preview;
+    overview.transparentSprite = {"art/transparent"};
     overview.patternO = parts.patternO;
     overview.stattrackO = parts.stattrackO;
     overview.stickerIcon = parts.stickerIcon;
+    overview.charmMain = stage.charmMain;
+    overview.charm = stage.charm;
+    overview.charmCollider = stage.charmCollider;
+    overview.charmMaterial = stage.charmMaterial;
     ItemOverview* target = &overview;
     parts.closeButton->onClick.AddListener([target] { target->CloseOverview(); });
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
+#include "support/ShowcaseSave.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -108,6 +109,55 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     const nlohmann::json prefs = run.Json(3);
     EXPECT_EQ(prefs["countcase"], 1);
     EXPECT_EQ(prefs["countclick"], 1);
+}
+
+// What the catalogue calls a record's art, by collection and position.
+std::string CatalogueSprite(size_t collection, size_t position, const char* art) {
+    std::ifstream file(std::string(BRASKLIN_CONTENT_DIR) + "/catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(file);
+    return catalogue["mainDB_"][collection]["collection"][position][art]["sprite"];
+}
+
+const nlohmann::json& MaterialOf(const nlohmann::json& object) { return object["components"][0]["material"]; }
+
+TEST(ScenarioTest, InspectingOwnedItemsDressesTheirModelsWithSkinPatternStickersAndCharm) {
+    testsupport::TempDir dir;
+    testsupport::WriteShowcaseSave(dir.Path());
+    const ScenarioRun run = RunScenario("inspect_items.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+
+    const nlohmann::json rifle = run.Json(0);
+    EXPECT_TRUE(rifle["active"].get<bool>());
+    EXPECT_TRUE(rifle["children"][0]["active"].get<bool>()) << "the StatTrack counter";
+    EXPECT_TRUE(rifle["children"][1]["active"].get<bool>()) << "the old texture layout";
+    EXPECT_FALSE(rifle["children"][2]["active"].get<bool>());
+    const nlohmann::json& skin = MaterialOf(rifle["children"][1]);
+    EXPECT_EQ(skin["shader"], "Skin");
+    EXPECT_EQ(skin["textures"]["_MainTex"]["sprite"], "item/Fable/AKR/Willow Facet/skin");
+    EXPECT_EQ(skin["textures"]["_Mask"]["sprite"], "mask/AKR");
+    EXPECT_EQ(skin["textures"]["_Overlay"]["sprite"], "item/Fable/AKR/Willow Facet/pattern");
+    EXPECT_NEAR(skin["textures"]["_Overlay"]["offset"][0].get<double>(), 13.53, 1e-4);
+    EXPECT_NEAR(skin["textures"]["_Overlay"]["offset"][1].get<double>(), 11.07, 1e-4);
+    EXPECT_EQ(skin["floats"]["_Angel"], 123);
+
+    const nlohmann::json slots = run.Json(1);
+    const std::string sticker = CatalogueSprite(8, 7, "texture");
+    const std::string expected[] = {sticker, "art/transparent", sticker, "art/transparent"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(MaterialOf(slots["children"][i])["textures"]["Base_Map"]["sprite"], expected[i]) << i;
+    const nlohmann::json charm = run.Json(2);
+    EXPECT_TRUE(charm["active"].get<bool>());
+    EXPECT_EQ(MaterialOf(charm["children"][1])["textures"]["_MainTex"]["sprite"], CatalogueSprite(10, 7, "texture"));
+    EXPECT_EQ(charm["children"][1]["components"][0]["mesh"], "item/NewYear2021/Charm/Glowing Tinsel/mesh");
+
+    const nlohmann::json knife = run.Json(3);
+    EXPECT_TRUE(knife["active"].get<bool>());
+    EXPECT_FALSE(knife["children"][0]["active"].get<bool>()) << "no StatTrack counter";
+    EXPECT_EQ(MaterialOf(knife["children"][1])["textures"]["_MainTex"]["sprite"],
+              "item/NewYear2021/Karambit/Tinsel Thread/skin");
+    EXPECT_EQ(MaterialOf(knife["children"][1])["floats"]["_Angel"], 77);
+    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "closing took the charm down";
 }
 
 TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {

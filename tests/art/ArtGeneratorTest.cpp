@@ -135,4 +135,40 @@ TEST(ArtGeneratorTest, IconFindsItsItemForRarityAndPattern) {
     EXPECT_EQ(generator.ItemOf("no/such/sprite"), nullptr);
 }
 
+// The newer model reads its skin through uv' = (1 - u, 1 - v): its published skin, sampled there,
+// must show what the upright skin shows at (u, v). Icons are built from the upright skin, unchanged.
+TEST(ArtGeneratorTest, NewLayoutSkinIsPublishedHalfTurned) {
+    const CatalogueData& catalogue = arttest::RealCatalogue();
+    const mainDBTypes::ObjectInfo::Collection* newer = nullptr;
+    for (const auto& collection : catalogue.mainDB_)
+        for (const auto& item : collection.collection)
+            if (item.newUV && !newer && item.texture.IsSet()) newer = &item;
+    ASSERT_NE(newer, nullptr);
+    const art::ArtGenerator generator(catalogue);
+    const auto published = generator.Make(newer->texture.name);
+    const auto upright = generator.Paint(newer->texture.name);
+    ASSERT_TRUE(published && upright);
+    const platform::PixelImage uprightPixels = upright->ToPixels();
+    ASSERT_EQ(published->width, uprightPixels.width);
+    ASSERT_NE(arttest::HashPixels(*published), arttest::HashPixels(uprightPixels));
+    // uv (0, 0) is the picture's bottom-left corner; sample at pixel centres.
+    const auto sample = [](const platform::PixelImage& image, glm::vec2 uv) {
+        const int x = static_cast<int>(uv.x * image.width), y = static_cast<int>((1 - uv.y) * image.height);
+        return std::vector<uint8_t>(image.Pixel(x, y), image.Pixel(x, y) + 4);
+    };
+    const float w = static_cast<float>(published->width), h = static_cast<float>(published->height);
+    for (glm::vec2 pixel : {glm::vec2(3, 7), glm::vec2(40, 200), glm::vec2(128, 90), glm::vec2(250, 17), glm::vec2(77, 131)}) {
+        const glm::vec2 uv{(pixel.x + 0.5f) / w, 1 - (pixel.y + 0.5f) / h};
+        EXPECT_EQ(sample(*published, {1 - uv.x, 1 - uv.y}), sample(uprightPixels, uv)) << pixel.x << ", " << pixel.y;
+    }
+    // Same catalogue with the flag off: the same icon, and the skin published upright.
+    CatalogueData flagOff = catalogue;
+    for (auto& collection : flagOff.mainDB_)
+        for (auto& item : collection.collection)
+            if (item.texture == newer->texture) item.newUV = false;
+    const art::ArtGenerator plain(flagOff);
+    EXPECT_EQ(arttest::HashPixels(*plain.Make(newer->icon.name)), arttest::HashPixels(*generator.Make(newer->icon.name)));
+    EXPECT_EQ(arttest::HashPixels(*plain.Make(newer->texture.name)), arttest::HashPixels(uprightPixels));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/scene3d/MeshRegistry.h"
 
 TEST(SceneArtTest, PicturesAreMadeWhileTheSceneLivesAndNotAfter) {
     CatalogueData catalogue;
@@ -24,4 +25,21 @@ TEST(SceneArtTest, PicturesAreMadeWhileTheSceneLivesAndNotAfter) {
     }
     EXPECT_EQ(registry.Find("currency/Gold"), nullptr);
     EXPECT_EQ(registry.Find("avatar/00"), nullptr);
+}
+
+TEST(SceneArtTest, MeshesAndBuiltInPicturesComeAndGoWithTheScene) {
+    CatalogueData catalogue;
+    platform::SpriteRegistry sprites;
+    platform::MeshRegistry meshes;
+    {
+        auto scene = std::make_unique<platform::Scene>();
+        scene->CreateObject("Managers").AddComponent<art::SceneArt>(catalogue, sprites, meshes);
+        EXPECT_EQ(meshes.Find("mesh/decal"), nullptr);
+        scene->Load();
+        EXPECT_NE(meshes.Find("mesh/decal"), nullptr);
+        EXPECT_NE(meshes.Find("mesh/weapon/Gloves/new"), nullptr);
+        EXPECT_NE(sprites.Find("art/transparent"), nullptr);
+    }
+    EXPECT_EQ(meshes.Find("mesh/decal"), nullptr);
+    EXPECT_EQ(sprites.Find("art/stattrack"), nullptr);
 }

@@ -190,3 +190,33 @@ TEST_F(WeaponMeshTest, OutOfRangeTypeGivesTheFirstTypesModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any outline set extrudes, not just the item types': a square becomes a box of the asked length
+// and depth, its front cap's uv the square's own unit box.
+TEST(ExtrudeShapeTest, ExtrudesAnyOutline) {
+    art::ExtrudeSettings settings;
+    settings.depth.fill(0.1f);
+    settings.bevel = 0;
+    settings.length = 2;
+    const art::Mesh box = art::ExtrudeShape({mainDBTypes::Type::AKR, {{art::Region::Body, {art::Box(0.25f, 0.25f, 0.75f, 0.75f)}}}}, settings);
+    ASSERT_EQ(box.solids.size(), 1u);
+    EXPECT_NEAR(box.boundsMax.x - box.boundsMin.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(box.boundsMax.z - box.boundsMin.z, 0.1f, 1e-5f);
+    for (const art::MeshVertex& v : box.vertices) {
+        if (v.normal.z < 0.999f) continue;
+        EXPECT_NEAR(v.uv.x, 0.5f + v.position.x / 4, 1e-5f);
+        EXPECT_NEAR(v.uv.y, 0.5f - v.position.y / 4, 1e-5f);
+    }
+    EXPECT_TRUE(art::ExtrudeShape({mainDBTypes::Type::AKR, {}}).indices.empty());
+}
+
+TEST(ExtrudeShapeTest, WeaponIsItsOutlineExtruded) {
+    const art::Mesh weapon = art::ExtrudeWeapon(Type::Kunai), shape = art::ExtrudeShape(art::ShapeOf(Type::Kunai));
+    EXPECT_EQ(weapon.indices, shape.indices);
+    ASSERT_EQ(weapon.vertices.size(), shape.vertices.size());
+    for (size_t i = 0; i < weapon.vertices.size(); ++i) EXPECT_EQ(weapon.vertices[i].position, shape.vertices[i].position);
+}
+
+}  // namespace

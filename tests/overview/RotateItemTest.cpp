@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "overview/RotateItem.h"
@@ -147,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(Showings, RotateItemReshowTest,
                              return name + (shown.param.referenceFirst ? "ReferenceFirst" : "SurfaceFirst");
                          });
 
+TEST(RotateItemTest, LeftAloneTheStartUpSpinTurnsTheModelOnceAroundToRestFacingAsItStarted) {
+    RotateItemScene game(false);
+    float turned = 0;
+    glm::quat previous = game.reference->localRotation;
+    for (int step = 0; step < 750; ++step) {
+        game.Steps(1);
+        turned += glm::angle(glm::inverse(previous) * game.reference->localRotation);
+        previous = game.reference->localRotation;
+    }
+    EXPECT_NEAR(turned, glm::two_pi<float>(), 0.05f);
+    EXPECT_LT(std::abs(game.Body().AngularVelocity().y), 0.01f * RotateItem::StartSpin);
+    const glm::quat rest = game.reference->localRotation;
+    EXPECT_GT(std::abs(glm::dot(rest, StartPose())), std::cos(glm::radians(4.0f) / 2));
+}
+
 TEST(RotateItemTest, DragsTurnAboutTheAxisAcrossTheirDirection) {
     // 100 pixels are 10 axis units; times rotationSpeed and the 0.02 s step for unit inertia.
     struct Case {
@@ -185,8 +201,8 @@ TEST(RotateItemTest, SpinDiesOutWithinAFewSecondsWhileTheModelFollows) {
     game.Steps(1);
     std::vector<float> spins{glm::length(game.Body().AngularVelocity())};
     glm::quat previous = game.model->localRotation;
-    for (int halfSecond = 1; halfSecond <= 6; ++halfSecond) {
-        game.Steps(25);
+    for (int second = 1; second <= 8; ++second) {
+        game.Steps(50);
         const glm::vec3 spin = game.Body().AngularVelocity();
         EXPECT_LT(spin.y, 0);  // slows down, never turns back
         ExpectNear({spin.x, 0, spin.z}, {0, 0, 0});
@@ -196,7 +212,7 @@ TEST(RotateItemTest, SpinDiesOutWithinAFewSecondsWhileTheModelFollows) {
         EXPECT_LT(std::abs(glm::dot(game.model->localRotation, previous)), 1.0f - 1e-7f) << "model stopped early";
         previous = game.model->localRotation;
     }
-    EXPECT_GT(spins[1], 0.4f * spins[0]);  // half a second on it still turns briskly
+    EXPECT_GT(spins[1], 0.4f * spins[0]);  // a second on it still turns briskly
     EXPECT_LT(spins.back(), 0.02f * spins[0]);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/PixelRect.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -20,18 +21,6 @@ namespace {
 // Unknown sprites still show where they sit: the tint over a neutral panel, with a lighter rim.
 constexpr Color PlaceholderBase{0.30f, 0.33f, 0.38f, 1};
 constexpr float PlaceholderRimLift = 0.18f;
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-// Scissor works in whole pixels; edges go to the nearest pixel boundary, as the quads' edges do.
-Rect SnapToPixels(const Rect& rect) {
-    const float left = std::round(rect.x), bottom = std::round(rect.y);
-    return {left, bottom, std::round(rect.x + rect.width) - left, std::round(rect.y + rect.height) - bottom};
-}
 
 float GroupAlpha(const CanvasGroup& group) { return group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f; }
 
@@ -71,7 +60,7 @@ void Renderer::AddPass(std::unique_ptr<IRenderPass> pass) {
 void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
     framebuffer = glm::max(framebufferSize, glm::ivec2(1, 1));
     fit = CanvasFit::For(glm::vec2(framebuffer));
-    const Rect canvas = SnapToPixels(fit.CanvasPixels());
+    const Rect canvas = PixelRect::Snap(fit.CanvasPixels());
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(letterboxColor.r, letterboxColor.g, letterboxColor.b, 1);
@@ -100,7 +89,7 @@ void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
     if (!(alpha > 0)) return;
     const Rect outer = clip;
     if (masked) {
-        clip = Intersect(clip, SnapToPixels(fit.ToPixels(object.WorldRect())));
+        clip = PixelRect::Intersect(clip, PixelRect::Snap(fit.ToPixels(object.WorldRect())));
         if (!(clip.width > 0) || !(clip.height > 0)) return;
         ApplyClip(clip);
     }

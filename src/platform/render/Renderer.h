@@ -41,6 +41,8 @@ public:
 
     const CanvasFit& Fit() const { return fit; }
     TextPainter& Texts() { return texts; }
+    // The sprites' GPU copies, for passes that draw sprites too.
+    SpriteTextureCache& Textures() { return sprites; }
 
     Color letterboxColor = Color::Black();
     Color canvasColor = Color::FromBytes(18, 20, 26);

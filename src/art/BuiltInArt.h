@@ -1,0 +1,16 @@
+#pragma once
+// The few pictures the game needs that no catalogue record describes, under "art/": a fully
+// transparent one to blank a texture slot, and the StatTrack counter's display.
+#include <optional>
+#include <string_view>
+
+#include "platform/render/PixelImage.h"
+
+namespace art {
+
+inline constexpr std::string_view BuiltInArtPrefix = "art/";
+
+// nullopt for any other name.
+std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name);
+
+}  // namespace art

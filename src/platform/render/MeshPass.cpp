@@ -1,0 +1,163 @@
+#include "platform/render/MeshPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshShaderSource.h"
+#include "platform/render/PixelRect.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/Viewport3D.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<uint8_t, 4> NeutralGrey{128, 128, 128, 255};
+
+glm::mat4 LocalMatrix(const GameObject& object) {
+    return glm::translate(glm::mat4(1), object.localPosition) * glm::mat4_cast(object.localRotation) *
+           glm::scale(glm::mat4(1), object.localScale);
+}
+
+glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+MeshFrame FrameOf(const Viewport3D& viewport, float aspect, float alpha) {
+    MeshFrame frame;
+    frame.view = glm::lookAt(viewport.cameraPosition, viewport.cameraTarget, glm::vec3(0, 1, 0));
+    frame.projection =
+        glm::perspective(glm::radians(viewport.fieldOfView), aspect, viewport.nearPlane, viewport.farPlane);
+    frame.cameraPosition = viewport.cameraPosition;
+    if (glm::dot(viewport.lightDirection, viewport.lightDirection) > 0)
+        frame.lightDirection = glm::normalize(viewport.lightDirection);
+    frame.lightColor = Rgb(viewport.lightColor);
+    frame.ambient = Rgb(viewport.ambientColor);
+    frame.alpha = alpha;
+    return frame;
+}
+
+// A camera that cannot form a picture (planes out of order, no field of view, looking at itself)
+// draws nothing rather than whatever a degenerate matrix makes of the meshes.
+bool CanProject(const Viewport3D& viewport) {
+    return viewport.nearPlane > 0 && viewport.farPlane > viewport.nearPlane && viewport.fieldOfView > 0 &&
+           viewport.fieldOfView < 180 && viewport.cameraPosition != viewport.cameraTarget;
+}
+
+void SetRect(void (*apply)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+    apply(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+          static_cast<GLsizei>(rect.height));
+}
+
+}  // namespace
+
+MeshPass::MeshPass(SpriteTextureCache& spriteTextures, MeshRegistry& meshRegistry)
+    : textures(spriteTextures), meshes(meshRegistry), neutral(1, 1, NeutralGrey.data(), TextureFilter::Nearest) {
+    AddShader(std::string(LitShader), std::string(MeshShaderSource::LitFragmentBody()));
+}
+
+MeshPass::~MeshPass() = default;
+
+void MeshPass::AddShader(std::string name, std::string fragmentBody) {
+    AddShader(std::move(name), std::string(MeshShaderSource::StandardVertexBody()), std::move(fragmentBody));
+}
+
+void MeshPass::AddShader(std::string name, std::string vertexBody, std::string fragmentBody) {
+    warnedShaders.erase(name);
+    auto shader = std::make_unique<MeshShader>(name, MeshShaderSource::Vertex(vertexBody),
+                                               MeshShaderSource::Fragment(fragmentBody));
+    shaders[std::move(name)] = std::move(shader);
+}
+
+void MeshPass::BeginFrame(const RenderContext&) { meshes.EndFrame(); }
+
+bool MeshPass::Handles(const Component& component) const {
+    return dynamic_cast<const Viewport3D*>(&component) != nullptr;
+}
+
+void MeshPass::Draw(Component& component, const RenderContext& context) {
+    const auto* viewport = dynamic_cast<const Viewport3D*>(&component);
+    if (!viewport || !CanProject(*viewport)) return;
+    const GameObject& object = viewport->Object();
+    const Rect pixels = PixelRect::Snap(context.fit.ToPixels(object.WorldRect()));
+    const Rect visible = PixelRect::Intersect(pixels, context.clipPixels);
+    if (PixelRect::IsEmpty(pixels) || PixelRect::IsEmpty(visible)) return;
+    items.clear();
+    for (size_t index = 0; index < object.ChildCount(); ++index)
+        if (const GameObject* child = object.Child(index)) Collect(*child, glm::mat4(1));
+    if (items.empty()) return;
+    // Solid meshes first, each group keeping tree order.
+    std::stable_partition(items.begin(), items.end(), [](const Item& item) { return !item.material->transparent; });
+
+    SetRect(glViewport, pixels);
+    glEnable(GL_SCISSOR_TEST);
+    SetRect(glScissor, visible);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawItems(FrameOf(*viewport, pixels.width / pixels.height, context.alpha));
+    // The renderer's frame-start clear of the depth buffer needs depth writes back on.
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void MeshPass::Collect(const GameObject& object, const glm::mat4& parentModel) {
+    if (!object.IsActiveSelf()) return;
+    // A viewport inside this one draws its own subtree through its own camera.
+    if (const auto* nested = object.GetComponent<Viewport3D>(); nested && nested->IsEnabled()) return;
+    const glm::mat4 model = parentModel * LocalMatrix(object);
+    AddItem(object, model);
+    for (size_t index = 0; index < object.ChildCount(); ++index)
+        if (const GameObject* child = object.Child(index)) Collect(*child, model);
+}
+
+void MeshPass::AddItem(const GameObject& object, const glm::mat4& model) {
+    for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->IsEnabled() || !renderer->material || !renderer->mesh.IsSet()) continue;
+        MeshShader* shader = FindShader(renderer->material->Shader());
+        const GlMesh* mesh = FindMesh(renderer->mesh.name);
+        if (shader && mesh) items.push_back({mesh, shader, renderer->material.get(), model});
+    }
+}
+
+MeshShader* MeshPass::FindShader(const std::string& name) {
+    if (auto found = shaders.find(name); found != shaders.end()) return found->second.get();
+    if (warnedShaders.insert(name).second)
+        Log::Warning("No 3D shader named '" + name + "'; meshes drawn with it are skipped");
+    return nullptr;
+}
+
+const GlMesh* MeshPass::FindMesh(const std::string& name) {
+    if (const GlMesh* mesh = meshes.Find(name)) return mesh;
+    if (warnedMeshes.insert(name).second) Log::Warning("No mesh named '" + name + "'; it is not drawn");
+    return nullptr;
+}
+
+void MeshPass::DrawItems(const MeshFrame& frame) {
+    const MeshShader* bound = nullptr;
+    for (const Item& item : items) {
+        if (item.material->transparent) glDepthMask(GL_FALSE);
+        if (item.shader != bound) {
+            if (!item.shader->Bind()) continue;
+            item.shader->SetFrame(frame);
+            bound = item.shader;
+        }
+        item.shader->SetModel(item.model);
+        item.shader->SetMaterial(*item.material, textures, neutral);
+        item.mesh->Draw();
+    }
+}
+
+}  // namespace platform

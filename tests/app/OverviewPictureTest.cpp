@@ -1,0 +1,137 @@
+// The overview drawn as the player sees it: owned items inspected from the inventory, pictures
+// written next to the test program (overview-*.png) for a person to look at, and checks that the
+// model is really drawn, that the pattern number and the fitted stickers and charm show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "app/GamePicture.h"
+#include "app/GameHost.h"
+#include "app/HeadlessRunner.h"
+#include "app/ScriptCommand.h"
+#include "overview/ItemOverview.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "support/ShowcaseSave.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Long enough for the start-up spin to bring the model round to face the player again.
+constexpr int SettleFrames = 600;
+
+class OverviewPictureTest : public ::testing::Test {
+protected:
+    OverviewPictureTest() {
+        host.Start();
+        app::AddGamePasses(renderer);
+        Run("frames 2");
+    }
+
+    static app::RunOptions ShowcaseOptions(const testsupport::TempDir& folder) {
+        testsupport::WriteShowcaseSave(folder / "data");
+        app::RunOptions options;
+        options.dataDir = (folder / "data").string();
+        options.seed = 3;
+        return options;
+    }
+
+    void Run(const std::string& commands) {
+        const app::ScriptParseResult script = app::ParseScript(commands + "\n");
+        ASSERT_TRUE(script.error.empty()) << script.error;
+        for (const app::ScriptCommand& command : script.commands) ASSERT_EQ(runner.Execute(command), "") << commands;
+    }
+    void Inspect(int cell) {
+        Run("tap Canvas/Pages/Inventory/Scroll/Viewport/Content/" + std::to_string(cell) +
+            "\ntap Canvas/ActionPanel/Panel/Content/Inspect\nframes " + std::to_string(SettleFrames));
+    }
+    platform::PixelImage Draw(const std::string& name) {
+        const glm::ivec2 size = window.DrawableSize();
+        EXPECT_EQ(app::WriteScreenshot(renderer, host.GetScene(), size, "overview-" + name + ".png"), "");
+        platform::RenderTarget target(size);
+        target.Bind();
+        renderer.Draw(host.GetScene(), size);
+        platform::PixelImage image = renderer.ReadPixels();
+        platform::RenderTarget::Unbind();
+        return image;
+    }
+    platform::GameObject& Stage() { return *host.GetScene().Find("Canvas/Overview/ModelView"); }
+    // Pixels of the stage that differ clearly between two pictures, and how wide their spread is.
+    struct Difference {
+        long pixels = 0;
+        int left = 1 << 30, right = -1;
+        int Width() const { return right - left; }
+    };
+    Difference Compare(const platform::PixelImage& a, const platform::PixelImage& b) {
+        const platform::Rect stage = renderer.Fit().ToPixels(Stage().WorldRect());
+        const int top = a.height - static_cast<int>(stage.y + stage.height), bottom = a.height - static_cast<int>(stage.y);
+        Difference difference;
+        for (int y = std::max(top, 0); y < std::min(bottom, a.height); ++y)
+            for (int x = std::max(static_cast<int>(stage.x), 0); x < std::min(static_cast<int>(stage.x + stage.width), a.width); ++x) {
+                const size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
+                int delta = 0;
+                for (int c = 0; c < 3; ++c) delta += std::abs(a.rgba[at + c] - b.rgba[at + c]);
+                if (delta < 24) continue;
+                ++difference.pixels;
+                difference.left = std::min(difference.left, x);
+                difference.right = std::max(difference.right, x);
+            }
+        return difference;
+    }
+    platform::PixelImage WithoutModels(const std::string& name) {
+        platform::GameObject& models = *Stage().Find("Holder/models");
+        models.SetActive(false);
+        platform::PixelImage image = Draw(name);
+        models.SetActive(true);
+        return image;
+    }
+
+    testsupport::TempDir dir;
+    app::RunOptions options = ShowcaseOptions(dir);
+    platform::Window window;
+    app::GameHost host{options};
+    platform::Renderer renderer;
+    std::ostringstream log;
+    app::HeadlessRunner runner{host, log};
+};
+
+TEST_F(OverviewPictureTest, EachKindOfItemIsDrawnAsAModelFillingTheStage) {
+    const std::pair<int, const char*> items[] = {
+        {0, "stattrack-rifle"}, {2, "knife"}, {3, "sticker"}, {4, "charm"}};
+    for (const auto& [cell, name] : items) {
+        Inspect(cell);
+        const platform::PixelImage shown = Draw(name);
+        const Difference model = Compare(shown, WithoutModels(std::string(name) + "-empty"));
+        const long stagePixels = static_cast<long>(shown.width) * shown.height / 4;
+        EXPECT_GT(model.pixels, stagePixels / 12) << name << ": too little of a model is drawn";
+        EXPECT_GT(model.Width(), shown.width / 8) << name << ": the model is a speck";
+        Run("tap Canvas/Overview/Close");
+    }
+}
+
+TEST_F(OverviewPictureTest, ThePatternNumberAndTheFittedStickersChangeThePicture) {
+    ItemOverview& overview = *ItemOverview::instance;
+    const ItemData rifle = testsupport::ShowcaseSave().itemData[0];
+    auto show = [&](int pattern, bool owned, const std::string& name) {
+        overview.SetInventoryFlag(owned);
+        overview.OpenOverview(rifle.info, pattern);
+        Run("frames " + std::to_string(SettleFrames));
+        platform::PixelImage image = Draw(name);
+        overview.CloseOverview();
+        Run("frames 1");
+        return image;
+    };
+    const platform::PixelImage first = show(testsupport::ShowcasePattern, false, "pattern-123");
+    const platform::PixelImage second = show(testsupport::ShowcaseOtherPattern, false, "pattern-623");
+    const platform::PixelImage decorated = show(testsupport::ShowcasePattern, true, "pattern-123-decorated");
+    const long stagePixels = static_cast<long>(first.width) * first.height / 4;
+    EXPECT_GT(Compare(first, second).pixels, stagePixels / 100) << "two patterns look the same";
+    EXPECT_GT(Compare(first, decorated).pixels, stagePixels / 200) << "the stickers and charm do not show";
+}
+
+}  // namespace

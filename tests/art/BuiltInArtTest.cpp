@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "art/ArtProviders.h"
+#include "art/BuiltInArt.h"
+#include "art/StatTrackPainter.h"
+
+namespace {
+
+TEST(BuiltInArtTest, RegistryServesTheBuiltInPictures) {
+    CatalogueData catalogue;
+    platform::SpriteRegistry registry;
+    art::RegisterArtProviders(registry, catalogue);
+    const auto transparent = registry.Find("art/transparent");
+    ASSERT_NE(transparent, nullptr);
+    for (uint8_t byte : transparent->rgba) EXPECT_EQ(byte, 0);
+    ASSERT_NE(registry.Find("art/stattrack"), nullptr);
+    EXPECT_EQ(registry.Find("art/nothing"), nullptr);
+    art::UnregisterArtProviders(registry);
+    EXPECT_EQ(registry.Find("art/transparent"), nullptr);
+}
+
+// A dark panel the counter's shape, lit orange only where the lettering is.
+TEST(BuiltInArtTest, StatTrackDisplayIsADarkPanelWithOrangeDigits) {
+    const art::Canvas display = art::PaintStatTrack();
+    EXPECT_NEAR(static_cast<float>(display.Width()) / display.Height(), 0.20f / 0.07f, 0.02f);
+    int orange = 0, dark = 0, upperOrange = 0;
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x) {
+            const art::Rgba c = display.At(x, y);
+            EXPECT_EQ(c.a, 1.0f);
+            const bool lit = std::abs(c.r - 0xee / 255.0f) < 0.05f && std::abs(c.g - 0xad / 255.0f) < 0.05f && std::abs(c.b - 0x3e / 255.0f) < 0.05f;
+            orange += lit;
+            upperOrange += y < display.Height() / 3 && c.r > 0.45f && c.r > c.b + 0.2f;
+            dark += c.r + c.g + c.b < 0.4f;
+        }
+    const int total = display.Width() * display.Height();
+    EXPECT_GT(orange, total / 40);          // the digits
+    EXPECT_GT(upperOrange, 50);             // the word above them
+    EXPECT_GT(dark, total / 2);             // the panel itself
+    EXPECT_EQ(art::MakeBuiltInArt("art/stattrack")->width, art::StatTrackWidth);
+}
+
+}  // namespace
