@@ -1,6 +1,6 @@
 #pragma once
 // The few pictures the game needs that no catalogue record describes, under "art/": a fully
-// transparent one to blank a texture slot, and the StatTrack counter's display.
+// transparent one to blank a texture slot, the StatTrack counter's display and a soft glow.
 #include <optional>
 #include <string_view>
 

@@ -30,8 +30,8 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.mainObj = &root;
     parts.collectionBG = &AddImage(root, "CollectionBG", Fill());
     parts.collectionBG->preserveAspect = false;
-    // The rarity's glow lies under the item like light on a floor.
-    parts.light_ = &AddPanel(root, "Light", At(0, -285, 900, 12), Theme::Accent, 6);
+    // The rarity's colour glows softly behind the item.
+    parts.light_ = &AddImage(root, "Light", At(0, -20, 1500, 720), "art/glow");
     parts.light_->raycastTarget = false;
     parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue);
     parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);

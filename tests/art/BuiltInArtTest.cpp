@@ -40,4 +40,18 @@ TEST(BuiltInArtTest, StatTrackDisplayIsADarkPanelWithOrangeDigits) {
     EXPECT_EQ(art::MakeBuiltInArt("art/stattrack")->width, art::StatTrackWidth);
 }
 
+TEST(BuiltInArtTest, GlowIsWhiteFadingFromAHalfSeenMiddleToNothingAtTheEdge) {
+    const auto glow = art::MakeBuiltInArt("art/glow");
+    ASSERT_TRUE(glow.has_value());
+    auto alphaAt = [&](int x, int y) { return glow->rgba[(static_cast<size_t>(y) * glow->width + x) * 4 + 3]; };
+    const int middle = glow->width / 2;
+    EXPECT_GT(alphaAt(middle, middle), 100);
+    EXPECT_LT(alphaAt(middle, middle), 255);
+    EXPECT_GT(alphaAt(middle, middle), alphaAt(middle + middle / 2, middle));
+    EXPECT_GT(alphaAt(middle + middle / 2, middle), alphaAt(glow->width - 2, middle));
+    EXPECT_EQ(alphaAt(0, 0), 0);
+    EXPECT_EQ(alphaAt(0, middle), 0);
+    for (size_t i = 0; i < glow->rgba.size(); i += 4) EXPECT_EQ(glow->rgba[i], 255);
+}
+
 }  // namespace

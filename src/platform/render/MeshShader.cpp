@@ -115,9 +115,11 @@ void MeshShader::SetMaterial(const Material& material, SpriteTextureCache& textu
     for (const Property& property : properties) {
         switch (property.kind) {
             case Kind::Texture: {
+                // The unit first: a texture made now is uploaded through whatever unit is active,
+                // which must not be another property's.
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(property.unit));
                 const Sprite sprite = material.GetTexture(property.name);
                 const GlTexture* texture = sprite.IsSet() ? textures.Find(sprite.name) : nullptr;
-                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(property.unit));
                 glBindTexture(GL_TEXTURE_2D, (texture ? *texture : neutral).Id());
                 break;
             }

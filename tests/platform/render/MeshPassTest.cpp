@@ -39,6 +39,25 @@ void main() {
 }
 )";
 
+// The red of one texture and the green of another.
+constexpr const char* TwoTexturesBody = R"(uniform sampler2D _First;
+uniform sampler2D _Second;
+void main() {
+    fragColor = vec4(SampleTexture(_First, v_UV).r, SampleTexture(_Second, v_UV).g, 0.0, 1.0);
+}
+)";
+
+PixelImage Plain(uint8_t r, uint8_t g, uint8_t b) {
+    PixelImage image(2, 2);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = r;
+        image.rgba[i + 1] = g;
+        image.rgba[i + 2] = b;
+        image.rgba[i + 3] = 255;
+    }
+    return image;
+}
+
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color Green{0, 1, 0, 1};
 constexpr Color Blue{0, 0, 1, 1};
@@ -245,6 +264,18 @@ TEST_F(MeshPassTest, ACustomShaderReadsFloatsAndTextureOffsets) {
                                               << " uv " << test.uv.x << "," << test.uv.y;
         viewport.Object().SetActive(false);
     }
+}
+
+TEST_F(MeshPassTest, TexturesUploadedInTheSameDrawEachReachTheirOwnSampler) {
+    pass->AddShader("TwoTextures", TwoTexturesBody);
+    sprites.Add("red", Plain(255, 0, 0));
+    sprites.Add("green", Plain(0, 255, 0));
+    auto material = std::make_shared<Material>("TwoTextures");
+    material->SetTexture("_First", {"red"});
+    material->SetTexture("_Second", {"green"});
+    AddMesh(AddViewport(canvas).Object(), "quad", material);
+    Draw();  // the first frame: both pictures are made into textures during this draw
+    EXPECT_EQ(ColorAt(OnCanvas({0, 0, 0})), (Rgb{255, 255, 0}));
 }
 
 TEST_F(MeshPassTest, TheTextureScaleStretchesTheSampling) {
