@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "art/ModelLayout.h"
 #include "art/WeaponShape.h"
 #include "overview/CameraPosition.h"
 #include "overview/RotateItem.h"
@@ -14,6 +13,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Viewport3D.h"
 #include "platform/widgets/Image.h"
+#include "scene/ModelLayouts.h"
 #include "scene/UiFactory.h"
 
 namespace scene {
@@ -77,14 +77,9 @@ struct SharedMaterials {
     MaterialPtr skin, sticker, counter, metal;
 };
 
-// The slots hang under the holder beside the models, so their places carry the model's own scale.
-void AddLayouts(platform::GameObject& model, const art::ModelLayout& layout, float modelScale) {
-    auto& slots = model.AddComponent<StickersPosition>();
-    for (size_t i = 0; i < slots.positions.size(); ++i) {
-        slots.positions[i] = layout.stickerPositions[i] * modelScale;
-        slots.scale[i] = layout.stickerScales[i] * glm::vec3(modelScale, modelScale, 1);
-    }
-    slots.charmPos = layout.charmPosition * modelScale;
+// Where stickers, charm and counter sit is filled in by ModelLayouts when the overview first shows.
+void AddLayouts(platform::GameObject& model) {
+    model.AddComponent<StickersPosition>();
     auto& camera = model.AddComponent<CameraPosition>();
     camera.position = ShooterCamera;
     camera.fieldOfView = ShooterFieldOfView;
@@ -92,16 +87,15 @@ void AddLayouts(platform::GameObject& model, const art::ModelLayout& layout, flo
 
 void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, const SharedMaterials& materials) {
     model.localScale = glm::vec3(StageScale(type));
-    const art::ModelLayout layout = art::ModelLayoutOf(type);
     // Child 0 is the StatTrack counter, shown only on StatTrack items.
-    AddPiece(model, "StatTrack", "mesh/stattrack", materials.counter, layout.statTrackPosition).SetActive(false);
+    AddPiece(model, "StatTrack", "mesh/stattrack", materials.counter).SetActive(false);
     if (bothLayouts) {
         AddPiece(model, "old", WeaponMeshName(type, false), materials.skin);
         AddPiece(model, "new", WeaponMeshName(type, true), materials.skin).SetActive(false);
     } else {
         AddMesh(model, WeaponMeshName(type, false), materials.skin);
     }
-    AddLayouts(model, layout, model.localScale.x);
+    AddLayouts(model);
 }
 
 void BuildCharmModel(platform::GameObject& model, const SharedMaterials& materials) {
@@ -114,7 +108,7 @@ void BuildCharmModel(platform::GameObject& model, const SharedMaterials& materia
     const float scale = StageModelHeight / CharmModelHeight;
     model.localScale = glm::vec3(scale);
     model.localPosition = {0, -0.15f * scale, 0};
-    AddLayouts(model, art::ModelLayoutOf(Type::Charm), scale);
+    AddLayouts(model);
 }
 
 void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, const SharedMaterials& materials) {
@@ -124,7 +118,7 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
         if (type == Type::Sticker) {
             model.localScale = glm::vec3(StageScale(type));
             AddMesh(model, "mesh/sticker", materials.sticker);
-            AddLayouts(model, art::ModelLayoutOf(type), model.localScale.x);
+            AddLayouts(model);
         } else if (type == Type::Charm) {
             BuildCharmModel(model, materials);
         } else {
@@ -159,6 +153,7 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
     // The whole stage takes drags: an invisible image is what the pointer hits.
     platform::Image& surface = AddImage(screen, "ModelView", rect);
     surface.color = platform::Color::Clear();
+    surface.raycastTarget = true;
     auto& viewport = surface.Object().AddComponent<platform::Viewport3D>();
     viewport.cameraPosition = StageCamera;
     viewport.fieldOfView = StageFieldOfView;
@@ -170,6 +165,7 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
 
     parts.holder = &parts.view->AddChild("Holder");
     parts.models = &parts.holder->AddChild("models");
+    parts.models->AddComponent<ModelLayouts>();
     SharedMaterials materials{MakeMaterial("Skin", "Skin"), MakeMaterial("StickerCard", "StickerItem"),
                               MakeMaterial("Lit", "StatTrackCounter"), MakeMaterial("Lit", "Metal")};
     materials.counter->SetTexture(platform::Material::MainTexture, {"art/stattrack"});

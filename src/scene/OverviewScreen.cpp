@@ -32,7 +32,6 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.collectionBG->preserveAspect = false;
     // The rarity's colour glows softly behind the item.
     parts.light_ = &AddImage(root, "Light", At(0, -20, 1500, 720), "art/glow");
-    parts.light_->raycastTarget = false;
     parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue);
     parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);
     parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-340, 330, 70, 70));
@@ -44,7 +43,6 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
         const float x = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
         parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(x, -320, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
-        parts.stickerIcon[i]->raycastTarget = false;
     }
     parts.closeButton = &AddCornerCloseButton(root);
     root.SetActive(false);

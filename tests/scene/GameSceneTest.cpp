@@ -9,6 +9,9 @@
 #include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
 #include "inventory/InitInventory.h"
+#include "overview/ItemOverview.h"
+#include "platform/physics/Rigidbody3D.h"
+#include "platform/widgets/PointerInput.h"
 #include "scene/GameScene.h"
 #include "support/TempDir.h"
 
@@ -78,4 +81,27 @@ TEST_F(GameSceneTest, BoughtCasesAndItemsAppearAsNamedCellsInTheInventory) {
     EXPECT_EQ(list->CellAt(1)->Name(), "1");
     ASSERT_NE(inventory.GetItemData(list->CellAt(0)), nullptr);
     EXPECT_EQ(inventory.GetItemData(list->CellAt(0))->info.name, "\"Fable\" Case");
+}
+
+TEST_F(GameSceneTest, TheOverviewsModelTurnsOnItsOwnAndUnderADragAcrossTheStage) {
+    ItemOverview& overview = *ItemOverview::instance;
+    ItemInfo::Info info;
+    info.name = mainDB::instance->mainDB_[0].collection[0].name;
+    overview.OpenOverview(info, 5);
+    platform::GameObject& stage = *scene.Find("Canvas/Overview/ModelView");
+    const platform::GameObject& reference = *stage.Find("Reference");
+    const platform::GameObject& holder = *stage.Find("Holder");
+    auto* body = reference.GetComponent<platform::Rigidbody3D>();
+    ASSERT_NE(body, nullptr);
+    for (int frame = 0; frame < 20; ++frame) scene.Frame(1.0 / 60);
+    EXPECT_LT(body->AngularVelocity().y, -1.0f) << "the start-up spin";
+    EXPECT_EQ(holder.localRotation, reference.localRotation);
+    const float before = body->AngularVelocity().y;
+    auto* input = scene.GetSystem<platform::PointerInput>();
+    const platform::InputResult dragged = input->DragObject(stage, -400, 0);
+    ASSERT_TRUE(dragged) << dragged.reason << " hit " << (dragged.hit ? dragged.hit->Path() : "nothing");
+    for (int frame = 0; frame < 12; ++frame) scene.Frame(1.0 / 60);
+    // A drag to the left turns the model the other way about its vertical axis, more than drag slows it.
+    EXPECT_GT(body->AngularVelocity().y, before + 1.0f);
+    EXPECT_EQ(holder.localRotation, reference.localRotation);
 }

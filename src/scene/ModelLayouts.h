@@ -1,0 +1,28 @@
+#pragma once
+// Puts the sticker slots, the charm's hook and the StatTrack counter in their places on every model
+// under `models`. Working the places out from the meshes takes a while, so it starts on a worker
+// thread when the scene is built and the places are written when the overview is first shown
+// (the component's creation), by which time they are long ready.
+#include <memory>
+#include <thread>
+
+#include "platform/core/Component.h"
+
+namespace scene {
+
+class ModelLayouts : public platform::ComponentOf<ModelLayouts> {
+public:
+    // Starts working out every type's places in the background.
+    ModelLayouts();
+    // Copies share the work already under way.
+    ModelLayouts(const ModelLayouts&) = default;
+
+    void OnCreate() override;
+
+private:
+    // Stops and joins the worker when the last holder goes, so a scene closed early never waits
+    // for more than one type.
+    std::shared_ptr<std::jthread> warmUp;
+};
+
+}  // namespace scene
