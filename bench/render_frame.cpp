@@ -14,6 +14,8 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
+#include "app/GamePicture.h"
+#include "overview/ItemOverview.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/Window.h"
 #include "platform/services/Services.h"
@@ -124,6 +126,7 @@ struct RunningGame {
         scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
         scene.Load();
         scene.Frame(1.0 / 60);
+        app::AddGamePasses(renderer);
     }
     void Draw() {
         renderer.Draw(scene, window.DrawableSize());
@@ -172,8 +175,32 @@ void DrawInventoryPage(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 
+// The overview of a StatTrack rifle with a pattern, two stickers and a charm, turning.
+void DrawOverview(benchmark::State& state) {
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-overview";
+    std::filesystem::remove_all(dataDir);
+    {
+        RunningGame game(dataDir);
+        ItemInfo::Info rifle;
+        rifle.name = "AKR \"Willow Facet\"";
+        rifle.stickers = {"8/7", "", "8/7", ""};
+        rifle.charm = {"10/7"};
+        rifle.stattrack = true;
+        ItemOverview::instance->SetInventoryFlag(true);
+        ItemOverview::instance->OpenOverview(rifle, 123);
+        game.scene.Frame(1.0 / 60);
+        game.Draw();  // makes the meshes and textures once
+        for (auto _ : state) {
+            game.scene.Frame(1.0 / 60);
+            game.Draw();
+        }
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
 }  // namespace
 
+BENCHMARK(DrawOverview)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawInventoryPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPageWithChangingLabels)->Unit(benchmark::kMillisecond);

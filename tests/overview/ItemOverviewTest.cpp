@@ -2,6 +2,7 @@
 
 #include "overview/ItemOverview.h"
 #include "overview/StickersPosition.h"
+#include "platform/core/Log.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshCollider.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -279,6 +280,15 @@ TEST_F(ItemOverviewTest, AnEntryOpensWithItsOwnPatternAndAnUnknownCellOpensNothi
     platform::GameObject& strayCell = game.scene.CreateObject("not a number");
     overview->OpenOverview(&strayCell, false, "", false);
     EXPECT_FALSE(overview->mainObj->IsActiveSelf());
+}
+
+TEST_F(ItemOverviewTest, GpnLogsEveryTexturePropertyOfTheSkin) {
+    overview->OpenOverview(Item("AKR \"Swirl\""), 5);
+    platform::Log::ClearRecent();
+    overview->GPN();
+    std::vector<std::string> lines;
+    for (const platform::LogLine& line : platform::Log::Recent()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"_MainTex", "_Mask", "_Overlay"}));
 }
 
 TEST_F(ItemOverviewTest, ASlotNamingNoCatalogueItemStaysBlank) {
