@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "overview/CopyRotation.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,13 +20,26 @@ void RotateItem::OnCreate() {
 }
 
 void RotateItem::OnEnable() {
+    lastStep = -1;
     if (!rb) return;
     rb->SetAngularVelocity({0, 0, 0});
     rb->SetRotation(glm::quat(glm::vec3(0, glm::radians(StartYawDegrees), 0)));
     rb->AddTorque(StartTorque);
 }
 
-void RotateItem::OnAfterFrame() { CopyRotation::Copy(referens, target); }
+void RotateItem::OnAfterFrame() {
+    platform::Scene* scene = GetScene();
+    if (!referens || !target || !scene) return;
+    const int64_t step = scene->FixedStepCount();
+    if (lastStep < 0) {
+        stepFrom = stepTo = referens->localRotation;
+    } else if (step != lastStep) {
+        stepFrom = step == lastStep + 1 ? stepTo : referens->localRotation;
+        stepTo = referens->localRotation;
+    }
+    lastStep = step;
+    target->localRotation = glm::slerp(stepFrom, stepTo, static_cast<float>(scene->FixedStepProgress()));
+}
 
 void RotateItem::OnDrag(const platform::PointerEventData&) {
     platform::Scene* scene = GetScene();

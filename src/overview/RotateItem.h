@@ -3,6 +3,9 @@
 // the rigid body of an invisible reference object, and the visible model copies the reference's
 // rotation, so the physics engine supplies momentum and slowing down. Sets the reference body's
 // inertia and drag when created; raises nothing.
+#include <cstdint>
+
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
@@ -37,10 +40,15 @@ public:
     void OnCreate() override;
     // Every showing of the overview starts from the same pose with the same spin.
     void OnEnable() override;
+    // The model shows the reference's turn between its last two physics steps, by how far the time
+    // is into the next step: the 50 Hz simulation then looks smooth at any frame rate.
     void OnAfterFrame() override;
     void OnDrag(const platform::PointerEventData& event) override;
     void OnCloned(const platform::CloneMap& map) override;
 
 private:
     platform::Ref<platform::Rigidbody3D> rb;
+    glm::quat stepFrom{1, 0, 0, 0};
+    glm::quat stepTo{1, 0, 0, 0};
+    int64_t lastStep = -1;  // the scene's step count stepTo was taken at; -1 until the first frame
 };

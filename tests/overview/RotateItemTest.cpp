@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
 void ExpectSameRotation(glm::quat actual, glm::quat expected) {
     EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-6f);
 }
+
+float AngleBetween(glm::quat a, glm::quat b) { return glm::angle(glm::inverse(a) * b); }
 
 class RotateItemScene {
 public:
@@ -208,7 +211,9 @@ TEST(RotateItemTest, SpinDiesOutWithinAFewSecondsWhileTheModelFollows) {
         ExpectNear({spin.x, 0, spin.z}, {0, 0, 0});
         spins.push_back(glm::length(spin));
         EXPECT_LT(spins.back(), spins[spins.size() - 2]);
-        ExpectSameRotation(game.model->localRotation, game.reference->localRotation);
+        // The model is shown between the reference's last two steps: never more than a step behind.
+        EXPECT_LE(AngleBetween(game.model->localRotation, game.reference->localRotation),
+                  glm::length(spin) * (1 + Step * RotateItem::ReferenceAngularDrag) * Step + 1e-4f);
         EXPECT_LT(std::abs(glm::dot(game.model->localRotation, previous)), 1.0f - 1e-7f) << "model stopped early";
         previous = game.model->localRotation;
     }
@@ -228,6 +233,27 @@ TEST(RotateItemTest, ReleasedDragKeepsSpinningAndSlowsDown) {
     game.Steps(50);
     const float kept = std::pow(1 + Step * RotateItem::ReferenceAngularDrag, -50.0f);
     ExpectNear(game.Body().AngularVelocity(), {0, released * kept, 0}, 1e-4f);
+}
+
+// The physics steps at 50 Hz; frames come at 60 Hz, so one frame in six has no new step. The model
+// still moves on every frame, evenly, and comes to rest exactly where the reference rests.
+TEST(RotateItemTest, AtSixtyFramesASecondTheModelTurnsEveryFrameAndRestsOnTheReference) {
+    RotateItemScene game;
+    game.Steps(5);
+    std::vector<float> perFrame;
+    glm::quat previous = game.model->localRotation;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.scene.Frame(1.0 / 60);
+        perFrame.push_back(AngleBetween(previous, game.model->localRotation));
+        previous = game.model->localRotation;
+    }
+    const auto [least, most] = std::minmax_element(perFrame.begin(), perFrame.end());
+    EXPECT_GT(*least, 0.0f);
+    EXPECT_LT(*most, 1.5f * *least) << "uneven steps show as judder";
+    game.Body().SetAngularVelocity({0, 0, 0});
+    game.Steps(3);
+    game.scene.Frame(1.0 / 60);
+    ExpectSameRotation(game.model->localRotation, game.reference->localRotation);
 }
 
 TEST(RotateItemTest, WithoutAReferenceBodyNothingTurnsAndNothingBreaks) {

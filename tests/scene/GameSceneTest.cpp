@@ -95,7 +95,9 @@ TEST_F(GameSceneTest, TheOverviewsModelTurnsOnItsOwnAndUnderADragAcrossTheStage)
     ASSERT_NE(body, nullptr);
     for (int frame = 0; frame < 20; ++frame) scene.Frame(1.0 / 60);
     EXPECT_LT(body->AngularVelocity().y, -1.0f) << "the start-up spin";
-    EXPECT_EQ(holder.localRotation, reference.localRotation);
+    const glm::quat shown = holder.localRotation;
+    scene.Frame(1.0 / 60);
+    EXPECT_NE(holder.localRotation, shown) << "the model follows the turning reference";
     const float before = body->AngularVelocity().y;
     auto* input = scene.GetSystem<platform::PointerInput>();
     const platform::InputResult dragged = input->DragObject(stage, -400, 0);
@@ -103,5 +105,4 @@ TEST_F(GameSceneTest, TheOverviewsModelTurnsOnItsOwnAndUnderADragAcrossTheStage)
     for (int frame = 0; frame < 12; ++frame) scene.Frame(1.0 / 60);
     // A drag to the left turns the model the other way about its vertical axis, more than drag slows it.
     EXPECT_GT(body->AngularVelocity().y, before + 1.0f);
-    EXPECT_EQ(holder.localRotation, reference.localRotation);
 }

@@ -95,6 +95,7 @@ void Scene::RunFixedSteps() {
     constexpr double epsilon = 1e-9;
     while (fixedAccumulator + epsilon >= FixedStepSeconds) {
         fixedAccumulator -= FixedStepSeconds;
+        ++fixedStepCount;
         frameComponents.clear();
         CollectActiveComponents(frameComponents);
         for (Component* component : frameComponents)

@@ -2,6 +2,7 @@
 // The scene: owns the tree (an always-active root whose children are the root objects), runs the
 // lifecycle and the frame loop, the routines, the fixed 50 Hz steps and deferred destroys, and owns
 // the scene systems (input, physics). Application pause and quit reach every component.
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -50,6 +51,10 @@ public:
     double UnscaledTime() const { return unscaledTime; }
     double DeltaTime() const { return deltaTime; }
     int64_t FrameCount() const { return frameCount; }
+    // Fixed steps run so far, and how far the time is into the next one (0 up to 1): what a
+    // display of a stepped simulation interpolates by to look smooth at any frame rate.
+    int64_t FixedStepCount() const { return fixedStepCount; }
+    double FixedStepProgress() const { return std::clamp(fixedAccumulator / FixedStepSeconds, 0.0, 1.0); }
     double timeScale = 1.0;
 
     RoutineScheduler& Routines() { return routines; }
@@ -98,6 +103,7 @@ private:
     double unscaledTime = 0;
     double deltaTime = 0;
     double fixedAccumulator = 0;
+    int64_t fixedStepCount = 0;
     int64_t frameCount = 0;
 };
 

@@ -197,9 +197,14 @@ TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzOfSceneTime) {
     scene.Load();
     for (int frame = 0; frame < 60; ++frame) scene.Frame(1.0 / 60);
     EXPECT_EQ(counter.steps, 50);
+    EXPECT_EQ(scene.FixedStepCount(), 50);
+    EXPECT_NEAR(scene.FixedStepProgress(), 0, 1e-6);
+    scene.Frame(1.0 / 100);
+    EXPECT_NEAR(scene.FixedStepProgress(), 0.5, 1e-6);
     scene.timeScale = 0;
     scene.Frame(1.0);
     EXPECT_EQ(counter.steps, 50);
+    EXPECT_EQ(scene.FixedStepCount(), 50);
 }
 
 TEST_F(LifecycleTest, EveryChangeToTheTreeIsSeenByTheNextFrame) {
