@@ -88,9 +88,8 @@ std::optional<std::array<Spot, 4>> SpreadSlots(const std::vector<Spot>& spots, f
 // Every model is shown about one unit long, so a pistol or a knife is seen larger than a rifle: the
 // same sticker would look oversized on it.
 float LargestSticker(Type type) {
-    constexpr std::array<Type, 6> pistols{Type::Deagle, Type::FiveSeven, Type::P350, Type::USP, Type::Tec9, Type::Berettas};
-    const bool blade = mainDBTypes::IsKnifeClass(type) && type != Type::Gloves && type != Type::Graffity;
-    return blade || std::find(pistols.begin(), pistols.end(), type) != pistols.end() ? largestSmallSticker : largestSticker;
+    const ShapeFamily family = FamilyOf(type);
+    return family == ShapeFamily::Knife || family == ShapeFamily::Pistol ? largestSmallSticker : largestSticker;
 }
 
 // Stickers go on the receiver, frame and stock where a model has them, else anywhere level; the

@@ -29,6 +29,10 @@ struct WeaponShape {
     bool HasRegion(Region region) const;
 };
 
+// Which family of outlines a type's comes from; an out-of-range value counts as a rifle.
+enum class ShapeFamily { Rifle, LongGun, Pistol, Smg, Knife, Gear };
+ShapeFamily FamilyOf(mainDBTypes::Type type);
+
 // The outline of a type; an out-of-range value (from saved data) gives the AKR's.
 const WeaponShape& ShapeOf(mainDBTypes::Type type);
 
