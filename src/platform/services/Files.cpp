@@ -78,6 +78,7 @@ const fs::path& Files::DataDir() const {
         fs::create_directories(dataDir, error);
         if (error) Log::Warning("Cannot create the data folder " + dataDir.string() + ": " + error.message());
         dataDirReady = !error;
+        if (dataDirReady) RemoveLeftoverTemporaries(dataDir, LeftoverAge);
     }
     return dataDir;
 }
@@ -127,6 +128,27 @@ bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     temporary.exists = false;
     SyncFolder(folder);
     return true;
+}
+
+int Files::RemoveLeftoverTemporaries(const fs::path& folder, std::chrono::seconds olderThan) {
+    constexpr std::string_view marker = ".tmp-";
+    constexpr size_t uniquePart = 6;  // what mkostemp puts in place of XXXXXX
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(marker);
+        if (at == std::string::npos || at == 0 || name.size() != at + marker.size() + uniquePart) continue;
+        if (!entry.is_regular_file(error)) continue;
+        const auto changed = entry.last_write_time(error);
+        if (error || now - changed < olderThan) continue;
+        if (fs::remove(entry.path(), error)) {
+            ++removed;
+            Log::Info("Removed " + name + ", left by a write that did not finish");
+        }
+    }
+    return removed;
 }
 
 void Files::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) { BeforeRenameHook() = std::move(hook); }

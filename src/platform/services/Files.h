@@ -3,6 +3,7 @@
 // resources folder; whole-file reads, and the atomic write every saved file goes through.
 #include "platform/services/Environment.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@ public:
     // $XDG_DATA_HOME/Quillmont/BrasklinSim, else $HOME/.local/share/Quillmont/BrasklinSim.
     static std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
 
+    // Created on first use, when leftovers of interrupted writes are cleared from it.
     const std::filesystem::path& DataDir() const;
     std::filesystem::path DataPath(const std::string& name) const { return DataDir() / name; }
     const std::filesystem::path& ResourcesDir() const { return resourcesDir; }
@@ -34,6 +36,11 @@ public:
     // target holds either the old or the new bytes whatever happens. False (and a warning in
     // the log) on failure, with the temporary file removed and the old file untouched.
     static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+    // A crash between writing and renaming leaves the temporary file behind ("<name>.tmp-XXXXXX").
+    // Removes those in `folder` last changed longer ago than `olderThan`: a newer one may belong to
+    // another running copy of the game mid-write. Returns how many went.
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& folder, std::chrono::seconds olderThan);
+    static constexpr std::chrono::seconds LeftoverAge{600};
 
     // Runs once the temporary file is complete, just before the rename; tests use it to
     // simulate a crash at the worst moment. An empty function removes it.

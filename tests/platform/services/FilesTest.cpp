@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -164,6 +165,35 @@ TEST_F(FilesTest, WriteThatThrowsBeforeTheRenameKeepsTheOldFileAndCleansUp) {
     EXPECT_THROW(Files::WriteFileAtomically(target, "new"), std::runtime_error);
     EXPECT_EQ(Files::ReadFile(target), "old");
     EXPECT_EQ(Entries(temp.Path()), std::vector<std::string>{"saves.quillmont"});
+}
+
+TEST_F(FilesTest, StartingOnTheDataFolderClearsOldLeftoversOfInterruptedWritesOnly) {
+    const fs::path folder = temp / "data";
+    fs::create_directories(folder);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    struct Case {
+        const char* name;
+        bool old;
+        bool kept;
+    } cases[] = {
+        {"saves.quillmont.tmp-a1B2c3", true, false},  // a crash mid-save
+        {"prefs.json.tmp-Zz9yX8", true, false},
+        {"saves.quillmont.tmp-q7w8e9", false, true},  // perhaps another copy writing right now
+        {"saves.quillmont", true, true},
+        {"notes.tmp-12", true, true},                 // not one of ours: the wrong length
+        {".tmp-abcdef", true, true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder / c.name) << "bytes";
+        if (c.old) fs::last_write_time(folder / c.name, longAgo);
+    }
+    fs::create_directories(folder / "old.tmp-dir123");
+    fs::last_write_time(folder / "old.tmp-dir123", longAgo);
+
+    Files files(folder, temp.Path());
+    EXPECT_EQ(files.DataDir(), folder);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), c.kept) << c.name;
+    EXPECT_TRUE(fs::exists(folder / "old.tmp-dir123")) << "folders are never removed";
 }
 
 }  // namespace
