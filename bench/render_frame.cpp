@@ -7,22 +7,25 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "app/GamePicture.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "overview/ItemOverview.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
-#include "app/GamePicture.h"
-#include "overview/ItemOverview.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/Window.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
-#include "catalogue/mainDB.h"
-#include "inventory/InventoryEngine.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -198,8 +201,36 @@ void DrawOverview(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 
+// The longest frame while the shop page first comes into view, the argument's milliseconds after
+// start: at once, its case icons are made in that frame; a moment later they were drawn ahead.
+void FirstViewOfTheShop(benchmark::State& state) {
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-shop";
+    for (auto _ : state) {
+        std::filesystem::remove_all(dataDir);
+        platform::SpriteRegistry fresh;  // no icon made by an earlier iteration
+        platform::SpriteRegistry::SetCurrent(&fresh);
+        {
+            RunningGame game(dataDir);
+            game.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+            game.scene.GetSystem<platform::PointerInput>()->TapObject(*game.scene.Find("Canvas/TabBar/Shop"));
+            double longest = 0;
+            for (int frame = 0; frame < 20; ++frame) {
+                const auto start = std::chrono::steady_clock::now();
+                game.scene.Frame(1.0 / 60);
+                game.Draw();
+                longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            state.SetIterationTime(longest);
+        }
+        platform::SpriteRegistry::SetCurrent(nullptr);
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
 }  // namespace
 
+BENCHMARK(FirstViewOfTheShop)->Arg(0)->Arg(1500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(DrawOverview)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawInventoryPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPage)->Unit(benchmark::kMillisecond);

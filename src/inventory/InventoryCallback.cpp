@@ -3,8 +3,9 @@
 #include "cases/AudioManager.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "platform/core/CloneMap.h"
+#include "inventory/EntryIcon.h"
 #include "inventory/InventoryEngine.h"
+#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -31,13 +32,9 @@ void InventoryCallback::ScrollCellIndex(int index) {
     const ItemData& entry = entries[static_cast<size_t>(index)];
     const mainDB& catalogue = *mainDB::instance;
     if (nameText) nameText->text = entry.info.name;
-    if (entry.type == mainDBTypes::ItemType::Case) {
-        const auto& caseInfo = catalogue.FindCase(entry.info.name);
-        if (icon) icon->sprite = caseInfo.icon;
-        if (rarityStrip) rarityStrip->color = catalogue.RarityColorOf(mainDBTypes::RarityGradation::Gold);
-        return;
-    }
-    const auto& record = catalogue.FindItem(entry.info.collection, entry.info.name);
-    if (icon) icon->sprite = record.icon;
-    if (rarityStrip) rarityStrip->color = catalogue.RarityColorOf(record.rarity);
+    if (icon) icon->sprite = EntryIcon(catalogue, entry);
+    if (!rarityStrip) return;
+    const bool isCase = entry.type == mainDBTypes::ItemType::Case;
+    rarityStrip->color = catalogue.RarityColorOf(isCase ? mainDBTypes::RarityGradation::Gold
+                                                        : catalogue.FindItem(entry.info.collection, entry.info.name).rarity);
 }

@@ -7,6 +7,7 @@
 #include "ads/AdOverlay.h"
 #include "art/SceneArt.h"
 #include "platform/render/SpriteRegistry.h"
+#include "scene/ArtWarmUp.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"
 #include "cases/AudioManager.h"
@@ -100,6 +101,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     managers.AddComponent<art::SceneArt>(catalogue, platform::SpriteRegistry::Current());
     PlayerData& player = managers.AddComponent<PlayerData>();
     player.files = &services.files;
+    // After the catalogue, the art and the player's data, which it reads from its worker. Nothing
+    // is drawn headless, so nothing is drawn ahead there either.
+    if (!settings.headless) managers.AddComponent<ArtWarmUp>(platform::SpriteRegistry::Current());
     managers.AddComponent<LocalizationManager>();
     AudioManager::AddTo(scene.CreateObject("Audio"));
 

@@ -11,7 +11,11 @@ namespace platform {
 
 GameObject::GameObject(std::string name) : name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Last added, first gone, as with members: a component may rely on one added before it (a
+    // worker reading the catalogue, providers registered over it) for as long as it lives.
+    while (!components.empty()) components.pop_back();
+}
 
 std::string GameObject::Path() const {
     if (!parent) return name;

@@ -2,12 +2,16 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/render/MipChain.h"
 
 namespace platform {
 
-GlTexture::GlTexture(int width, int height, const uint8_t* rgba, TextureFilter filter)
-    : width(width), height(height) {
+namespace {
+
+void StartTexture(unsigned& id, TextureFilter filter) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -17,8 +21,35 @@ GlTexture::GlTexture(int width, int height, const uint8_t* rgba, TextureFilter f
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+}  // namespace
+
+GlTexture::GlTexture(int width, int height, const uint8_t* rgba, TextureFilter filter)
+    : width(width), height(height) {
+    StartTexture(id, filter);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filter != TextureFilter::Mipmapped) return;
+    PixelImage base(width, height);
+    std::copy_n(rgba, base.rgba.size(), base.rgba.begin());
+    UploadLevels(MipChain(base));
+}
+
+GlTexture::GlTexture(const PixelImage& image, TextureFilter filter) : width(image.width), height(image.height) {
+    StartTexture(id, filter);
+    Upload(0, image);
+    if (filter == TextureFilter::Mipmapped) UploadLevels(image.mips.empty() ? MipChain(image) : image.mips);
+}
+
+void GlTexture::Upload(int level, const PixelImage& image) const {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+}
+
+// Mipmaps made on the CPU: a software GL driver's own generation is far slower.
+void GlTexture::UploadLevels(const std::vector<PixelImage>& levels) const {
+    for (size_t level = 0; level < levels.size(); ++level) Upload(static_cast<int>(level + 1), levels[level]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
 }
 
 GlTexture::GlTexture(GlTexture&& other) noexcept

@@ -2,6 +2,7 @@
 // One OpenGL 2D texture of RGBA pixels, deleted with the object. Needs a current GL context for
 // its whole life.
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/PixelImage.h"
 
@@ -15,8 +16,8 @@ public:
     GlTexture() = default;
     // Uploads `rgba` (rows top-down, as pictures are stored); edges clamp.
     GlTexture(int width, int height, const uint8_t* rgba, TextureFilter filter);
-    explicit GlTexture(const PixelImage& image, TextureFilter filter = TextureFilter::Linear)
-        : GlTexture(image.width, image.height, image.rgba.data(), filter) {}
+    // Mipmapped, it uploads the picture's ready smaller copies, or makes them when it has none.
+    explicit GlTexture(const PixelImage& image, TextureFilter filter = TextureFilter::Linear);
     GlTexture(GlTexture&& other) noexcept;
     GlTexture& operator=(GlTexture&& other) noexcept;
     GlTexture(const GlTexture&) = delete;
@@ -28,6 +29,9 @@ public:
     int Height() const { return height; }
 
 private:
+    void Upload(int level, const PixelImage& image) const;
+    void UploadLevels(const std::vector<PixelImage>& levels) const;
+
     unsigned id = 0;
     int width = 0;
     int height = 0;

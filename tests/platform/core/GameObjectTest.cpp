@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/CloneMap.h"
 #include "platform/core/Scene.h"
 
@@ -21,7 +23,27 @@ public:
     }
 };
 
+// Notes its own destruction, to show the order components go in.
+class Goodbye : public platform::ComponentOf<Goodbye> {
+public:
+    Goodbye(std::vector<int>& journal, int id) : journal(&journal), id(id) {}
+    ~Goodbye() override { journal->push_back(id); }
+
+private:
+    std::vector<int>* journal;
+    int id;
+};
+
 }  // namespace
+
+TEST(GameObjectTest, ComponentsGoInTheReverseOrderOfBeingAdded) {
+    std::vector<int> journal;
+    {
+        GameObject object("Holder");
+        for (int id = 1; id <= 3; ++id) object.AddComponent<Goodbye>(journal, id);
+    }
+    EXPECT_EQ(journal, (std::vector<int>{3, 2, 1}));
+}
 
 TEST(GameObjectTest, FindsByPathIndexAndName) {
     Scene scene;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -80,4 +84,30 @@ TEST(SpriteRegistryTest, CurrentCanBeReplacedAndRestored) {
     EXPECT_EQ(&SpriteRegistry::Current(), &own);
     SpriteRegistry::SetCurrent(nullptr);
     EXPECT_EQ(&SpriteRegistry::Current(), &processWide);
+}
+
+TEST(SpriteRegistryTest, ThreadsAskingForTheSameNamesGetOnePictureMadeOnceEach) {
+    SpriteRegistry registry;
+    std::atomic<int> made = 0;
+    std::atomic<int> running = 0;
+    std::atomic<bool> overlapped = false;
+    registry.RegisterProvider("icon/", [&](std::string_view name) {
+        ++made;
+        overlapped = overlapped || ++running > 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --running;
+        return std::optional(Solid(static_cast<uint8_t>(name.size())));
+    });
+    constexpr int Names = 20;
+    std::vector<std::vector<std::shared_ptr<const PixelImage>>> seen(4);
+    {
+        std::vector<std::jthread> askers;
+        for (auto& pictures : seen)
+            askers.emplace_back([&registry, &pictures] {
+                for (int i = 0; i < Names; ++i) pictures.push_back(registry.Find("icon/" + std::to_string(i)));
+            });
+    }
+    EXPECT_EQ(made, Names);
+    EXPECT_FALSE(overlapped) << "a provider ran on two threads at once";
+    for (const auto& pictures : seen) EXPECT_EQ(pictures, seen[0]);
 }
