@@ -18,6 +18,19 @@ struct ScenarioRun {
     nlohmann::json Json(size_t line) const { return nlohmann::json::parse(lines.at(line)); }
 };
 
+// The dumped object found by following child names, or nullptr.
+const nlohmann::json* ChildNamed(const nlohmann::json& object, std::initializer_list<const char*> path) {
+    const nlohmann::json* at = &object;
+    for (const char* name : path) {
+        const nlohmann::json* next = nullptr;
+        for (const nlohmann::json& child : (*at)["children"])
+            if (child["name"] == name) next = &child;
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
+}
+
 ScenarioRun RunScenario(const std::string& name, const std::filesystem::path& dataDir) {
     app::RunOptions options;
     options.headless = true;
@@ -93,7 +106,13 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     const ScenarioRun run = RunScenario("open_a_case.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 4u);
-    EXPECT_TRUE(run.Json(0)["active"].get<bool>());  // the drop is shown on the overview
+    const nlohmann::json overview = run.Json(0);
+    EXPECT_TRUE(overview["active"].get<bool>());  // the drop is shown on the overview
+    const nlohmann::json* models = ChildNamed(overview, {"ModelView", "Holder", "models"});
+    ASSERT_NE(models, nullptr);
+    int shown = 0;
+    for (const nlohmann::json& model : (*models)["children"]) shown += model["active"].get<bool>() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "the drop's model, and only it";
     EXPECT_EQ(run.Json(1)["components"][0]["totalCount"], 2);
     const nlohmann::json save = run.Json(2);
     EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
