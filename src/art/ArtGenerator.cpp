@@ -114,13 +114,12 @@ Canvas ArtGenerator::PaintIcon(std::string_view name, const mainDBTypes::ArtDesc
 }
 
 const mainDBTypes::ObjectInfo::Collection* ArtGenerator::ItemOf(std::string_view spriteName) const {
-    if (!indexed) {
+    std::call_once(indexed, [&] {
         for (const mainDBTypes::ObjectInfo& collection : catalogue.mainDB_)
             for (const mainDBTypes::ObjectInfo::Collection& item : collection.collection)
                 for (const platform::Sprite* sprite : {&item.icon, &item.texture, &item.pattern})
                     if (sprite->IsSet()) items.emplace(sprite->name, &item);
-        indexed = true;
-    }
+    });
     const auto found = items.find(std::string(spriteName));
     return found == items.end() ? nullptr : found->second;
 }

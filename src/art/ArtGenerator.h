@@ -2,6 +2,7 @@
 // Makes the picture of any sprite the catalogue describes, from its descriptor (looked up by name),
 // so every picture is a pure function of the catalogue. Icons and skins find their item through an
 // index built on the first of them asked for; nothing is made or indexed before that.
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,9 @@ private:
     Canvas PaintIcon(std::string_view name, const mainDBTypes::ArtDescriptor& descriptor, int depth) const;
 
     const CatalogueData& catalogue;
+    // Built the first time it is needed, once even when two threads paint at the same moment.
     mutable std::unordered_map<std::string, const mainDBTypes::ObjectInfo::Collection*> items;
-    mutable bool indexed = false;
+    mutable std::once_flag indexed;
 };
 
 }  // namespace art

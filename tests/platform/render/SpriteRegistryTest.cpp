@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -89,13 +90,9 @@ TEST(SpriteRegistryTest, CurrentCanBeReplacedAndRestored) {
 TEST(SpriteRegistryTest, ThreadsAskingForTheSameNamesGetOnePictureMadeOnceEach) {
     SpriteRegistry registry;
     std::atomic<int> made = 0;
-    std::atomic<int> running = 0;
-    std::atomic<bool> overlapped = false;
     registry.RegisterProvider("icon/", [&](std::string_view name) {
         ++made;
-        overlapped = overlapped || ++running > 1;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        --running;
         return std::optional(Solid(static_cast<uint8_t>(name.size())));
     });
     constexpr int Names = 20;
@@ -108,6 +105,33 @@ TEST(SpriteRegistryTest, ThreadsAskingForTheSameNamesGetOnePictureMadeOnceEach) 
             });
     }
     EXPECT_EQ(made, Names);
-    EXPECT_FALSE(overlapped) << "a provider ran on two threads at once";
     for (const auto& pictures : seen) EXPECT_EQ(pictures, seen[0]);
+}
+
+// A thread drawing ahead must not hold up one that needs another picture now, and a provider must
+// not be running any more once its removal has returned (it may read data about to be freed).
+TEST(SpriteRegistryTest, MakingOnePictureBlocksNeitherOtherNamesNorOutlivesItsProvidersRemoval) {
+    SpriteRegistry registry;
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    std::atomic<bool> slowStarted = false, slowFinished = false;
+    registry.RegisterProvider("slow/", [&](std::string_view) {
+        slowStarted = true;
+        const std::lock_guard wait(gate);
+        slowFinished = true;
+        return std::optional(Solid(1));
+    });
+    registry.RegisterProvider("fast/", [](std::string_view) { return std::optional(Solid(2)); });
+    std::jthread ahead([&] { registry.Find("slow/a"); });
+    while (!slowStarted) std::this_thread::yield();
+    EXPECT_EQ(registry.Find("fast/b")->rgba[0], 2) << "held up by the slow picture";
+    std::atomic<bool> removed = false;
+    std::jthread remover([&] {
+        registry.RemoveProvider("slow/");
+        removed = true;
+        EXPECT_TRUE(slowFinished) << "the provider was still running after its removal returned";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(removed);
+    closed.unlock();
 }
