@@ -101,9 +101,14 @@ void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
 }
 
 void Renderer::DrawComponent(Component& component, GameObject& object, float alpha, const Rect& clip) {
-    if (const auto* image = dynamic_cast<const Image*>(&component)) {
+    const auto* image = dynamic_cast<const Image*>(&component);
+    const auto* label = image ? nullptr : dynamic_cast<const Text*>(&component);
+    // Nothing wholly outside the clip (rows of a long list under its mask) is drawn, so its picture
+    // is not even made or its text laid out.
+    if ((image || label) && PixelRect::IsEmpty(PixelRect::Intersect(fit.ToPixels(object.WorldRect()), clip))) return;
+    if (image) {
         DrawImage(*image, object, alpha);
-    } else if (const auto* label = dynamic_cast<const Text*>(&component)) {
+    } else if (label) {
         const Rect world = object.WorldRect();
         const float pixelsPerUnit = fit.scale * ContentScale(object, world);
         texts.Draw(*label, fit.ToPixels(world), pixelsPerUnit, label->color.a * alpha, painter);

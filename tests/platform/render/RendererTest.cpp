@@ -179,6 +179,26 @@ TEST_F(RendererTest, RectMaskClipsItsSubtree) {
     EXPECT_EQ(ColorAt({950, 450}), ToRgb(Blue));
 }
 
+TEST_F(RendererTest, ImagesWhollyOutsideTheClipAreNotDrawnNorTheirPicturesMade) {
+    std::vector<std::string> made;
+    sprites.RegisterProvider("test/", [&](std::string_view name) {
+        made.emplace_back(name);
+        PixelImage white(4, 4);
+        std::fill(white.rgba.begin(), white.rgba.end(), 255);
+        return std::optional<PixelImage>(std::move(white));
+    });
+    GameObject& list = canvas.AddChild("List");
+    list.rect = rendertest::Placed(400, 400, 400, 200);
+    list.AddComponent<RectMask>();
+    // A row in view, one half in view and one far below the mask, as in a scrolled list.
+    Panel(list, "Shown", {0, 100, 400, 100}, Blue).GetComponent<Image>()->sprite = {"test/shown"};
+    Panel(list, "Half", {0, -50, 400, 100}, Blue).GetComponent<Image>()->sprite = {"test/half"};
+    Panel(list, "Below", {0, -600, 400, 100}, Blue).GetComponent<Image>()->sprite = {"test/below"};
+    Draw();
+    EXPECT_EQ(made, (std::vector<std::string>{"test/shown", "test/half"}));
+    EXPECT_EQ(ColorAt({600, 420}), ToRgb(Blue));
+}
+
 TEST_F(RendererTest, SpritesComeFromTheRegistryAndTakeTheTint) {
     int made = 0;
     sprites.RegisterProvider("test/", [&](std::string_view) {
