@@ -71,7 +71,8 @@ struct OverviewScreenParts {
     std::array<platform::Image*, 4> stickerIcon{};
     platform::Button* closeButton = nullptr;
 };
-OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue);
+// `drawAhead`: work out the models' slot places on a worker from now (pointless headless).
+OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue, bool drawAhead);
 void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts);
 
 // Build it last: it covers everything while an ad is on screen.

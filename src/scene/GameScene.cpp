@@ -128,7 +128,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const ActionPanelParts actionPanel = BuildActionPanel(canvas);
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
-    const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue);
+    const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
     // After the purchase panel, so a refused purchase shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
 

@@ -29,11 +29,13 @@ void Place(platform::GameObject& model, Type type) {
 
 }  // namespace
 
-ModelLayouts::ModelLayouts()
-    : warmUp(std::make_shared<std::jthread>([](const std::stop_token& stop) {
-          for (int type = 0; type < mainDBTypes::TypeCount && !stop.stop_requested(); ++type)
-              art::ModelLayoutOf(static_cast<Type>(type));
-      })) {}
+ModelLayouts::ModelLayouts(bool inBackground) {
+    if (!inBackground) return;
+    warmUp = std::make_shared<std::jthread>([](const std::stop_token& stop) {
+        for (int type = 0; type < mainDBTypes::TypeCount && !stop.stop_requested(); ++type)
+            art::ModelLayoutOf(static_cast<Type>(type));
+    });
+}
 
 void ModelLayouts::OnCreate() {
     platform::GameObject& models = Object();

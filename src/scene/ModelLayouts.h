@@ -1,8 +1,8 @@
 #pragma once
 // Puts the sticker slots, the charm's hook and the StatTrack counter in their places on every model
-// under `models`. Working the places out from the meshes takes a while, so it starts on a worker
-// thread when the scene is built and the places are written when the overview is first shown
-// (the component's creation), by which time they are long ready.
+// under `models`, when the overview is first shown (the component's creation). Working the places
+// out from the meshes takes a while, so a game that draws starts on it on a worker thread when the
+// scene is built, and by then they are long ready.
 #include <memory>
 #include <thread>
 
@@ -12,8 +12,9 @@ namespace scene {
 
 class ModelLayouts : public platform::ComponentOf<ModelLayouts> {
 public:
-    // Starts working out every type's places in the background.
-    ModelLayouts();
+    // `inBackground`: starts working out every type's places on a worker now; otherwise they are
+    // worked out when the overview is first shown.
+    explicit ModelLayouts(bool inBackground);
     // Copies share the work already under way.
     ModelLayouts(const ModelLayouts&) = default;
 

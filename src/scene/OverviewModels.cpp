@@ -148,7 +148,7 @@ std::string WeaponMeshName(Type type, bool newLayout) {
 }
 
 OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platform::RectLayout& rect,
-                                       const CatalogueData& catalogue) {
+                                       const CatalogueData& catalogue, bool drawAhead) {
     OverviewModelParts parts;
     // The whole stage takes drags: an invisible image is what the pointer hits.
     platform::Image& surface = AddImage(screen, "ModelView", rect);
@@ -165,7 +165,7 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
 
     parts.holder = &parts.view->AddChild("Holder");
     parts.models = &parts.holder->AddChild("models");
-    parts.models->AddComponent<ModelLayouts>();
+    parts.models->AddComponent<ModelLayouts>(drawAhead);
     SharedMaterials materials{MakeMaterial("Skin", "Skin"), MakeMaterial("StickerCard", "StickerItem"),
                               MakeMaterial("Lit", "StatTrackCounter"), MakeMaterial("Lit", "Metal")};
     materials.counter->SetTexture(platform::Material::MainTexture, {"art/stattrack"});
