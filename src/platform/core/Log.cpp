@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -15,6 +16,8 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::sink> consoleSink;
     std::shared_ptr<spdlog::sinks::sink> fileSink;
     std::deque<LogLine> recent;
+    // Workers (pictures drawn ahead, model layouts) may log while the main thread does.
+    std::mutex guard;
 
     LogState() {
         consoleSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -48,38 +51,51 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    const std::lock_guard lock(state.guard);
     state.logger->log(ToSpd(level), "{}", text);
     state.recent.push_back({level, std::string(text)});
     if (state.recent.size() > RecentCapacity) state.recent.pop_front();
 }
 
 std::vector<LogLine> Log::Recent() {
-    const auto& recent = State().recent;
-    return {recent.begin(), recent.end()};
+    LogState& state = State();
+    const std::lock_guard lock(state.guard);
+    return {state.recent.begin(), state.recent.end()};
 }
 
 bool Log::Contains(std::string_view text) {
-    for (const LogLine& line : State().recent)
+    LogState& state = State();
+    const std::lock_guard lock(state.guard);
+    for (const LogLine& line : state.recent)
         if (line.text.find(text) != std::string::npos) return true;
     return false;
 }
 
-void Log::ClearRecent() { State().recent.clear(); }
+void Log::ClearRecent() {
+    LogState& state = State();
+    const std::lock_guard lock(state.guard);
+    state.recent.clear();
+}
 
 void Log::OpenFile(const std::string& path) {
     LogState& state = State();
-    auto& sinks = state.logger->sinks();
-    if (state.fileSink) {
-        std::erase(sinks, state.fileSink);
-        state.fileSink.reset();
+    std::string failure;
+    {
+        const std::lock_guard lock(state.guard);
+        auto& sinks = state.logger->sinks();
+        if (state.fileSink) {
+            std::erase(sinks, state.fileSink);
+            state.fileSink.reset();
+        }
+        if (path.empty()) return;
+        try {
+            state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+            sinks.push_back(state.fileSink);
+        } catch (const spdlog::spdlog_ex& error) {
+            failure = error.what();
+        }
     }
-    if (path.empty()) return;
-    try {
-        state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
-        sinks.push_back(state.fileSink);
-    } catch (const spdlog::spdlog_ex& error) {
-        Write(LogLevel::Warning, std::string("Cannot open log file ") + path + ": " + error.what());
-    }
+    if (!failure.empty()) Write(LogLevel::Warning, "Cannot open log file " + path + ": " + failure);
 }
 
 void Log::SetConsoleLevel(LogLevel level) { State().consoleSink->set_level(ToSpd(level)); }

@@ -1,0 +1,33 @@
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+using platform::Log;
+
+TEST(LogTest, LinesFromSeveralThreadsAllArriveWhole) {
+    Log::ClearRecent();
+    constexpr int PerThread = 200;
+    {
+        std::vector<std::jthread> writers;
+        for (int t = 0; t < 4; ++t)
+            writers.emplace_back([t] {
+                for (int i = 0; i < PerThread; ++i) Log::Info("writer " + std::to_string(t) + " line " + std::to_string(i));
+            });
+    }
+    const std::vector<platform::LogLine> lines = Log::Recent();
+    ASSERT_EQ(lines.size(), std::min<size_t>(4 * PerThread, Log::RecentCapacity));
+    for (const platform::LogLine& line : lines) EXPECT_EQ(line.text.rfind("writer ", 0), 0u) << line.text;
+}
+
+TEST(LogTest, AFileThatCannotBeOpenedIsReportedAndLoggingGoesOn) {
+    Log::ClearRecent();
+    Log::OpenFile("/proc/brasklin-no-such-folder/game.log");
+    EXPECT_TRUE(Log::Contains("Cannot open log file /proc/brasklin-no-such-folder/game.log"));
+    Log::Info("still logging");
+    EXPECT_TRUE(Log::Contains("still logging"));
+    Log::OpenFile("");
+}
