@@ -2,10 +2,12 @@
 
 #include "overview/ItemOverview.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/CasePages.h"
 #include "scene/UiFactory.h"
+#include "ui/FadeIn.h"
 
 namespace scene {
 namespace {
@@ -27,6 +29,8 @@ platform::GameObject& AddBadge(platform::GameObject& parent, std::string name, f
 OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue, bool drawAhead) {
     OverviewScreenParts parts;
     platform::GameObject& root = AddPanel(canvas, "Overview", Fill(), Theme::Backdrop, 0).Object();
+    root.AddComponent<platform::CanvasGroup>();
+    root.AddComponent<ui::FadeIn>();
     parts.mainObj = &root;
     parts.collectionBG = &AddImage(root, "CollectionBG", Fill());
     parts.collectionBG->preserveAspect = false;
