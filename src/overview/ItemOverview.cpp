@@ -138,8 +138,8 @@ void ItemOverview::SetCharm(ItemInfo::Info& info) {
 
 void ItemOverview::SetModel(mainDBTypes::Type type, const platform::Sprite& texture, bool,
                             const platform::Sprite& patternTexture, int pattern, bool stattrack, bool newUV) {
-    if (!models) return;
-    for (size_t i = 0; i < models->ChildCount(); ++i) models->Child(i)->SetActive(false);
+    if (models)
+        for (size_t i = 0; i < models->ChildCount(); ++i) models->Child(i)->SetActive(false);
     const bool patterned = patternTexture.IsSet();
     if (material) {
         material->SetTexture(platform::Material::MainTexture, texture);
@@ -148,7 +148,7 @@ void ItemOverview::SetModel(mainDBTypes::Type type, const platform::Sprite& text
         material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
         material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
     }
-    platform::GameObject* model = models->ChildNamed(EnumName(type));
+    platform::GameObject* model = models ? models->ChildNamed(EnumName(type)) : nullptr;
     if (!model) return;
     DressModel(*model, type, texture, stattrack, newUV);
     if (fromInventrory) PlaceSlots(*model);
