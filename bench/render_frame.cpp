@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -158,18 +159,16 @@ void ColdStartToFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 
-// The real inventory page with 30 owned items in view, their generated icons already made.
-void DrawInventoryPage(benchmark::State& state) {
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-inventory";
+// Frames of the running game, each run and drawn, after `prepare` has set the scene up and one
+// frame has made every picture and mesh it needs.
+void TimeFrames(benchmark::State& state, const char* folder, const std::function<void()>& prepare) {
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(dataDir);
     {
         RunningGame game(dataDir);
-        const auto& items = mainDB::instance->mainDB_[0].collection;
-        for (int i = 0; i < 30; ++i)
-            InventoryEngine::instance->CreateItem(items[static_cast<size_t>(i) % items.size()], -1, std::nullopt, false,
-                                                 std::nullopt, 0, false);
+        prepare();
         game.scene.Frame(1.0 / 60);
-        game.Draw();  // makes every icon once
+        game.Draw();
         for (auto _ : state) {
             game.scene.Frame(1.0 / 60);
             game.Draw();
@@ -178,12 +177,19 @@ void DrawInventoryPage(benchmark::State& state) {
     std::filesystem::remove_all(dataDir);
 }
 
+// The real inventory page with 30 owned items in view, their generated icons already made.
+void DrawInventoryPage(benchmark::State& state) {
+    TimeFrames(state, "brasklin-bench-inventory", [] {
+        const auto& items = mainDB::instance->mainDB_[0].collection;
+        for (int i = 0; i < 30; ++i)
+            InventoryEngine::instance->CreateItem(items[static_cast<size_t>(i) % items.size()], -1, std::nullopt, false,
+                                                 std::nullopt, 0, false);
+    });
+}
+
 // The overview of a StatTrack rifle with a pattern, two stickers and a charm, turning.
 void DrawOverview(benchmark::State& state) {
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brasklin-bench-overview";
-    std::filesystem::remove_all(dataDir);
-    {
-        RunningGame game(dataDir);
+    TimeFrames(state, "brasklin-bench-overview", [] {
         ItemInfo::Info rifle;
         rifle.name = "AKR \"Willow Facet\"";
         rifle.stickers = {"8/7", "", "8/7", ""};
@@ -191,14 +197,7 @@ void DrawOverview(benchmark::State& state) {
         rifle.stattrack = true;
         ItemOverview::instance->SetInventoryFlag(true);
         ItemOverview::instance->OpenOverview(rifle, 123);
-        game.scene.Frame(1.0 / 60);
-        game.Draw();  // makes the meshes and textures once
-        for (auto _ : state) {
-            game.scene.Frame(1.0 / 60);
-            game.Draw();
-        }
-    }
-    std::filesystem::remove_all(dataDir);
+    });
 }
 
 // The longest frame while the shop page first comes into view, the argument's milliseconds after

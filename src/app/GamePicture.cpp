@@ -17,14 +17,18 @@ void AddGamePasses(platform::Renderer& renderer) {
     renderer.AddPass(std::move(models));
 }
 
-std::string WriteScreenshot(platform::Renderer& renderer, platform::Scene& scene, glm::ivec2 size,
-                            const std::string& path) {
+platform::PixelImage DrawPicture(platform::Renderer& renderer, platform::Scene& scene, glm::ivec2 size) {
     platform::RenderTarget target(size);
     target.Bind();
     renderer.Draw(scene, size);
-    const platform::PixelImage image = renderer.ReadPixels();
+    platform::PixelImage image = renderer.ReadPixels();
     platform::RenderTarget::Unbind();
-    std::string error = platform::PngWriter::Write(path, image);
+    return image;
+}
+
+std::string WriteScreenshot(platform::Renderer& renderer, platform::Scene& scene, glm::ivec2 size,
+                            const std::string& path) {
+    std::string error = platform::PngWriter::Write(path, DrawPicture(renderer, scene, size));
     if (error.empty()) platform::Log::Info("Screenshot written to " + path);
     return error;
 }

@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/PixelImage.h"
+
 namespace platform {
 class Renderer;
 class Scene;
@@ -14,8 +16,11 @@ namespace app {
 
 void AddGamePasses(platform::Renderer& renderer);
 
-// Draws the scene into a framebuffer of its own at `size` pixels and writes it to `path`; returns an
-// error text, empty on success. Needs a current GL context; the window's buffers are left alone.
+// Draws the scene into a framebuffer of its own at `size` pixels and reads it back. Needs a current
+// GL context; the window's buffers are left alone.
+platform::PixelImage DrawPicture(platform::Renderer& renderer, platform::Scene& scene, glm::ivec2 size);
+
+// DrawPicture, written to `path` as a PNG; returns an error text, empty on success.
 std::string WriteScreenshot(platform::Renderer& renderer, platform::Scene& scene, glm::ivec2 size,
                             const std::string& path);
 

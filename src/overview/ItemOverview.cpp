@@ -103,8 +103,7 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
         if (auto* text = label ? label->GetComponent<platform::Text>() : nullptr) text->text = ComposePatternLabel(pattern);
     }
     SetStickers(info);
-    ItemInfo::Info shown = info;
-    SetCharm(shown);
+    SetCharm(info);
     SetModel(itemDBinfo.type, itemDBinfo.texture, false, itemDBinfo.pattern, pattern, info.stattrack, itemDBinfo.newUV);
     if (itemName) itemName->text = ComposeItemName(itemDBinfo.name, itemDBinfo.rarity, info.stattrack);
     if (collectionName) collectionName->text = ComposeCollectionLabel(itemDBinfo.collection);
@@ -125,9 +124,9 @@ void ItemOverview::SetStickers(const ItemInfo::Info& info) {
     }
 }
 
-void ItemOverview::SetCharm(ItemInfo::Info& info) {
-    if (info.charm.empty()) info.charm.emplace_back();
-    if (!fromInventrory) return;
+void ItemOverview::SetCharm(const ItemInfo::Info& info) {
+    // A record without a charm slot reads as one empty slot.
+    if (!fromInventrory || info.charm.empty()) return;
     const auto* record = Referenced(info.charm[0], "Charm slot");
     if (!record) return;
     if (charmMaterial) charmMaterial->SetTexture(platform::Material::MainTexture, record->texture);

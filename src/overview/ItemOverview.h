@@ -94,7 +94,7 @@ public:
 
 private:
     void SetStickers(const ItemInfo::Info& info);
-    void SetCharm(ItemInfo::Info& info);
+    void SetCharm(const ItemInfo::Info& info);
     void DressModel(platform::GameObject& model, mainDBTypes::Type type, const platform::Sprite& texture,
                     bool stattrack, bool newUV);
     void PlaceSlots(const platform::GameObject& model);

@@ -14,7 +14,7 @@
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/PixelImage.h"
-#include "platform/render/RenderTarget.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "support/ShowcaseSave.h"
@@ -51,13 +51,8 @@ protected:
             "\ntap Canvas/ActionPanel/Panel/Content/Inspect\nframes " + std::to_string(SettleFrames));
     }
     platform::PixelImage Draw(const std::string& name) {
-        const glm::ivec2 size = window.DrawableSize();
-        EXPECT_EQ(app::WriteScreenshot(renderer, host.GetScene(), size, "overview-" + name + ".png"), "");
-        platform::RenderTarget target(size);
-        target.Bind();
-        renderer.Draw(host.GetScene(), size);
-        platform::PixelImage image = renderer.ReadPixels();
-        platform::RenderTarget::Unbind();
+        platform::PixelImage image = app::DrawPicture(renderer, host.GetScene(), window.DrawableSize());
+        EXPECT_EQ(platform::PngWriter::Write("overview-" + name + ".png", image), "");
         return image;
     }
     platform::GameObject& Stage() { return *host.GetScene().Find("Canvas/Overview/ModelView"); }

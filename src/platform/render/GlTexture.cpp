@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/render/MipChain.h"
@@ -24,16 +23,6 @@ void StartTexture(unsigned& id, TextureFilter filter) {
 }
 
 }  // namespace
-
-GlTexture::GlTexture(int width, int height, const uint8_t* rgba, TextureFilter filter)
-    : width(width), height(height) {
-    StartTexture(id, filter);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (filter != TextureFilter::Mipmapped) return;
-    PixelImage base(width, height);
-    std::copy_n(rgba, base.rgba.size(), base.rgba.begin());
-    UploadLevels(MipChain(base));
-}
 
 GlTexture::GlTexture(const PixelImage& image, TextureFilter filter) : width(image.width), height(image.height) {
     StartTexture(id, filter);

@@ -14,9 +14,8 @@ enum class TextureFilter { Nearest, Linear, Mipmapped };
 class GlTexture {
 public:
     GlTexture() = default;
-    // Uploads `rgba` (rows top-down, as pictures are stored); edges clamp.
-    GlTexture(int width, int height, const uint8_t* rgba, TextureFilter filter);
-    // Mipmapped, it uploads the picture's ready smaller copies, or makes them when it has none.
+    // Uploads the picture (rows top-down, as pictures are stored); edges clamp. Mipmapped, it
+    // uploads the picture's ready smaller copies, or makes them when it has none.
     explicit GlTexture(const PixelImage& image, TextureFilter filter = TextureFilter::Linear);
     GlTexture(GlTexture&& other) noexcept;
     GlTexture& operator=(GlTexture&& other) noexcept;

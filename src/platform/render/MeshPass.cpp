@@ -19,7 +19,11 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<uint8_t, 4> NeutralGrey{128, 128, 128, 255};
+PixelImage NeutralGrey() {
+    PixelImage grey(1, 1);
+    grey.rgba = {128, 128, 128, 255};
+    return grey;
+}
 
 glm::mat4 LocalMatrix(const GameObject& object) {
     return glm::translate(glm::mat4(1), object.localPosition) * glm::mat4_cast(object.localRotation) *
@@ -57,7 +61,7 @@ void SetRect(void (*apply)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
 }  // namespace
 
 MeshPass::MeshPass(SpriteTextureCache& spriteTextures, MeshRegistry& meshRegistry)
-    : textures(spriteTextures), meshes(meshRegistry), neutral(1, 1, NeutralGrey.data(), TextureFilter::Nearest) {
+    : textures(spriteTextures), meshes(meshRegistry), neutral(NeutralGrey(), TextureFilter::Nearest) {
     AddShader(std::string(LitShader), std::string(MeshShaderSource::LitFragmentBody()));
 }
 

@@ -105,11 +105,11 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
     const auto* label = image ? nullptr : dynamic_cast<const Text*>(&component);
     // Nothing wholly outside the clip (rows of a long list under its mask) is drawn, so its picture
     // is not even made or its text laid out.
-    if ((image || label) && PixelRect::IsEmpty(PixelRect::Intersect(fit.ToPixels(object.WorldRect()), clip))) return;
+    const Rect world = image || label ? object.WorldRect() : Rect{};
+    if ((image || label) && PixelRect::IsEmpty(PixelRect::Intersect(fit.ToPixels(world), clip))) return;
     if (image) {
-        DrawImage(*image, object, alpha);
+        DrawImage(*image, object, world, alpha);
     } else if (label) {
-        const Rect world = object.WorldRect();
         const float pixelsPerUnit = fit.scale * ContentScale(object, world);
         texts.Draw(*label, fit.ToPixels(world), pixelsPerUnit, label->color.a * alpha, painter);
     } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
@@ -125,10 +125,9 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
     }
 }
 
-void Renderer::DrawImage(const Image& image, const GameObject& object, float alpha) {
+void Renderer::DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha) {
     const float opacity = image.color.a * alpha;
     if (!(opacity > 0)) return;
-    const Rect world = object.WorldRect();
     QuadStyle style;
     style.pixels = fit.ToPixels(world);
     style.color = {image.color.r, image.color.g, image.color.b, opacity};

@@ -50,7 +50,7 @@ public:
 private:
     void Walk(GameObject& object, float alpha, Rect clip);
     void DrawComponent(Component& component, GameObject& object, float alpha, const Rect& clip);
-    void DrawImage(const Image& image, const GameObject& object, float alpha);
+    void DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha);
     void ApplyClip(const Rect& clip) const;
     void RestoreState(const Rect& clip);
 
