@@ -1,5 +1,7 @@
 #include "platform/services/Http.h"
 
+#include <strings.h>
+
 #include "platform/core/Log.h"
 #include "platform/services/HttpWorker.h"
 
@@ -13,10 +15,14 @@ Http::Http(HttpSettings chosen) : settings(chosen), worker(std::make_unique<Http
 Http::~Http() = default;
 
 void Http::Get(std::string url, HttpCallback done) {
-    if (!settings.internetReachable) return FailLater(std::move(done), "internet not reachable");
+    if (!settings.internetReachable && !IsFileAddress(url)) return FailLater(std::move(done), "internet not reachable");
     auto transfer = std::make_unique<HttpTransfer>(std::move(url), settings, std::move(done));
     if (!transfer->Handle()) return FailLater(transfer->TakeCallback(), "cannot start a transfer");
     worker->Submit(std::move(transfer));
+}
+
+bool Http::IsFileAddress(std::string_view url) {
+    return url.size() >= 5 && strncasecmp(url.data(), "file:", 5) == 0;
 }
 
 void Http::FailLater(HttpCallback done, std::string error) {

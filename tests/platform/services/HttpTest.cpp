@@ -223,6 +223,16 @@ TEST_F(HttpTest, OfflineSendsNothingAndFailsAtTheNextPump) {
     EXPECT_TRUE(Fetch(http, Url("/ok")).ok);
 }
 
+TEST_F(HttpTest, AFileIsReadEvenOffline) {
+    ASSERT_TRUE(platform::Files::WriteFileAtomically(temp / "list.json", "[1]"));
+    HttpSettings settings = Quick();
+    settings.internetReachable = false;
+    Http http(settings);
+    const HttpResult result = Fetch(http, "FILE://" + (temp / "list.json").string());
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.body, "[1]");
+}
+
 TEST_F(HttpTest, ThrowingCallbackIsLoggedAndTheOthersStillRun) {
     Http http(Quick());
     bool secondRan = false;
