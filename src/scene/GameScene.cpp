@@ -32,6 +32,7 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/promo/PromoPanel.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -129,11 +130,16 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
+    const GameSettings gameSettings = LoadSettings(services);
+    const std::string promoList =
+        settings.promoListAddress.empty() ? gameSettings.promoListAddress : settings.promoListAddress;
+    const PromoPanelParts promoPanel =
+        BuildPromoPanel(canvas, *topBar.bar, managers, ResolvePromoListAddress(promoList, settings.contentDir));
     // After the purchase panel, so a refused purchase shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
 
     auto& account = managers.AddComponent<AccountEngine>();
-    WireAccount(account, accountPage, topBar, offer, LoadSettings(services));
+    WireAccount(account, accountPage, topBar, offer, gameSettings);
 
     auto& inventory = managers.AddComponent<InventoryEngine>();
     inventory.inventory = inventoryPage.page;
@@ -156,6 +162,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
                             overviewScreen.closeButton,
+                            promoPanel.closeButton,
                             offer.panel->Find("Box/Close")->GetComponent<platform::Button>(),
                             adOverlay.closeButton};
 }

@@ -22,6 +22,7 @@ inline constexpr float TopBarHeight = 120;
 inline constexpr float TabBarHeight = 130;
 
 struct TopBarParts {
+    platform::GameObject* bar = nullptr;
     platform::Text* gold = nullptr;
     platform::Text* coin = nullptr;
 };

@@ -9,6 +9,7 @@ TopBarParts BuildTopBar(platform::GameObject& canvas, const CatalogueData& catal
     TopBarParts parts;
     platform::RectLayout barRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}};
     platform::GameObject& bar = AddPanel(canvas, "TopBar", barRect, Theme::Panel, 0).Object();
+    parts.bar = &bar;
     AddLabel(bar, "Title", TopLeft(40, 20, 700, 80), Key{"GameTitle"}, 52, platform::TextAlignment::MiddleLeft,
              Theme::Accent);
 

@@ -31,7 +31,7 @@ struct GameSceneTest : ::testing::Test {
 
     void SetUp() override {
         platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true});
+        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true, {}});
         scene.Load();
         scene.Frame(1.0 / 60);
     }
