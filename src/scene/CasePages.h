@@ -23,6 +23,8 @@ class AdOverlay;
 class CaseLogic;
 class ItemOverview;
 
+class LocalizedText;
+
 namespace scene {
 
 struct CaseScreenParts {
@@ -78,7 +80,8 @@ void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts);
 // Build it last: it covers everything while an ad is on screen.
 struct AdOverlayParts {
     platform::GameObject* overlay = nullptr;
-    platform::Text* caption = nullptr;
+    LocalizedText* caption = nullptr;
+    platform::GameObject* rewardHint = nullptr;
     platform::Text* countdown = nullptr;
     platform::Button* closeButton = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/ads/FreeCurrencyAds.h"
 #include "scene/promo/PromoPanel.h"
 #include "ui/EscapeToClose.h"
 
@@ -140,6 +141,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
 
     auto& account = managers.AddComponent<AccountEngine>();
     WireAccount(account, accountPage, topBar, offer, gameSettings);
+    WireFreeCurrencyAds(managers, offer);
 
     auto& inventory = managers.AddComponent<InventoryEngine>();
     inventory.inventory = inventoryPage.page;

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 
 namespace platform {
+class Button;
 class Image;
 class InputField;
 class Slider;
@@ -58,6 +59,8 @@ platform::GameObject& BuildSettingsPage(platform::GameObject& pages);
 // The panel offered when a spend is refused.
 struct OfferPanelParts {
     platform::GameObject* panel = nullptr;
+    platform::Button* watchGold = nullptr;
+    platform::Button* watchCoin = nullptr;
 };
 OfferPanelParts BuildOfferPanel(platform::GameObject& canvas);
 

@@ -224,3 +224,24 @@ TEST(ScenarioTest, TheWelcomeCodeGrantsItsRewardOnceAndIsRemembered) {
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000);
     EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 1000);
 }
+
+TEST(ScenarioTest, AGoldAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_free_gold.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 7u);
+    const auto button = [](const nlohmann::json& dump) { return dump["components"][1]; };
+    EXPECT_FALSE(button(run.Json(0))["interactable"].get<bool>()) << "no ad yet";
+    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
+    EXPECT_TRUE(button(run.Json(1))["interactable"].get<bool>());
+    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the ad is on screen";
+    const nlohmann::json overlay = run.Json(2);
+    const nlohmann::json* caption = ChildNamed(overlay, {"Caption"});
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(TextOf(*caption), "Rewarded advertisement");
+    EXPECT_EQ(TextOf(run.Json(3)), "2000.00");
+    EXPECT_EQ(TextOf(run.Json(4)), "2000.00") << "closed early: no second reward";
+    EXPECT_EQ(TextOf(run.Json(5)), "0");
+    EXPECT_DOUBLE_EQ(run.Json(6)["gold"].get<double>(), 2000);
+}
