@@ -33,6 +33,8 @@
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
 #include "scene/ads/FreeCurrencyAds.h"
+#include "scene/analytics/AnalyticsEvents.h"
+#include "ads/SendAnalyticsEvent.h"
 #include "scene/promo/PromoPanel.h"
 #include "ui/EscapeToClose.h"
 
@@ -157,6 +159,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     // Last child of the canvas: an ad covers everything while it is on screen.
     const AdOverlayParts adOverlay = BuildAdOverlay(canvas);
     WireAdOverlay(managers.AddComponent<AdOverlay>(), adOverlay);
+
+    WireAnalytics(scene, managers.AddComponent<SendAnalyticsEvent>());
 
     auto& escape = canvas.AddComponent<EscapeToClose>();
     escape.closeControls = {accountPage.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>(),
