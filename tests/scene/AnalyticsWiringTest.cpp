@@ -9,7 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PointerInput.h"
 #include "scene/GameScene.h"
-#include "scene/analytics/AnalyticsEvents.h"
+#include "scene/ads/AnalyticsEvents.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -16,20 +16,16 @@ LocalizedText* LabelOf(platform::Button* button) {
 
 }  // namespace
 
-void WireFreeCurrencyAds(platform::GameObject& managers, const OfferPanelParts& offer) {
-    auto& gold = managers.AddComponent<yads_rew_freegold>();
-    gold.adUnitIdAndroid = "brasklin-rewarded-gold";
-    auto& coins = managers.AddComponent<yads_rew_freecoins>();
-    coins.adUnitIdAndroid = "brasklin-rewarded-coin";
-    auto& controller = managers.AddComponent<RewAdController>();
+void WireFreeCurrencyAds(const SceneManagers& managers, const OfferPanelParts& offer) {
+    auto& controller = offer.panel->AddComponent<RewAdController>();
     controller.goldRewButton = offer.watchGold;
     controller.coinsRewButton = offer.watchCoin;
     controller.goldLoadingText = LabelOf(offer.watchGold);
     controller.coinLoadingText = LabelOf(offer.watchCoin);
-    yads_rew_freegold* goldAd = &gold;
-    yads_rew_freecoins* coinAd = &coins;
-    offer.watchGold->onClick.AddListener([goldAd] { goldAd->ShowRewardedAd(); });
-    offer.watchCoin->onClick.AddListener([coinAd] { coinAd->ShowRewardedAd(); });
+    yads_rew_freegold* gold = managers.freeGold;
+    yads_rew_freecoins* coins = managers.freeCoins;
+    offer.watchGold->onClick.AddListener([gold] { gold->ShowRewardedAd(); });
+    offer.watchCoin->onClick.AddListener([coins] { coins->ShowRewardedAd(); });
 }
 
 }  // namespace scene

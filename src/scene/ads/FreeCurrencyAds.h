@@ -1,10 +1,11 @@
 #pragma once
-// The two free-currency rewarded ads behind the offer panel's watch controls, and the controller
-// that shows whether each has an ad ready.
-#include "scene/ScenePages.h"
+// The offer panel's two watch controls: each shows its free-currency ad, and a controller on the
+// panel keeps their labels and states following whether an ad is ready.
+#include "scene/ads/OfferPanel.h"
+#include "scene/common/SceneContext.h"
 
 namespace scene {
 
-void WireFreeCurrencyAds(platform::GameObject& managers, const OfferPanelParts& offer);
+void WireFreeCurrencyAds(const SceneManagers& managers, const OfferPanelParts& offer);
 
 }  // namespace scene

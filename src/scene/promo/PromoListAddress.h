@@ -6,8 +6,6 @@
 
 namespace scene {
 
-inline constexpr const char* DefaultPromoListAddress = "file:BrasklinSimPromocodes.json";
-
 // "file:NAME" (no leading slash) becomes the file:// address of contentDir/NAME, with the path
 // percent-encoded so spaces and other bytes in folder names survive; anything else is kept as it is.
 std::string ResolvePromoListAddress(const std::string& address, const std::filesystem::path& contentDir);

@@ -5,8 +5,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "promo/Promocodes.h"
-#include "promo/PromocodesInit.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {
@@ -23,13 +22,8 @@ void RedeemAndShow(Promocodes& promocodes, platform::Text& status) {
 
 }  // namespace
 
-PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObject& topBar,
-                                platform::GameObject& managers, const std::string& listAddress) {
+PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObject& topBar, Promocodes& promocodes) {
     PromoPanelParts parts;
-    platform::GameObject& logic = managers.AddChild("Promo");
-    logic.AddComponent<PromocodesInit>().listAddress = listAddress;
-    Promocodes& promocodes = logic.AddComponent<Promocodes>();
-    parts.promocodes = &promocodes;
 
     platform::GameObject& panel = AddPanel(canvas, "PromoPanel", Fill(), Theme::Shade, 0).Object();
     parts.panel = &panel;
@@ -53,7 +47,8 @@ PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObje
     panel.SetActive(false);
 
     platform::RectLayout openRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {330, 84}};
-    AddButton(topBar, "PromoCodes", openRect, Key{"PromoOpen"}, [shown] { shown->SetActive(true); }, Theme::AccentDark);
+    parts.openButton =
+        &AddButton(topBar, "PromoCodes", openRect, Key{"PromoOpen"}, [shown] { shown->SetActive(true); }, Theme::AccentDark);
     return parts;
 }
 

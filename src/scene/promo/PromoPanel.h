@@ -1,7 +1,6 @@
 #pragma once
 // The promo-code screen: a control in the top bar opens a panel with the code field, the redeem
-// control (Return in the field redeems too) and the status of the last attempt. The list loader and
-// the redemption logic live on their own always-active object, so the list is fetched at start-up.
+// control (Return in the field redeems too) and the status of the last attempt, tinted by outcome.
 #include <string>
 
 namespace platform {
@@ -15,12 +14,11 @@ namespace scene {
 
 struct PromoPanelParts {
     platform::GameObject* panel = nullptr;
+    platform::Button* openButton = nullptr;
     platform::Button* closeButton = nullptr;
-    Promocodes* promocodes = nullptr;
 };
 
-// `managers` receives the "Promo" object with the loader and the redemption component.
-PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObject& topBar,
-                                platform::GameObject& managers, const std::string& listAddress);
+// Builds the panel on `canvas` and its open control on the top bar, wired to `promocodes`.
+PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObject& topBar, Promocodes& promocodes);
 
 }  // namespace scene
