@@ -10,6 +10,7 @@
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
+#include "scene/rewards/RewardsFeature.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
 #include "ui/EscapeToClose.h"
@@ -27,6 +28,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddCasesFeature(context);
     AddOverviewFeature(context);
     AddPromoFeature(context);
+    AddRewardsFeature(context);
     AddAdsFeature(context);
     // Last: every control it counts exists by now.
     WireAnalytics(scene, *context.managers.analytics);

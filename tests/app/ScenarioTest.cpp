@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -244,4 +245,21 @@ TEST(ScenarioTest, AGoldAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
     EXPECT_EQ(TextOf(run.Json(4)), "2000.00") << "closed early: no second reward";
     EXPECT_EQ(TextOf(run.Json(5)), "0");
     EXPECT_DOUBLE_EQ(run.Json(6)["gold"].get<double>(), 2000);
+}
+
+TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverview) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_item_reward.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
+    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    const std::string shown = TextOf(run.Json(2));
+    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(save["itemData"].size(), 1u);
+    const std::string granted = save["itemData"][0]["info"]["name"];
+    EXPECT_TRUE(granted == "AWM \"Phoenix\"" || granted == "AWM \"Treasure Hunter\"") << granted;
+    std::string upper = granted;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
 }

@@ -25,6 +25,7 @@ class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
 class PlayerData;
+class RewardedPlacement;
 class Promocodes;
 class SendAnalyticsEvent;
 class StoreEngine;
@@ -35,6 +36,15 @@ class yads_rew_freecoins;
 class yads_rew_freegold;
 
 namespace scene {
+
+// The rewarded ads that grant an item or a case.
+struct ItemRewardPlacements {
+    RewardedPlacement* awms = nullptr;
+    RewardedPlacement* daggers = nullptr;
+    RewardedPlacement* deagles = nullptr;
+    RewardedPlacement* stickers = nullptr;
+    RewardedPlacement* cases = nullptr;
+};
 
 // The components on the "Managers" object, in the order they were added there.
 struct SceneManagers {
@@ -53,6 +63,7 @@ struct SceneManagers {
     yads_rew_freegold* freeGold = nullptr;
     yads_rew_freecoins* freeCoins = nullptr;
     SendAnalyticsEvent* analytics = nullptr;
+    ItemRewardPlacements itemRewards;
     // On the child "Promo", with its list loader.
     Promocodes* promocodes = nullptr;
 };
