@@ -89,6 +89,14 @@ ItemData* InventoryEngine::GetItemData(const platform::GameObject* ref_) {
     return index ? GetItemData(*index) : nullptr;
 }
 
+std::optional<int> InventoryEngine::IndexOfEntry(const ItemData& entry) const {
+    const auto& entries = Entries();
+    // Compared as addresses without ordering pointers into unrelated objects.
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (&entries[i] == &entry) return static_cast<int>(i);
+    return std::nullopt;
+}
+
 std::optional<int> InventoryEngine::IndexOfCell(const platform::GameObject* cell) const {
     if (!cell) {
         platform::Log::Warning("No inventory cell given");
