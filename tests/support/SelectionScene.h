@@ -1,7 +1,8 @@
 #pragma once
 // The inventory with both of its grids, the craft-up and a bare overview, wired as the game wires
 // them but without the scene's layout: cells carry every part a binder fills. Collection 1 holds
-// craft material: two Common M4 skins, and of Uncommon an M4 skin, a Kunai and a sticker.
+// craft material: two Common M4 skins, and of Uncommon an M4 skin, a Kunai and a sticker; then a
+// charm. Fitting references: "0/3" and "1/4" are stickers, "0/4" and "1/5" charms.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,10 @@ private:
         scorpion.push_back(item("M4 \"Bright\"", T::M4, R::Uncommon));
         scorpion.push_back(item("Kunai \"Edge\"", T::Kunai, R::Uncommon));
         scorpion.push_back(item("Sticker \"Up\"", T::Sticker, R::Uncommon));
+        scorpion.back().texture = {"sticker/Up"};
+        scorpion.push_back(item("Charm \"Knot\"", T::Charm, R::Uncommon));
+        scorpion.back().texture = {"charm/Knot"};
+        scorpion.back().mesh = {"mesh/Knot"};
     }
 
     template <class Source, class Binder>
