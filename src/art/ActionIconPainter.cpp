@@ -68,6 +68,11 @@ void Swirl(Mask& mask) {
     mask.Fill(Disc({48, 48}, 12));
 }
 
+// The notch of a panel that points at the finger beside it.
+void Pointer(Mask& mask, bool right) {
+    mask.Fill(right ? Polygon{{20, 8}, {88, 48}, {20, 88}} : Polygon{{76, 8}, {76, 88}, {8, 48}});
+}
+
 }  // namespace
 
 std::optional<platform::PixelImage> PaintActionIcon(std::string_view name) {
@@ -80,6 +85,8 @@ std::optional<platform::PixelImage> PaintActionIcon(std::string_view name) {
     else if (name == "sell") Tag(mask);
     else if (name == "use") Crosshair(mask);
     else if (name == "pattern") Swirl(mask);
+    else if (name == "pointer-left") Pointer(mask, false);
+    else if (name == "pointer-right") Pointer(mask, true);
     else return std::nullopt;
     Canvas canvas(ActionIconSize, ActionIconSize);
     canvas.Fill(mask, Rgba::Hex(0xffffff));

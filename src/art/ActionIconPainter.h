@@ -1,6 +1,7 @@
 #pragma once
 // The white glyphs of the inventory's actions and cell markers, tinted by the image that shows
-// them: "art/action/<name>" for charm, inspect, open, craft, sticker, sell, use and pattern.
+// them: "art/action/<name>" for charm, inspect, open, craft, sticker, sell, use and pattern, and a
+// panel's pointing notch, "pointer-left" and "pointer-right".
 #include <optional>
 #include <string_view>
 

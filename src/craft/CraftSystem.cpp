@@ -12,6 +12,7 @@
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 
 CraftSystem* CraftSystem::instance = nullptr;
@@ -109,6 +110,7 @@ void CraftSystem::CountCraft() {
 void CraftSystem::SelectionChanged() {
     if (message) message->text.clear();
     if (oddsText) oddsText->text = DescribeOutcomes();
+    if (craftButton) craftButton->interactable = toCraft.size() == InputCount;
 }
 
 std::string CraftSystem::DescribeOutcomes() const {

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 
 namespace platform {
+class Button;
 class Text;
 }
 
@@ -26,6 +27,7 @@ public:
 
     platform::Text* oddsText = nullptr;  // the list of possible results and their chances
     platform::Text* message = nullptr;   // why the last craft gave nothing
+    platform::Button* craftButton = nullptr;  // pressable only with ten inputs chosen
 
     // Trades the ten inputs for the drawn item; with other than ten inputs does nothing. False when
     // nothing was traded.

@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/RecyclingListView.h"
+#include "ui/SwitchPages.h"
 
 InventoryEngine* InventoryEngine::instance = nullptr;
 
@@ -124,6 +125,7 @@ void InventoryEngine::ListChanged() {
 }
 
 void InventoryEngine::OnFirstFrame() {
+    if (pageSwitcher) pageSwitchSubscription = pageSwitcher->OnPageSwitched.Subscribe([this] { CloseSelect(); });
     RepairSavedEntries();
     if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr)
         source->Init(static_cast<int>(Entries().size()));

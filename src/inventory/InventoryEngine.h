@@ -14,6 +14,7 @@
 #include "catalogue/ItemData.h"
 #include "inventory/AdditionActions.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ class GameObject;
 class RecyclingListView;
 class Text;
 }  // namespace platform
+
+class SwitchPages;
 
 // One candidate of a selection mode (stickers, charms, crafting).
 struct InventorySelected {
@@ -57,6 +60,8 @@ public:
     // Shown in the sticker and charm modes, and in the craft mode.
     platform::GameObject* stickerAdditionButton = nullptr;
     platform::GameObject* craftAdditionUI = nullptr;
+    // The tabs: every page switch ends a selection mode.
+    SwitchPages* pageSwitcher = nullptr;
 
     // Creates an item entry and, unless fromSaves, appends it; returns a copy of the entry.
     ItemData CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price, const Strings& stickers,
@@ -117,4 +122,5 @@ private:
     void SelectionListChanged();
 
     int countclick = 0;
+    platform::Subscription pageSwitchSubscription;
 };

@@ -39,8 +39,9 @@ void InventoryEngine::EnterFittingMode(bool charm) {
     if (!index || !GetItemData(*index)) return;
     isStickerSelected = !charm;
     isCharmSelected = charm;
-    SetActive(stickerAdditionButton, true);
+    // Before the bar shows, so that it can show what is being fitted.
     selectedFromInventory = *index;
+    SetActive(stickerAdditionButton, true);
     invSelected.clear();
     HideGO();
 }

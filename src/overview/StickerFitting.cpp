@@ -38,7 +38,7 @@ void ItemOverview::SetSticker(int index) {
 
 void ItemOverview::ShowChosenSlot() {
     if (!stickersMain) return;
-    for (size_t i = 0; i < stickersMain->ChildCount(); ++i)
+    for (size_t i = 0; i < stickersMain->ChildCount() && i < static_cast<size_t>(SlotCount); ++i)
         if (auto* image = stickersMain->Child(i)->GetComponent<platform::Image>())
             image->color = static_cast<int>(i) == prevStickerIndex ? chosenSlotColour : slotColour;
 }
