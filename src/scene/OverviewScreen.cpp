@@ -45,12 +45,13 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.patternO = &AddBadge(root, "Pattern", 620, "", Theme::TextMain);
     parts.stattrackO = &AddBadge(root, "StatTrack", -620, "STATTRACK*", StatTrackOrange);
     std::array<float, 4> slotX{};
+    for (size_t i = 0; i < slotX.size(); ++i) slotX[i] = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
+    // The fitting controls' slot frames lie under the sticker icons.
+    parts.fitting = BuildFittingControls(root, slotX, -320, StickerSize);
     for (size_t i = 0; i < parts.stickerIcon.size(); ++i) {
-        slotX[i] = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
         parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(slotX[i], -320, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
     }
-    parts.fitting = BuildFittingControls(root, slotX, -320, StickerSize);
     parts.closeButton = &AddCornerCloseButton(root);
     root.SetActive(false);
     return parts;

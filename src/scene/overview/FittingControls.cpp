@@ -10,7 +10,7 @@
 namespace scene {
 namespace {
 
-constexpr float RowY = -455;
+constexpr float RowY = -478;
 constexpr platform::Color SlotColour{1, 1, 1, 0.10f};
 constexpr platform::Color ChosenSlotColour{Theme::Accent.r, Theme::Accent.g, Theme::Accent.b, 0.45f};
 
@@ -33,7 +33,7 @@ FittingControlsParts BuildFittingControls(platform::GameObject& overview, const 
     for (size_t i = 0; i < slotX.size(); ++i) {
         const float frame = slotSize + 16;
         platform::Button& slot = AddButton(slots, std::to_string(i), At(slotX[i], slotY, frame, frame), "", nullptr, SlotColour);
-        AddLabel(slot.Object(), "Number", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {frame, 36}}, std::to_string(i + 1), 28,
+        AddLabel(slot.Object(), "Number", {{0, 1}, {0, 1}, {0, 1}, {6, -2}, {30, 30}}, std::to_string(i + 1), 24,
                  platform::TextAlignment::MiddleCenter, Theme::TextDim);
     }
     AddLabel(slots, "Title", At(slotX[0] - slotSize - 120, slotY, 220, 80), Key{"StickerSlot"}, 28,
