@@ -25,7 +25,7 @@ TEST_F(SelectionModesTest, StickerModeOffersEveryWeaponButNoKnifeStickerCharmOrC
     scene.AddSaved(0, 2, K::Knife);    // 2
     scene.AddSaved(1, 0, K::Weapon);   // 3, another rarity
     scene.AddSaved(0, 4, K::Charm);    // 4
-    scene.inventory->CreateCase("\"Fable\" Case", false);
+    scene.AddSavedCase("\"Fable\" Case");
     scene.Start();
     scene.Target(0);
     scene.inventory->SelectWeaponForSticker();
@@ -127,8 +127,8 @@ TEST_F(SelectionModesTest, CellsShowCasesAndItemsWithTheirBadgesStickersAndCharm
     scene.Entries()[0].info.stattrack = true;
     scene.AddSaved(0, 0, K::Weapon, {}, "");  // saved with no slots at all
     scene.Entries()[1].info.charm.clear();
-    scene.inventory->CreateCase("\"Fable\" Case", false);
-    scene.inventory->CreateCase("\"Fable\" Box", false);
+    scene.AddSavedCase("\"Fable\" Case");
+    scene.AddSavedCase("\"Fable\" Box");
     scene.Start();
     scene.game.Frames(1);
     const auto& colours = scene.game.catalogue->rarityColor;

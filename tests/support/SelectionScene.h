@@ -75,6 +75,11 @@ public:
         entry.type = kind;
         Entries().push_back(entry);
     }
+    void AddSavedCase(std::string name) {
+        ItemData entry(std::move(name), C::Fable, 0, {}, {}, 0, false);
+        entry.type = K::Case;
+        Entries().push_back(entry);
+    }
     // The bound cell of a list showing index `name`, or nullptr.
     template <class Binder>
     Binder* Cell(platform::GameObject& list, int index) {
