@@ -1,0 +1,31 @@
+#include "scene/inventory/InventoryFeature.h"
+
+#include "inventory/InventoryEngine.h"
+#include "platform/widgets/Button.h"
+#include "scene/common/SceneContext.h"
+#include "scene/inventory/ActionPanel.h"
+#include "scene/inventory/InventoryPage.h"
+#include "scene/inventory/SelectionList.h"
+#include "ui/Closable.h"
+
+namespace scene {
+
+void AddInventoryFeature(SceneContext& context) {
+    InventoryEngine& inventory = *context.managers.inventory;
+    const InventoryPageParts page = BuildInventoryPage(context.pages);
+    context.tabPages.push_back(page.page);
+    inventory.inventory = page.page;
+    inventory.scroll = page.scroll;
+    const SelectionListParts selection = BuildSelectionList(*page.page);
+    // Escape ends the selection mode as the bar's cancel control does.
+    selection.fittingBar->AddComponent<Closable>(selection.cancelButton);
+    WireSelectionList(inventory, selection);
+
+    const ActionPanelParts actionPanel = BuildActionPanel(context.Canvas());
+    context.layers.Place(Layer::Menus, *actionPanel.parent);
+    // Escape does what a tap beside the panel does.
+    actionPanel.parent->AddComponent<Closable>(actionPanel.closeButton);
+    WireActionPanel(inventory, actionPanel);
+}
+
+}  // namespace scene
