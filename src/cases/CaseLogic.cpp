@@ -117,6 +117,7 @@ void CaseLogic::OpenCasino(platform::GameObject* case_) {
     SetShown(OpenButton, true);
     SetShown(BuyButton, false);
     PutStripAtStart();
+    FillSpinObject();
     SetActive(casino, true);
 }
 
@@ -127,10 +128,16 @@ void CaseLogic::OpenCasinoInStore(const std::string& name) {
     FillIncludesObject();
     SetShown(OpenButton, false);
     SetShown(BuyButton, true);
+    FillSpinObject();
     SetActive(casino, true);
 }
 
-void CaseLogic::CloseCasino() { SetActive(casino, false); }
+void CaseLogic::CloseCasino() {
+    // Hiding the screen takes the strip out of the physics, so a spin closed half-way would find no
+    // cell and keep the case: a free re-roll. A spin always runs to its grant, which closes it.
+    if (spinning) return;
+    SetActive(casino, false);
+}
 
 void CaseLogic::PutStripAtStart() {
     if (!mainSpinObject) return;

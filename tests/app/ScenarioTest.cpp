@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
@@ -128,6 +129,59 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     const nlohmann::json prefs = run.Json(3);
     EXPECT_EQ(prefs["countcase"], 1);
     EXPECT_EQ(prefs["countclick"], 1);
+}
+
+TEST(ScenarioTest, EscapeDuringASpinNeitherClosesTheScreenNorEndsTheSpin) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("escape_during_spin.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>()) << "Escape at 1 s closed the spinning screen";
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "Escape at 5 s closed the spinning screen";
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the spin ended in its drop";
+    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(save["itemData"].size(), 1u) << "exactly one grant, and the case gone";
+    EXPECT_NE(save["itemData"][0]["type"], 2);
+    EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
+    EXPECT_EQ(save["points"], 100);
+}
+
+// The names the case screen's contents list shows, and those its strip cells from `first` on hold.
+std::set<std::string> ListedNames(const nlohmann::json& caseScreen) {
+    std::set<std::string> names;
+    for (const nlohmann::json& slot : (*ChildNamed(caseScreen, {"Includes"}))["children"])
+        if (slot["active"].get<bool>()) names.insert(TextOf(*ChildNamed(slot, {"Rarity", "Name"})));
+    return names;
+}
+
+TEST(ScenarioTest, TheActionPanelClosesWithTheOpeningAndTheNextStripShowsOnlyItsOwnCase) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("open_two_cases.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "the panel stays under the case screen";
+    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the panel is back after the drop";
+    for (const size_t line : {1, 3}) {
+        const nlohmann::json screen = run.Json(line);
+        const std::set<std::string> listed = ListedNames(screen);
+        ASSERT_FALSE(listed.empty());
+        const nlohmann::json& cells = (*ChildNamed(screen, {"Roulette", "Track", "Strip"}))["children"];
+        ASSERT_GT(cells.size(), 10u);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const std::string shown = TextOf(*ChildNamed(cells[i], {"Rarity", "Name"}));
+            const std::string held = cells[i]["components"][2]["item"];
+            if (i < 10) {
+                EXPECT_EQ(shown, " ") << "lead-in cell " << i << " on screen " << line;
+                continue;
+            }
+            EXPECT_TRUE(listed.contains(shown)) << "cell " << i << " shows '" << shown << "' on screen " << line;
+            EXPECT_EQ(held, shown) << "cell " << i << " on screen " << line;
+        }
+    }
+    EXPECT_NE(ListedNames(run.Json(1)), ListedNames(run.Json(3))) << "a case and a box of different contents";
+    const nlohmann::json save = run.Json(4);
+    ASSERT_EQ(save["itemData"].size(), 2u);
+    EXPECT_EQ(save["itemData"][0]["type"], 2) << "the box is still there, unopened";
 }
 
 // What the catalogue calls a record's art, by collection and position.
