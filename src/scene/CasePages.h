@@ -40,7 +40,9 @@ struct CaseScreenParts {
     platform::Text* oddsText = nullptr;
     glm::vec2 markerPoint{0, 0};
 };
-CaseScreenParts BuildCaseScreen(platform::GameObject& canvas);
+// `slotCount`: the most items one case lists (CatalogueData::MostDroppableItems); there are at
+// least that many contents slots.
+CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount);
 void WireCaseLogic(CaseLogic& logic, const CaseScreenParts& parts);
 
 struct PurchasePanelParts {

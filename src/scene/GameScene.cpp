@@ -126,7 +126,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const TopBarParts topBar = BuildTopBar(canvas, catalogue);
     BuildTabBar(canvas, {inventoryPage.page, shopPage.page, accountPage.page, &settingsPage});
     const ActionPanelParts actionPanel = BuildActionPanel(canvas);
-    const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
+    const CaseScreenParts caseScreen = BuildCaseScreen(canvas, catalogue.MostDroppableItems());
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
     // After the purchase panel, so a refused purchase shows its offer on top.
