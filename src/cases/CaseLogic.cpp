@@ -7,6 +7,7 @@
 #include "cases/StripLayout.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "localization/Localize.h"
 #include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -82,9 +83,9 @@ void CaseLogic::ShowOdds() {
     for (const CaseOdds::RarityLine& line : odds.rarities) {
         const auto rarity = static_cast<RarityGradation>(line.rarity);
         if (!lines.empty()) lines += "   ";
-        lines += std::string(EnumName(rarity)) + " " + CaseOdds::FormatPercent(line.percent);
+        lines += Localize(std::string(EnumName(rarity))) + " " + CaseOdds::FormatPercent(line.percent);
     }
-    if (odds.undrawnDraws > 0) lines += "   No new item " + CaseOdds::FormatPercent(odds.undrawnPercent);
+    if (odds.undrawnDraws > 0) lines += "   " + Localize("No new item") + " " + CaseOdds::FormatPercent(odds.undrawnPercent);
     oddsText->text = lines;
 }
 
