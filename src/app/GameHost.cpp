@@ -31,6 +31,7 @@ std::filesystem::path DefaultContentDir() {
 GameHost::GameHost(const RunOptions& options)
     : contentDir(options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir)),
       headless(options.headless),
+      promoListAddress(options.promoListAddress),
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
@@ -45,7 +46,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
-    scene::BuildGameScene(*scene, services, {contentDir, headless});
+    scene::BuildGameScene(*scene, services, {contentDir, headless, promoListAddress});
     scene->Load();
 }
 

@@ -1,6 +1,11 @@
 #include "scene/SceneSetup.h"
 
+#include <utility>
+
 #include "ads/AdOverlay.h"
+#include "ads/SendAnalyticsEvent.h"
+#include "ads/yads_rew_freecoins.h"
+#include "ads/yads_rew_freegold.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"
 #include "art/ArtWarmUp.h"
@@ -25,7 +30,10 @@
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
+#include "promo/Promocodes.h"
+#include "promo/PromocodesInit.h"
 #include "scene/common/UiFactory.h"
+#include "scene/promo/PromoListAddress.h"
 
 namespace scene {
 namespace {
@@ -62,6 +70,16 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.caseInterstitial = &object.AddComponent<yads_interCase>();
     managers.caseInterstitial->adUnitIdAndroid = "brasklin-inter-case";
     managers.adOverlay = &object.AddComponent<AdOverlay>();
+    managers.freeGold = &object.AddComponent<yads_rew_freegold>();
+    managers.freeGold->adUnitIdAndroid = "brasklin-rewarded-gold";
+    managers.freeCoins = &object.AddComponent<yads_rew_freecoins>();
+    managers.freeCoins->adUnitIdAndroid = "brasklin-rewarded-coin";
+    managers.analytics = &object.AddComponent<SendAnalyticsEvent>();
+    // The list loader and the redemption logic share an object of their own that is always active,
+    // so the list is fetched at start-up, not when the panel first opens.
+    platform::GameObject& promo = object.AddChild("Promo");
+    promo.AddComponent<PromocodesInit>();
+    managers.promocodes = &promo.AddComponent<Promocodes>();
     return managers;
 }
 
@@ -78,6 +96,15 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     CaseLogic* cases = managers.cases;
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
     return links;
+}
+
+GameSettings LoadSettings(const platform::Services& services, const SceneSettings& scene) {
+    GameSettings settings;
+    if (auto text = services.files.ReadResource("settings.json")) settings = ParseGameSettings(*text);
+    else platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
+    if (!scene.promoListAddress.empty()) settings.promoListAddress = scene.promoListAddress;
+    settings.promoListAddress = ResolvePromoListAddress(settings.promoListAddress, scene.contentDir);
+    return settings;
 }
 
 }  // namespace
@@ -99,7 +126,9 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     layers.Place(Layer::Bars, *topBar.bar);
     managers.inventory->Canvas = &canvas;
     const SceneLinks links = LinkFeatures(managers);
-    return SceneContext{scene, services, settings.headless, managers, layers, pages, topBar, {}, links};
+    GameSettings gameSettings = LoadSettings(services, settings);
+    return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,
+                        {},     links};
 }
 
 }  // namespace scene

@@ -22,11 +22,7 @@ namespace {
 // Controls the game shows before the work that finishes them has landed. Keep this list short: every
 // entry is a picture the player sees missing or a control that does nothing.
 const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {};
-// FIXME: the rewarded-ad panels wire the offer's two watch controls to their ads.
-const std::vector<std::string> UnwiredButtons = {
-    "Canvas/OfferPanel/Box/WatchGold",
-    "Canvas/OfferPanel/Box/WatchCoin",
-};
+const std::vector<std::string> UnwiredButtons = {};
 
 template <class List, class Entry>
 bool Listed(const List& list, const Entry& entry) {
