@@ -244,7 +244,7 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("russian_walk.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 12u);
+    ASSERT_EQ(run.lines.size(), 13u);
     const auto english = LanguageTable("en_US"), russian = LanguageTable("ru_RU");
     // English texts the Russian table words differently, cut at their number slots.
     std::vector<std::string> englishOnly;
@@ -280,7 +280,7 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
         }
     }
     for (const char* screen : {"Pages", "TopBar", "TabBar", "ActionPanel", "CaseScreen", "PurchasePanel", "Overview",
-                               "OfferPanel"})
+                               "PromoPanel", "OfferPanel"})
         EXPECT_TRUE(screens.contains(screen)) << screen << " was never shown";
 }
 
