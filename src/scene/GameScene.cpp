@@ -7,9 +7,11 @@
 #include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
+#include "scene/craft/CraftFeature.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
+#include "scene/rewards/RewardsFeature.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
 #include "ui/EscapeToClose.h"
@@ -20,6 +22,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     SceneContext context = CreateSceneContext(scene, services, settings);
     // Each screen goes on its own layer, so the order here is only the order of the tabs.
     AddInventoryFeature(context);
+    AddCraftFeature(context);
     AddShopFeature(context);
     AddAccountFeature(context);
     AddSettingsFeature(context);
@@ -27,6 +30,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddCasesFeature(context);
     AddOverviewFeature(context);
     AddPromoFeature(context);
+    AddRewardsFeature(context);
     AddAdsFeature(context);
     // Last: every control it counts exists by now.
     WireAnalytics(scene, *context.managers.analytics);

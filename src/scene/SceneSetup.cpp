@@ -16,6 +16,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
 #include "market/StoreEngine.h"
@@ -32,6 +33,11 @@
 #include "platform/widgets/PointerInput.h"
 #include "promo/Promocodes.h"
 #include "promo/PromocodesInit.h"
+#include "rewards/yads_rew_awms.h"
+#include "rewards/yads_rew_cases.h"
+#include "rewards/yads_rew_daggers.h"
+#include "rewards/yads_rew_deagles.h"
+#include "rewards/yads_rew_stickers.h"
 #include "scene/common/UiFactory.h"
 #include "scene/promo/PromoListAddress.h"
 
@@ -42,6 +48,23 @@ void LoadCatalogue(mainDB& catalogue, const std::filesystem::path& contentDir) {
     std::vector<std::string> errors;
     if (!CatalogueLoader::LoadFile((contentDir / "catalogue.json").string(), catalogue, errors))
         for (const std::string& error : errors) platform::Log::Error("Catalogue: " + error);
+}
+
+template <class Placement>
+RewardedPlacement* AddItemReward(platform::GameObject& managers, const char* unit) {
+    auto& placement = managers.AddComponent<Placement>();
+    placement.adUnitIdAndroid = unit;
+    return &placement;
+}
+
+ItemRewardPlacements AddItemRewards(platform::GameObject& managers) {
+    ItemRewardPlacements rewards;
+    rewards.awms = AddItemReward<yads_rew_awms>(managers, "brasklin-rewarded-awm");
+    rewards.daggers = AddItemReward<yads_rew_daggers>(managers, "brasklin-rewarded-daggers");
+    rewards.deagles = AddItemReward<yads_rew_deagles>(managers, "brasklin-rewarded-deagle");
+    rewards.stickers = AddItemReward<yads_rew_stickers>(managers, "brasklin-rewarded-sticker");
+    rewards.cases = AddItemReward<yads_rew_cases>(managers, "brasklin-rewarded-case");
+    return rewards;
 }
 
 // Every manager, before any screen: screens only wire into them. The order is the order their
@@ -63,6 +86,7 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.cases = &object.AddComponent<CaseLogic>();
     managers.account = &object.AddComponent<AccountEngine>();
     managers.inventory = &object.AddComponent<InventoryEngine>();
+    managers.craft = &object.AddComponent<CraftSystem>();
     managers.store = &object.AddComponent<StoreEngine>();
     managers.overview = &object.AddComponent<ItemOverview>();
     managers.interstitial = &object.AddComponent<yads_inter>();
@@ -75,6 +99,7 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.freeCoins = &object.AddComponent<yads_rew_freecoins>();
     managers.freeCoins->adUnitIdAndroid = "brasklin-rewarded-coin";
     managers.analytics = &object.AddComponent<SendAnalyticsEvent>();
+    managers.itemRewards = AddItemRewards(object);
     // The list loader and the redemption logic share an object of their own that is always active,
     // so the list is fetched at start-up, not when the panel first opens.
     platform::GameObject& promo = object.AddChild("Promo");

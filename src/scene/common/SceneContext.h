@@ -21,10 +21,12 @@ struct Services;
 class AccountEngine;
 class AdOverlay;
 class CaseLogic;
+class CraftSystem;
 class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
 class PlayerData;
+class RewardedPlacement;
 class Promocodes;
 class SendAnalyticsEvent;
 class StoreEngine;
@@ -36,6 +38,15 @@ class yads_rew_freegold;
 
 namespace scene {
 
+// The rewarded ads that grant an item or a case.
+struct ItemRewardPlacements {
+    RewardedPlacement* awms = nullptr;
+    RewardedPlacement* daggers = nullptr;
+    RewardedPlacement* deagles = nullptr;
+    RewardedPlacement* stickers = nullptr;
+    RewardedPlacement* cases = nullptr;
+};
+
 // The components on the "Managers" object, in the order they were added there.
 struct SceneManagers {
     platform::GameObject* object = nullptr;
@@ -45,6 +56,7 @@ struct SceneManagers {
     CaseLogic* cases = nullptr;
     AccountEngine* account = nullptr;
     InventoryEngine* inventory = nullptr;
+    CraftSystem* craft = nullptr;
     StoreEngine* store = nullptr;
     ItemOverview* overview = nullptr;
     yads_inter* interstitial = nullptr;
@@ -53,6 +65,7 @@ struct SceneManagers {
     yads_rew_freegold* freeGold = nullptr;
     yads_rew_freecoins* freeCoins = nullptr;
     SendAnalyticsEvent* analytics = nullptr;
+    ItemRewardPlacements itemRewards;
     // On the child "Promo", with its list loader.
     Promocodes* promocodes = nullptr;
 };
