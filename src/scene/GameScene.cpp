@@ -122,6 +122,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const InventoryPageParts inventoryPage = BuildInventoryPage(pages);
     const ShopPageParts shopPage =
         BuildShopPage(pages, catalogue, [logic](const std::string& name) { logic->OpenCasinoInStore(name); });
+    // FIXME: the shooting range and the bomb code are not hung on their tiles yet (HangMiniGame), so
+    // those two tiles still show as coming.
     const MiniGamesHub miniGames = BuildMiniGamesHub(pages);
     const AccountPageParts accountPage = BuildAccountPage(pages, catalogue.avatars.size());
     platform::GameObject& settingsPage = BuildSettingsPage(pages);
