@@ -32,6 +32,8 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/minigames/CasinoScreen.h"
+#include "scene/minigames/ClickerScreen.h"
 #include "scene/minigames/MiniGamesHub.h"
 #include "ui/EscapeToClose.h"
 
@@ -133,7 +135,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
-    // After the purchase panel, so a refused purchase shows its offer on top.
+    const CasinoGame casino = AddCasino(canvas, managers, catalogue, miniGames);
+    const ClickerGame clicker = AddClicker(canvas, managers, catalogue, miniGames);
+    // After the purchase panel and the games, so a refused purchase or bet shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
 
     auto& account = managers.AddComponent<AccountEngine>();
@@ -160,6 +164,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
                             overviewScreen.closeButton,
+                            casino.parts.frame.closeButton,
+                            casino.parts.oddsCloseButton,
+                            clicker.parts.frame.closeButton,
                             offer.panel->Find("Box/Close")->GetComponent<platform::Button>(),
                             adOverlay.closeButton};
 }
