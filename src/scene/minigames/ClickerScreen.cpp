@@ -21,7 +21,7 @@ constexpr platform::Color Bonus = platform::Color::FromBytes(96, 214, 120);
 ClickerScreenParts::Upgrade BuildUpgradeCard(platform::GameObject& screen, const char* name, float y,
                                              const std::string& icon, const std::string& goldIcon) {
     ClickerScreenParts::Upgrade upgrade;
-    platform::GameObject& card = AddPanel(screen, name, At(500, y, 1000, 300)).Object();
+    platform::GameObject& card = AddPanel(screen, std::string(name) + "Card", At(500, y, 1000, 300)).Object();
     card.GetComponent<platform::Image>()->raycastTarget = false;
     AddImage(card, "Icon", At(-390, 0, 150, 150), icon);
     AddLabel(card, "Caption", At(-60, 85, 480, 50), Key{std::string("Clicker") + name + "PerTap"}, 32,
