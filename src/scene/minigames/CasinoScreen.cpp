@@ -1,7 +1,9 @@
 #include "scene/minigames/CasinoScreen.h"
 
 #include <string>
+#include <tuple>
 
+#include "cases/StripAudio.h"
 #include "catalogue/CatalogueData.h"
 #include "minigames/casino/Casino.h"
 #include "minigames/casino/CasinoOdds.h"
@@ -61,7 +63,13 @@ void BuildStrip(platform::GameObject& screen, CasinoScreenParts& parts) {
     body.SetGravityScale(0);
     body.SetFreezeRotation(true);
     BuildCells(strip);
-    AddPanel(window.Object(), "Line", At(0, 0, 6, WindowHeight), Theme::Accent, 0).raycastTarget = false;
+    platform::Image& line = AddPanel(window.Object(), "Line", At(0, 0, 6, WindowHeight), Theme::Accent, 0);
+    line.raycastTarget = false;
+    // The roulette's tick: every cell passing the line clicks, so the clicks slow down with the strip.
+    auto& trigger = line.Object().AddComponent<platform::BoxCollider2D>();
+    trigger.isTrigger = true;
+    trigger.size = glm::vec2{2, CellHeight};
+    line.Object().AddComponent<StripAudio>();
     // Above the window: the stop ray goes straight down from it into the cell it points at.
     parts.pointer = &AddImage(screen, "Pointer", At(0, StripY + WindowHeight / 2 + 34, 70, 70),
                               "art/minigame/Pointer")
@@ -102,12 +110,14 @@ void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
     AddLabel(box, "Title", At(0, 420, 1200, 70), Key{"CasinoOddsTitle"}, 46);
     platform::GameObject& table = AddObject(box, "Table", At(0, 70, 1100, 600));
     const float top = 270;
-    AddLabel(table, "RangeCaption", At(-200, top, 520, OddsRowHeight), Key{"CasinoOddsRange"}, 30,
-             platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    AddLabel(table, "ChanceCaption", At(200, top, 260, OddsRowHeight), Key{"CasinoOddsChance"}, 30,
-             platform::TextAlignment::MiddleRight, Theme::TextDim);
-    AddLabel(table, "SoftCaption", At(450, top, 260, OddsRowHeight), Key{"CasinoOddsSoft"}, 30,
-             platform::TextAlignment::MiddleRight, Theme::TextDim);
+    for (const auto& [name, key, x, alignment] :
+         {std::tuple{"RangeCaption", "CasinoOddsRange", -200.0f, platform::TextAlignment::MiddleLeft},
+          std::tuple{"ChanceCaption", "CasinoOddsChance", 200.0f, platform::TextAlignment::MiddleRight},
+          std::tuple{"SoftCaption", "CasinoOddsSoft", 450.0f, platform::TextAlignment::MiddleRight}}) {
+        const float width = x < 0 ? 520.0f : 260.0f;
+        AddLabel(table, name, At(x, top, width, OddsRowHeight), Key{key}, 30, alignment, Theme::TextDim).overflow =
+            platform::TextOverflow::ShrinkToFit;
+    }
     // The top prize first, as the strip's colours run from rare to common.
     for (size_t cell = 0; cell < parts.oddsRows.size(); ++cell) {
         const float y = top - OddsRowHeight * static_cast<float>(parts.oddsRows.size() - cell);
