@@ -28,6 +28,10 @@ constexpr float StripY = 170;
 constexpr float WindowHeight = CellHeight + 40;
 constexpr float CellGap = 12;
 constexpr float OddsRowHeight = 54;
+// The odds table's three columns: centre and width.
+constexpr float RangeX = -240, RangeWidth = 460;
+constexpr float ChanceX = 110, ChanceWidth = 220;
+constexpr float SoftX = 400, SoftWidth = 340;
 constexpr platform::Color Glow = platform::Color::FromBytes(232, 170, 52, 36);
 constexpr platform::Color Good = platform::Color::FromBytes(96, 214, 120);
 
@@ -96,12 +100,13 @@ void BuildBetControls(platform::GameObject& screen, CasinoScreenParts& parts) {
 
 void AddOddsRow(platform::GameObject& table, CasinoOdds::Row& row, float y, size_t cell) {
     platform::GameObject& line = AddObject(table, "Row" + std::to_string(cell), At(0, y, 1100, OddsRowHeight - 6));
-    row.swatch = &AddPanel(line, "Swatch", At(-500, 0, 40, 40), platform::Color::White(), 8);
+    row.swatch = &AddPanel(line, "Swatch", At(RangeX - RangeWidth / 2 - 40, 0, 40, 40), platform::Color::White(), 8);
     row.swatch->raycastTarget = false;
-    row.range = &AddLabel(line, "Range", At(-200, 0, 520, OddsRowHeight), "", 34, platform::TextAlignment::MiddleLeft);
-    row.chance = &AddLabel(line, "Chance", At(200, 0, 260, OddsRowHeight), "", 34, platform::TextAlignment::MiddleRight);
-    row.softChance =
-        &AddLabel(line, "SoftChance", At(450, 0, 260, OddsRowHeight), "", 34, platform::TextAlignment::MiddleRight);
+    row.range = &AddLabel(line, "Range", At(RangeX, 0, RangeWidth, OddsRowHeight), "", 34, platform::TextAlignment::MiddleLeft);
+    row.chance = &AddLabel(line, "Chance", At(ChanceX, 0, ChanceWidth, OddsRowHeight), "", 34,
+                           platform::TextAlignment::MiddleRight);
+    row.softChance = &AddLabel(line, "SoftChance", At(SoftX, 0, SoftWidth, OddsRowHeight), "", 34,
+                               platform::TextAlignment::MiddleRight);
 }
 
 void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
@@ -110,13 +115,13 @@ void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
     AddLabel(box, "Title", At(0, 420, 1200, 70), Key{"CasinoOddsTitle"}, 46);
     platform::GameObject& table = AddObject(box, "Table", At(0, 70, 1100, 600));
     const float top = 270;
-    for (const auto& [name, key, x, alignment] :
-         {std::tuple{"RangeCaption", "CasinoOddsRange", -200.0f, platform::TextAlignment::MiddleLeft},
-          std::tuple{"ChanceCaption", "CasinoOddsChance", 200.0f, platform::TextAlignment::MiddleRight},
-          std::tuple{"SoftCaption", "CasinoOddsSoft", 450.0f, platform::TextAlignment::MiddleRight}}) {
-        const float width = x < 0 ? 520.0f : 260.0f;
-        AddLabel(table, name, At(x, top, width, OddsRowHeight), Key{key}, 30, alignment, Theme::TextDim).overflow =
-            platform::TextOverflow::ShrinkToFit;
+    for (const auto& [name, key, x, width, alignment] :
+         {std::tuple{"RangeCaption", "CasinoOddsRange", RangeX, RangeWidth, platform::TextAlignment::MiddleLeft},
+          std::tuple{"ChanceCaption", "CasinoOddsChance", ChanceX, ChanceWidth, platform::TextAlignment::MiddleRight},
+          std::tuple{"SoftCaption", "CasinoOddsSoft", SoftX, SoftWidth, platform::TextAlignment::MiddleRight}}) {
+        platform::Text& caption = AddLabel(table, name, At(x, top, width, OddsRowHeight), Key{key}, 30, alignment, Theme::TextDim);
+        caption.wordWrap = false;
+        caption.overflow = platform::TextOverflow::ShrinkToFit;
     }
     // The top prize first, as the strip's colours run from rare to common.
     for (size_t cell = 0; cell < parts.oddsRows.size(); ++cell) {
@@ -124,11 +129,11 @@ void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
         AddOddsRow(table, parts.oddsRows[cell], y, cell);
     }
     platform::GameObject& payback = AddObject(table, "Payback", At(0, top - OddsRowHeight * 9.2f, 1100, 60));
-    AddLabel(payback, "Caption", At(-200, 0, 520, 60), Key{"CasinoPayback"}, 34, platform::TextAlignment::MiddleLeft,
+    AddLabel(payback, "Caption", At(RangeX, 0, RangeWidth, 60), Key{"CasinoPayback"}, 34, platform::TextAlignment::MiddleLeft,
              Theme::Accent);
-    parts.payback = &AddLabel(payback, "Value", At(200, 0, 260, 60), "", 38, platform::TextAlignment::MiddleRight,
+    parts.payback = &AddLabel(payback, "Value", At(ChanceX, 0, ChanceWidth, 60), "", 38, platform::TextAlignment::MiddleRight,
                              Theme::Accent);
-    parts.softPayback = &AddLabel(payback, "SoftValue", At(450, 0, 260, 60), "", 38,
+    parts.softPayback = &AddLabel(payback, "SoftValue", At(SoftX, 0, SoftWidth, 60), "", 38,
                                  platform::TextAlignment::MiddleRight, Theme::Accent);
     AddLabel(box, "Note", At(0, -300, 1200, 90), Key{"CasinoOddsNote"}, 28, platform::TextAlignment::MiddleCenter,
              Theme::TextDim)
