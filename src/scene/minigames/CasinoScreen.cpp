@@ -42,6 +42,7 @@ void BuildCells(platform::GameObject& strip) {
         const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * CellPitch, 0},
                                         {CellPitch - CellGap, CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, platform::Color::White(), 14);
+        card.sprite = {"art/minigame/Card"};
         card.raycastTarget = false;
         platform::GameObject& cell = card.Object();
         cell.AddComponent<platform::BoxCollider2D>().size = glm::vec2{CellPitch, CellHeight};
