@@ -26,11 +26,8 @@ const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {
     {"Canvas/CaseScreen/Open", "ui/button-open-case"},
     {"Canvas/CaseScreen/Open", "ui/button-open-box"},
 };
-// FIXME: the rewarded-ad panels wire the offer's two watch controls to their ads.
 // FIXME: the shooting range and the bomb code hang on their mini-games tiles.
 const std::vector<std::string> UnwiredButtons = {
-    "Canvas/OfferPanel/Box/WatchGold",
-    "Canvas/OfferPanel/Box/WatchCoin",
     "Canvas/Pages/MiniGames/Tiles/ShootingRange",
     "Canvas/Pages/MiniGames/Tiles/BombCode",
 };
