@@ -24,6 +24,7 @@ class CaseLogic;
 class Casino;
 class CasinoOdds;
 class Clicker;
+class CraftSystem;
 class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
@@ -58,6 +59,7 @@ struct SceneManagers {
     CaseLogic* cases = nullptr;
     AccountEngine* account = nullptr;
     InventoryEngine* inventory = nullptr;
+    CraftSystem* craft = nullptr;
     StoreEngine* store = nullptr;
     ItemOverview* overview = nullptr;
     yads_inter* interstitial = nullptr;
