@@ -20,6 +20,9 @@
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
 #include "market/StoreEngine.h"
+#include "minigames/casino/Casino.h"
+#include "minigames/casino/CasinoOdds.h"
+#include "minigames/clicker/Clicker.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -105,6 +108,9 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     platform::GameObject& promo = object.AddChild("Promo");
     promo.AddComponent<PromocodesInit>();
     managers.promocodes = &promo.AddComponent<Promocodes>();
+    managers.casino = &object.AddComponent<Casino>();
+    managers.casinoOdds = &object.AddComponent<CasinoOdds>();
+    managers.clicker = &object.AddComponent<Clicker>();
     return managers;
 }
 
