@@ -69,6 +69,7 @@ struct SceneManagers {
     yads_rew_freecoins* freeCoins = nullptr;
     SendAnalyticsEvent* analytics = nullptr;
     ItemRewardPlacements itemRewards;
+    RewardedPlacement* clickerBonus = nullptr;
     // On the child "Promo", with its list loader.
     Promocodes* promocodes = nullptr;
     Casino* casino = nullptr;

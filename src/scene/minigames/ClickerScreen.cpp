@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/CatalogueData.h"
+#include "localization/LocalizedText.h"
 #include "minigames/clicker/Clicker.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -58,6 +59,14 @@ ClickerScreenParts BuildClickerScreen(platform::GameObject& canvas, const Catalo
     const std::string goldIcon = catalogue.CurrencyIcon(mainDBTypes::Currency::Gold).name;
     parts.gold = BuildUpgradeCard(screen, "Gold", 150, goldIcon, goldIcon);
     parts.coin = BuildUpgradeCard(screen, "Coin", -200, catalogue.CurrencyIcon(mainDBTypes::Currency::Coin).name, goldIcon);
+    parts.bonusAd = &AddButton(screen, "BonusAd", At(500, -425, 1000, 100), "", nullptr, Theme::AccentDark);
+    platform::GameObject& bonusAd = parts.bonusAd->Object();
+    AddLabel(bonusAd, "Offer", At(-110, 0, 720, 80), Key{"ClickerBonusOffer"}, 34, platform::TextAlignment::MiddleLeft)
+        .overflow = platform::TextOverflow::ShrinkToFit;
+    parts.bonusAdState = AddLabel(bonusAd, "State", At(370, 0, 200, 80), Key{"Loading"}, 34,
+                                  platform::TextAlignment::MiddleRight, Bonus)
+                             .Object()
+                             .GetComponent<LocalizedText>();
     return parts;
 }
 

@@ -12,6 +12,8 @@ class Button;
 class Text;
 }  // namespace platform
 
+class LocalizedText;
+
 namespace scene {
 
 struct ClickerScreenParts {
@@ -27,6 +29,9 @@ struct ClickerScreenParts {
     };
     Upgrade gold;
     Upgrade coin;
+    // The bonus ad's control; its child "State" follows whether an ad is ready.
+    platform::Button* bonusAd = nullptr;
+    LocalizedText* bonusAdState = nullptr;
 };
 ClickerScreenParts BuildClickerScreen(platform::GameObject& canvas, const CatalogueData& catalogue);
 void WireClicker(Clicker& clicker, const ClickerScreenParts& parts);

@@ -5,6 +5,9 @@
 #include "scene/common/SceneContext.h"
 #include "scene/minigames/CasinoScreen.h"
 #include "scene/minigames/ClickerScreen.h"
+#include "ads/AdReadyLabel.h"
+#include "platform/widgets/Button.h"
+#include "ads/RewardedPlacement.h"
 #include "scene/minigames/MiniGamesHub.h"
 #include "ui/Closable.h"
 
@@ -27,6 +30,9 @@ void AddClicker(SceneContext& context, const MiniGamesHub& hub) {
     context.layers.Place(Layer::Screens, *screen.frame.screen);
     screen.frame.screen->AddComponent<Closable>(screen.frame.closeButton);
     WireClicker(*context.managers.clicker, screen);
+    RewardedPlacement* bonusAd = context.managers.clickerBonus;
+    screen.bonusAd->onClick.AddListener([bonusAd] { bonusAd->ShowRewardedAd(); });
+    screen.bonusAd->Object().AddComponent<AdReadyLabel>(bonusAd, screen.bonusAdState);
     HangMiniGame(hub, "Clicker", *screen.frame.screen);
 }
 
