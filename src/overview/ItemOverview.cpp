@@ -26,16 +26,6 @@ void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// The catalogue record a sticker or charm slot names; nullptr for an empty slot, with one log line
-// when the slot names something the catalogue does not have.
-const mainDB::ObjectInfo::Collection* Referenced(const std::string& reference, std::string_view slot) {
-    if (reference.empty()) return nullptr;
-    const std::optional<ItemReference> parsed = ParseItemReference(reference);
-    const auto* record = parsed ? mainDB::instance->ItemAt(parsed->collection, parsed->position) : nullptr;
-    if (!record) platform::Log::Warning(std::string(slot) + " names no catalogue item: " + reference);
-    return record;
-}
-
 }  // namespace
 
 void ItemOverview::OnCreate() { instance = this; }
@@ -58,6 +48,14 @@ std::string ItemOverview::ComposePatternLabel(int pattern) {
 
 std::string ItemOverview::ComposeCollectionLabel(mainDBTypes::Collection_ collection) {
     return std::string(EnumName(collection)) + " Collection";
+}
+
+const mainDB::ObjectInfo::Collection* ItemOverview::ReferencedItem(const std::string& reference, std::string_view slot) {
+    if (reference.empty()) return nullptr;
+    const std::optional<ItemReference> parsed = ParseItemReference(reference);
+    const auto* record = parsed ? mainDB::instance->ItemAt(parsed->collection, parsed->position) : nullptr;
+    if (!record) platform::Log::Warning(std::string(slot) + " names no catalogue item: " + reference);
+    return record;
 }
 
 glm::vec2 ItemOverview::ComputePatternOffset(int pattern) {
@@ -114,7 +112,7 @@ void ItemOverview::SetStickers(const ItemInfo::Info& info) {
         if (stickersMaterial[i]) stickersMaterial[i]->SetTexture(StickerArtProperty, transparentSprite);
         if (stickerIcon[i]) stickerIcon[i]->color = {1, 1, 1, 0};
         if (!fromInventrory || i >= info.stickers.size()) continue;
-        const auto* record = Referenced(info.stickers[i], "Sticker slot " + std::to_string(i));
+        const auto* record = ReferencedItem(info.stickers[i], "Sticker slot " + std::to_string(i));
         if (!record) continue;
         if (stickersMaterial[i]) stickersMaterial[i]->SetTexture(StickerArtProperty, record->texture);
         if (stickerIcon[i]) {
@@ -127,7 +125,7 @@ void ItemOverview::SetStickers(const ItemInfo::Info& info) {
 void ItemOverview::SetCharm(const ItemInfo::Info& info) {
     // A record without a charm slot reads as one empty slot.
     if (!fromInventrory || info.charm.empty()) return;
-    const auto* record = Referenced(info.charm[0], "Charm slot");
+    const auto* record = ReferencedItem(info.charm[0], "Charm slot");
     if (!record) return;
     if (charmMaterial) charmMaterial->SetTexture(platform::Material::MainTexture, record->texture);
     if (charm) charm->mesh = record->mesh;
@@ -139,19 +137,23 @@ void ItemOverview::SetModel(mainDBTypes::Type type, const platform::Sprite& text
                             const platform::Sprite& patternTexture, int pattern, bool stattrack, bool newUV) {
     if (models)
         for (size_t i = 0; i < models->ChildCount(); ++i) models->Child(i)->SetActive(false);
-    const bool patterned = patternTexture.IsSet();
-    if (material) {
-        material->SetTexture(platform::Material::MainTexture, texture);
-        material->SetTexture(MaskProperty, patterned ? mainDB::instance->PatternMask(type) : transparentSprite);
-        material->SetTexture(OverlayProperty, patterned ? patternTexture : transparentSprite);
-        material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
-        material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
-    }
+    DressMaterial(type, texture, patternTexture, pattern);
     platform::GameObject* model = models ? models->ChildNamed(EnumName(type)) : nullptr;
     if (!model) return;
     DressModel(*model, type, texture, stattrack, newUV);
     if (fromInventrory) PlaceSlots(*model);
     model->SetActive(true);
+}
+
+void ItemOverview::DressMaterial(mainDBTypes::Type type, const platform::Sprite& texture,
+                                 const platform::Sprite& patternTexture, int pattern) {
+    if (!material) return;
+    const bool patterned = patternTexture.IsSet();
+    material->SetTexture(platform::Material::MainTexture, texture);
+    material->SetTexture(MaskProperty, patterned ? mainDB::instance->PatternMask(type) : transparentSprite);
+    material->SetTexture(OverlayProperty, patterned ? patternTexture : transparentSprite);
+    material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
+    material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
 }
 
 void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type type, const platform::Sprite& texture,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/WeaponShape.h"
-#include "overview/CameraPosition.h"
+#include "minigames/range/CameraPosition.h"
 #include "overview/RotateItem.h"
 #include "overview/StickersPosition.h"
 #include "platform/physics/Rigidbody3D.h"
@@ -29,7 +29,7 @@ constexpr float StageFieldOfView = 32;
 constexpr float StageModelHeight = 0.46f;
 // How the shooting range frames a weapon in hand: close, from slightly above and behind.
 constexpr glm::vec3 ShooterCamera{-0.35f, 0.12f, 0.55f};
-constexpr float ShooterFieldOfView = 55;
+constexpr int32_t ShooterFieldOfView = 55;
 // A charm hangs at this size next to a one-unit weapon.
 constexpr float CharmBodyScale = 0.12f;
 constexpr float CharmModelHeight = 1.3f;  // body, loop and clip
@@ -81,8 +81,8 @@ struct SharedMaterials {
 void AddLayouts(platform::GameObject& model) {
     model.AddComponent<StickersPosition>();
     auto& camera = model.AddComponent<CameraPosition>();
-    camera.position = ShooterCamera;
-    camera.fieldOfView = ShooterFieldOfView;
+    camera.cameraPos = ShooterCamera;
+    camera.FoV = ShooterFieldOfView;
 }
 
 void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, const SharedMaterials& materials) {
