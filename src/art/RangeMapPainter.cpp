@@ -109,6 +109,12 @@ Canvas PaintSandbagWall(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const Rgba cloth = Rgba::Hex(0xa8926a);
     const float bagWidth = w / 9, bagHeight = h * 0.1f;
+    // Trodden earth under the bottom row, so nothing of the yard shows between the bags.
+    Mask ground(width, height);
+    ground.Fill(Box(0, h - bagHeight * 0.45f, w, h));
+    canvas.Paint(ground, [&](int x, int y) {
+        return Shade(Rgba::Hex(0x4a3a28), 0.15f * (Noise::Value(static_cast<float>(x) / 6, static_cast<float>(y) / 6, 45) - 0.5f));
+    });
     for (int row = 0; row < 3; ++row) {
         const float y = h - bagHeight * (0.75f * row + 0.6f);
         const float shift = row % 2 ? bagWidth * 0.5f : 0;
