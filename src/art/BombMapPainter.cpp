@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/MiniGamePainters.h"
+#include "art/RangeAndBombPainters.h"
 #include "art/Noise.h"
 
 namespace art {

@@ -1,6 +1,6 @@
 #include "art/BuiltInArt.h"
 
-#include "art/MiniGameArt.h"
+#include "art/RangeAndBombArt.h"
 #include "art/StatTrackPainter.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
     if (name == "art/transparent") return platform::PixelImage(4, 4);
     if (name == "art/stattrack") return PaintStatTrack().ToPixels();
     if (name == "art/glow") return Glow(128);
-    return MakeMiniGameArt(name);
+    return MakeRangeAndBombArt(name);
 }
 
 }  // namespace art

@@ -1,7 +1,7 @@
 #pragma once
 // The few pictures the game needs that no catalogue record describes, under "art/": a fully
 // transparent one to blank a texture slot, the StatTrack counter's display, a soft glow, and the
-// mini-games' pictures (MiniGameArt).
+// shooting range's and the bomb code's pictures (RangeAndBombArt).
 #include <optional>
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "art/MiniGamePainters.h"
+#include "art/RangeAndBombPainters.h"
 #include "art/Noise.h"
 
 namespace art {

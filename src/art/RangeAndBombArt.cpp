@@ -1,8 +1,8 @@
-#include "art/MiniGameArt.h"
+#include "art/RangeAndBombArt.h"
 
 #include <string>
 
-#include "art/MiniGamePainters.h"
+#include "art/RangeAndBombPainters.h"
 
 namespace art {
 
@@ -18,7 +18,7 @@ std::optional<int> Numbered(std::string_view name, std::string_view prefix, int 
 
 }  // namespace
 
-std::optional<platform::PixelImage> MakeMiniGameArt(std::string_view name) {
+std::optional<platform::PixelImage> MakeRangeAndBombArt(std::string_view name) {
     if (name == "art/range/front") return PaintSandbagWall(1024, 512).ToPixels();
     if (auto map = Numbered(name, "art/range/map", RangeMapCount)) return PaintRangeMap(*map, 1024, 512).ToPixels();
     if (auto target = Numbered(name, "art/range/target", RangeTargetCount)) return PaintTarget(*target, 256).ToPixels();

@@ -15,6 +15,6 @@ inline constexpr int RangeTargetCount = 4;
 inline constexpr int BombMapCount = 2;
 
 // nullopt for a name that is not one of these pictures.
-std::optional<platform::PixelImage> MakeMiniGameArt(std::string_view name);
+std::optional<platform::PixelImage> MakeRangeAndBombArt(std::string_view name);
 
 }  // namespace art

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "art/BuiltInArt.h"
-#include "art/MiniGameArt.h"
+#include "art/RangeAndBombArt.h"
 
 namespace {
 
 uint8_t AlphaAt(const platform::PixelImage& image, int x, int y) { return image.Pixel(x, y)[3]; }
 
-TEST(MiniGameArtTest, BackgroundsAreWholeOpaquePicturesAndDifferFromEachOther) {
+TEST(RangeAndBombArtTest, BackgroundsAreWholeOpaquePicturesAndDifferFromEachOther) {
     const char* names[] = {"art/range/map0", "art/range/map1", "art/bomb/map0", "art/bomb/map1"};
     std::vector<platform::PixelImage> pictures;
     for (const char* name : names) {
@@ -21,9 +21,9 @@ TEST(MiniGameArtTest, BackgroundsAreWholeOpaquePicturesAndDifferFromEachOther) {
     }
 }
 
-TEST(MiniGameArtTest, TargetsStandFreeOnAClearGround) {
+TEST(RangeAndBombArtTest, TargetsStandFreeOnAClearGround) {
     for (int target = 0; target < art::RangeTargetCount; ++target) {
-        const auto picture = art::MakeMiniGameArt("art/range/target" + std::to_string(target));
+        const auto picture = art::MakeRangeAndBombArt("art/range/target" + std::to_string(target));
         ASSERT_TRUE(picture && picture->IsValid()) << target;
         EXPECT_EQ(picture->width, picture->height);
         const int last = picture->width - 1;
@@ -32,17 +32,17 @@ TEST(MiniGameArtTest, TargetsStandFreeOnAClearGround) {
     }
 }
 
-TEST(MiniGameArtTest, TheFrontWallCoversOnlyTheBottom) {
-    const auto wall = art::MakeMiniGameArt("art/range/front");
+TEST(RangeAndBombArtTest, TheFrontWallCoversOnlyTheBottom) {
+    const auto wall = art::MakeRangeAndBombArt("art/range/front");
     ASSERT_TRUE(wall && wall->IsValid());
     EXPECT_EQ(AlphaAt(*wall, wall->width / 2, wall->height / 4), 0);
     EXPECT_EQ(AlphaAt(*wall, wall->width / 2, wall->height - 5), 255);
 }
 
-TEST(MiniGameArtTest, OtherNamesAreNotMiniGamePictures) {
+TEST(RangeAndBombArtTest, OtherNamesAreNotMiniGamePictures) {
     for (const char* name : {"art/range/map2", "art/range/map", "art/range/map01", "art/range/target4", "art/range/targetx",
                              "art/bomb/map2", "art/bomb/map-1", "art/range/fronts", "art/glow2"})
-        EXPECT_FALSE(art::MakeMiniGameArt(name).has_value()) << name;
+        EXPECT_FALSE(art::MakeRangeAndBombArt(name).has_value()) << name;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The painters behind MiniGameArt, one per kind of picture. Each is a fixed recipe: the same
+// The painters behind RangeAndBombArt, one per kind of picture. Each is a fixed recipe: the same
 // pixels on every run.
 #include "art/Canvas.h"
 
