@@ -32,6 +32,7 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/minigames/MiniGamesHub.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -121,10 +122,13 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const InventoryPageParts inventoryPage = BuildInventoryPage(pages);
     const ShopPageParts shopPage =
         BuildShopPage(pages, catalogue, [logic](const std::string& name) { logic->OpenCasinoInStore(name); });
+    // FIXME: the shooting range and the bomb code are not hung on their tiles yet (HangMiniGame), so
+    // those two tiles still show as coming.
+    const MiniGamesHub miniGames = BuildMiniGamesHub(pages);
     const AccountPageParts accountPage = BuildAccountPage(pages, catalogue.avatars.size());
     platform::GameObject& settingsPage = BuildSettingsPage(pages);
     const TopBarParts topBar = BuildTopBar(canvas, catalogue);
-    BuildTabBar(canvas, {inventoryPage.page, shopPage.page, accountPage.page, &settingsPage});
+    BuildTabBar(canvas, {inventoryPage.page, shopPage.page, miniGames.page, accountPage.page, &settingsPage});
     const ActionPanelParts actionPanel = BuildActionPanel(canvas);
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);

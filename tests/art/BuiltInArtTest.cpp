@@ -55,3 +55,25 @@ TEST(BuiltInArtTest, GlowIsWhiteFadingFromAHalfSeenMiddleToNothingAtTheEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each tile picture is a real drawing: a good part of it covered, not all of it, and no two alike.
+TEST(BuiltInArtTest, EveryMiniGameHasItsOwnPicture) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const char* game : {"Casino", "Clicker", "ShootingRange", "BombCode"}) {
+        SCOPED_TRACE(game);
+        const auto picture = art::MakeBuiltInArt(std::string("art/minigame/") + game);
+        ASSERT_TRUE(picture.has_value());
+        size_t covered = 0;
+        for (size_t i = 3; i < picture->rgba.size(); i += 4) covered += picture->rgba[i] > 200;
+        const size_t total = picture->rgba.size() / 4;
+        EXPECT_GT(covered, total / 5);
+        EXPECT_LT(covered, total * 9 / 10);
+        for (const auto& other : pictures) EXPECT_NE(other, picture->rgba);
+        pictures.push_back(picture->rgba);
+    }
+    EXPECT_FALSE(art::MakeBuiltInArt("art/minigame/Roulette").has_value());
+}
+
+}  // namespace
