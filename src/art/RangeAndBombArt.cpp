@@ -20,6 +20,7 @@ std::optional<int> Numbered(std::string_view name, std::string_view prefix, int 
 
 std::optional<platform::PixelImage> MakeRangeAndBombArt(std::string_view name) {
     if (name == "art/range/front") return PaintSandbagWall(1024, 512).ToPixels();
+    if (name == "art/range/flash") return PaintMuzzleFlash(256).ToPixels();
     if (auto map = Numbered(name, "art/range/map", RangeMapCount)) return PaintRangeMap(*map, 1024, 512).ToPixels();
     if (auto target = Numbered(name, "art/range/target", RangeTargetCount)) return PaintTarget(*target, 256).ToPixels();
     if (auto map = Numbered(name, "art/bomb/map", BombMapCount)) return PaintBombMap(*map, 1024, 512).ToPixels();

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the shooting range and the bomb code, all drawn by code: the range's map
-// backgrounds and the sandbag wall one of them puts in front, the target pictures, and the bomb
-// code's backgrounds. Named "art/range/map<i>", "art/range/front", "art/range/target<i>" and
-// "art/bomb/map<i>".
+// backgrounds and the sandbag wall one of them puts in front, the target pictures, the muzzle
+// flash, and the bomb code's backgrounds. Named "art/range/map<i>", "art/range/front",
+// "art/range/target<i>", "art/range/flash" and "art/bomb/map<i>".
 #include <optional>
 #include <string_view>
 

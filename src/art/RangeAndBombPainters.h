@@ -12,6 +12,8 @@ Canvas PaintRangeMap(int map, int width, int height);
 Canvas PaintSandbagWall(int width, int height);
 // 0: a bullseye on a stand; 1: a paper silhouette; 2: a hanging steel plate; 3: a bandit cut-out.
 Canvas PaintTarget(int target, int size);
+// A starburst of yellow-white fire in an orange halo, on a clear ground.
+Canvas PaintMuzzleFlash(int size);
 // 0: a dim depot with crates; 1: a street of houses at dusk.
 Canvas PaintBombMap(int map, int width, int height);
 

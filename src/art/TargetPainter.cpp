@@ -93,6 +93,25 @@ void PaintBandit(Canvas& canvas, float s) {
 
 }  // namespace
 
+Canvas PaintMuzzleFlash(int size) {
+    Canvas canvas(size, size);
+    const auto s = static_cast<float>(size);
+    const Point centre{s / 2, s / 2};
+    Mask halo(size, size);
+    halo.Fill(Disc(centre, s * 0.3f));
+    canvas.Fill(halo.Blurred(s * 0.08f), Rgba::Hex(0xff8a1e, 0.55f));
+    Mask rays(size, size);
+    rays.Fill(Star(centre, s * 0.48f, s * 0.12f, 7, 0.3f));
+    canvas.Fill(rays.Blurred(1.5f), Rgba::Hex(0xffb347, 0.9f));
+    Mask inner(size, size);
+    inner.Fill(Star(centre, s * 0.3f, s * 0.1f, 7, 0.75f));
+    canvas.Fill(inner.Blurred(1.5f), Rgba::Hex(0xffe27a));
+    Mask core(size, size);
+    core.Fill(Disc(centre, s * 0.1f));
+    canvas.Fill(core.Blurred(s * 0.02f), Rgba::Hex(0xfffbe8));
+    return canvas;
+}
+
 Canvas PaintTarget(int target, int size) {
     Canvas canvas(size, size);
     const auto s = static_cast<float>(size);

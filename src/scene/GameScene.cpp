@@ -32,7 +32,9 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/minigames/BombCodeScreen.h"
 #include "scene/minigames/MiniGamesHub.h"
+#include "scene/minigames/ShootingRangeScreen.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -122,8 +124,6 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const InventoryPageParts inventoryPage = BuildInventoryPage(pages);
     const ShopPageParts shopPage =
         BuildShopPage(pages, catalogue, [logic](const std::string& name) { logic->OpenCasinoInStore(name); });
-    // FIXME: the shooting range and the bomb code are not hung on their tiles yet (HangMiniGame), so
-    // those two tiles still show as coming.
     const MiniGamesHub miniGames = BuildMiniGamesHub(pages);
     const AccountPageParts accountPage = BuildAccountPage(pages, catalogue.avatars.size());
     platform::GameObject& settingsPage = BuildSettingsPage(pages);
@@ -133,6 +133,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
+    const ShootingRangeParts shootingRange = BuildShootingRange(canvas, catalogue, overviewScreen.stage, miniGames);
+    const BombCodeParts bombCode = BuildBombCode(canvas, catalogue, miniGames);
     // After the purchase panel, so a refused purchase shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
 
@@ -160,6 +162,10 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
                             overviewScreen.closeButton,
+                            shootingRange.closeMaps,
+                            shootingRange.exit,
+                            bombCode.closeMaps,
+                            bombCode.exit,
                             offer.panel->Find("Box/Close")->GetComponent<platform::Button>(),
                             adOverlay.closeButton};
 }

@@ -27,9 +27,9 @@ constexpr glm::vec3 StageCamera{0, 0, 1.0f};
 constexpr float StageFieldOfView = 32;
 // ...and one no taller than this fits its height with room to tilt; taller ones are shrunk to it.
 constexpr float StageModelHeight = 0.46f;
-// How the shooting range frames a weapon in hand: close, from slightly above and behind.
-constexpr glm::vec3 ShooterCamera{-0.35f, 0.12f, 0.55f};
-constexpr int32_t ShooterFieldOfView = 55;
+// How the shooting range frames a weapon in hand: close, from slightly above and behind the stock.
+constexpr glm::vec3 ShooterCamera{-0.3f, 0.1f, 0.72f};
+constexpr int32_t ShooterFieldOfView = 45;
 // A charm hangs at this size next to a one-unit weapon.
 constexpr float CharmBodyScale = 0.12f;
 constexpr float CharmModelHeight = 1.3f;  // body, loop and clip
@@ -128,20 +128,48 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
     }
 }
 
+// The charm wears parts.charmMaterial.
 void BuildCharm(OverviewModelParts& parts, platform::GameObject& holder, const SharedMaterials& materials) {
     platform::GameObject& charmMain = holder.AddChild("CharmMain");
     AddPiece(charmMain, "Chain", "mesh/charm/chain", materials.metal).localScale = glm::vec3(CharmBodyScale * 1.4f);
     platform::GameObject& body = charmMain.AddChild("Charm");
     body.localPosition = {0, -0.5f * CharmBodyScale - 0.05f, 0};
     body.localScale = glm::vec3(CharmBodyScale);
-    parts.charmMaterial = MakeMaterial("Lit", "Charm");
     parts.charm = &AddMesh(body, "", parts.charmMaterial);
     parts.charmCollider = &body.AddComponent<platform::MeshCollider>();
     charmMain.SetActive(false);
     parts.charmMain = &charmMain;
 }
 
+// The models, sticker slots and charm under parts.holder, wearing the materials already in parts.
+void BuildModelSet(OverviewModelParts& parts, const CatalogueData& catalogue, bool drawAhead) {
+    parts.models = &parts.holder->AddChild("models");
+    parts.models->AddComponent<ModelLayouts>(drawAhead);
+    SharedMaterials materials{parts.material, parts.stickerMaterial, MakeMaterial("Lit", "StatTrackCounter"),
+                              MakeMaterial("Lit", "Metal")};
+    materials.counter->SetTexture(platform::Material::MainTexture, {"art/stattrack"});
+    materials.metal->SetColor("_Color", MetalTint);
+    BuildModels(*parts.models, catalogue, materials);
+
+    platform::GameObject& slots = parts.holder->AddChild("Stickers");
+    for (size_t i = 0; i < parts.stickers.size(); ++i)
+        parts.stickers[i] = &AddPiece(slots, "Slot" + std::to_string(i), "mesh/decal", parts.stickersMaterial[i]);
+    BuildCharm(parts, *parts.holder, materials);
+}
+
 }  // namespace
+
+OverviewModelParts BuildModelsWearing(platform::GameObject& holder, const CatalogueData& catalogue,
+                                      const OverviewModelParts& stage) {
+    OverviewModelParts parts;
+    parts.holder = &holder;
+    parts.material = stage.material;
+    parts.stickerMaterial = stage.stickerMaterial;
+    parts.stickersMaterial = stage.stickersMaterial;
+    parts.charmMaterial = stage.charmMaterial;
+    BuildModelSet(parts, catalogue, false);
+    return parts;
+}
 
 std::string WeaponMeshName(Type type, bool newLayout) {
     return "mesh/weapon/" + std::string(EnumName(type)) + (newLayout ? "/new" : "");
@@ -164,23 +192,13 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
     body.SetFreezePosition(true);
 
     parts.holder = &parts.view->AddChild("Holder");
-    parts.models = &parts.holder->AddChild("models");
-    parts.models->AddComponent<ModelLayouts>(drawAhead);
-    SharedMaterials materials{MakeMaterial("Skin", "Skin"), MakeMaterial("StickerCard", "StickerItem"),
-                              MakeMaterial("Lit", "StatTrackCounter"), MakeMaterial("Lit", "Metal")};
-    materials.counter->SetTexture(platform::Material::MainTexture, {"art/stattrack"});
-    materials.metal->SetColor("_Color", MetalTint);
-    materials.sticker->SetColor("_Paper", StickerPaper);
-    parts.material = materials.skin;
-    parts.stickerMaterial = materials.sticker;
-    BuildModels(*parts.models, catalogue, materials);
-
-    platform::GameObject& slots = parts.holder->AddChild("Stickers");
-    for (size_t i = 0; i < parts.stickers.size(); ++i) {
+    parts.material = MakeMaterial("Skin", "Skin");
+    parts.stickerMaterial = MakeMaterial("StickerCard", "StickerItem");
+    parts.stickerMaterial->SetColor("_Paper", StickerPaper);
+    for (size_t i = 0; i < parts.stickers.size(); ++i)
         parts.stickersMaterial[i] = MakeMaterial("StickerSlot", "StickerSlot" + std::to_string(i), true);
-        parts.stickers[i] = &AddPiece(slots, "Slot" + std::to_string(i), "mesh/decal", parts.stickersMaterial[i]);
-    }
-    BuildCharm(parts, *parts.holder, materials);
+    parts.charmMaterial = MakeMaterial("Lit", "Charm");
+    BuildModelSet(parts, catalogue, drawAhead);
 
     auto& turning = parts.view->AddComponent<RotateItem>();
     turning.referens = parts.reference;

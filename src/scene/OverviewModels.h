@@ -39,4 +39,10 @@ std::string WeaponMeshName(mainDBTypes::Type type, bool newLayout);
 OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platform::RectLayout& rect,
                                        const CatalogueData& catalogue, bool drawAhead);
 
+// The same models, sticker slots and charm under `holder`, wearing the skin, sticker and charm
+// materials of `stage`, so whatever dresses one dresses the other: the shooting range's weapon in
+// hand. Only `holder`, `models`, the materials, `stickers` and the charm's parts are filled.
+OverviewModelParts BuildModelsWearing(platform::GameObject& holder, const CatalogueData& catalogue,
+                                      const OverviewModelParts& stage);
+
 }  // namespace scene

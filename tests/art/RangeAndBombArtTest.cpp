@@ -32,6 +32,15 @@ TEST(RangeAndBombArtTest, TargetsStandFreeOnAClearGround) {
     }
 }
 
+TEST(RangeAndBombArtTest, TheMuzzleFlashIsBrightestInTheMiddleAndFadesToNothing) {
+    const auto flash = art::MakeRangeAndBombArt("art/range/flash");
+    ASSERT_TRUE(flash && flash->IsValid());
+    const int middle = flash->width / 2;
+    EXPECT_EQ(AlphaAt(*flash, middle, middle), 255);
+    EXPECT_GT(flash->Pixel(middle, middle)[2], 200) << "white-hot";
+    EXPECT_EQ(AlphaAt(*flash, 0, 0), 0);
+}
+
 TEST(RangeAndBombArtTest, TheFrontWallCoversOnlyTheBottom) {
     const auto wall = art::MakeRangeAndBombArt("art/range/front");
     ASSERT_TRUE(wall && wall->IsValid());
@@ -41,7 +50,7 @@ TEST(RangeAndBombArtTest, TheFrontWallCoversOnlyTheBottom) {
 
 TEST(RangeAndBombArtTest, OtherNamesAreNotMiniGamePictures) {
     for (const char* name : {"art/range/map2", "art/range/map", "art/range/map01", "art/range/target4", "art/range/targetx",
-                             "art/bomb/map2", "art/bomb/map-1", "art/range/fronts", "art/glow2"})
+                             "art/bomb/map2", "art/bomb/map-1", "art/range/fronts", "art/range/flash2", "art/glow2"})
         EXPECT_FALSE(art::MakeRangeAndBombArt(name).has_value()) << name;
 }
 

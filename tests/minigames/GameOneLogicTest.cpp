@@ -59,8 +59,8 @@ protected:
             target.SetActive(false);
         }
         range->enemiesSprites = {{"art/range/target0"}, {"art/range/target1"}, {"art/range/target2"}, {"art/range/target3"}};
-        range->maps = {{{"art/range/map0"}, false, {{-500, 100, 0}, {0, 120, 0}, {500, 100, 0}}},
-                       {{"art/range/map1"}, true, {{-600, 0, 0}, {-100, 50, 0}, {400, -20, 0}}}};
+        range->maps = {{{"art/range/map0"}, false, {{-500, 100}, {0, 120}, {500, 100}}},
+                       {{"art/range/map1"}, true, {{-600, 0}, {-100, 50}, {400, -20}}}};
         range->BG = &root.AddChild("BG").AddComponent<platform::Image>();
         range->obg = &root.AddChild("Front");
         range->gold = &root.AddChild("Gold").AddComponent<platform::Text>();
@@ -139,7 +139,7 @@ TEST_F(GameOneLogicTest, AMatchShowsTheRangeTheMapAndItsFirstTargetAtOnce) {
     EXPECT_EQ(range->BG->sprite.name, "art/range/map1");
     EXPECT_TRUE(range->obg->IsActiveSelf()) << "the second map puts its front wall up";
     for (size_t slot = 0; slot < 3; ++slot)
-        EXPECT_EQ(range->enemies[slot].enemy->localPosition, range->maps[1].enemiesPos[slot]) << slot;
+        EXPECT_EQ(range->enemies[slot].enemy->rect.anchoredPosition, range->maps[1].enemiesPos[slot]) << slot;
     EXPECT_EQ(VisibleCount(), 1);
     EXPECT_TRUE(range->IsVisible(2));
     EXPECT_EQ(range->enemies[2].enemy->GetComponent<platform::Image>()->sprite.name, "art/range/target3");
@@ -149,7 +149,7 @@ TEST_F(GameOneLogicTest, AMatchShowsTheRangeTheMapAndItsFirstTargetAtOnce) {
     range->ExitGame();
     StartMatch(0, 0);
     EXPECT_FALSE(range->obg->IsActiveSelf());
-    EXPECT_EQ(range->enemies[0].enemy->localPosition, range->maps[0].enemiesPos[0]);
+    EXPECT_EQ(range->enemies[0].enemy->rect.anchoredPosition, range->maps[0].enemiesPos[0]);
     EXPECT_EQ(VisibleCount(), 1) << "the targets of the last match were taken down";
 }
 

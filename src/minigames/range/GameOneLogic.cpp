@@ -76,7 +76,7 @@ void GameOneLogic::SetMap(int index) {
     const Map& map = maps[static_cast<size_t>(index)];
     if (BG) BG->sprite = map.bg;
     for (size_t slot = 0; slot < enemies.size(); ++slot)
-        if (enemies[slot].enemy && slot < map.enemiesPos.size()) enemies[slot].enemy->localPosition = map.enemiesPos[slot];
+        if (enemies[slot].enemy && slot < map.enemiesPos.size()) enemies[slot].enemy->rect.anchoredPosition = map.enemiesPos[slot];
     SetActive(obg, map.overrideBg);
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include <glm/vec2.hpp>
 
 #include "catalogue/CatalogueTypes.h"
 #include "catalogue/ItemInfo.h"
@@ -42,8 +42,8 @@ public:
     struct Map {
         platform::Sprite bg;
         bool overrideBg = false;
-        // One local position per target slot, in slot order.
-        std::vector<glm::vec3> enemiesPos;
+        // One place per target slot, in slot order: the slot's anchored position on the range.
+        std::vector<glm::vec2> enemiesPos;
     };
 
     std::vector<Enemies> enemies;

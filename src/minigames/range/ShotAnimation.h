@@ -20,7 +20,7 @@ public:
 
     platform::GameObject* weapon = nullptr;  // what kicks
     platform::GameObject* flash = nullptr;   // shown only at the start of a shot
-    glm::vec3 kickOffset{0.05f, 0, 0.04f};   // the weapon's move at the top of the kick
+    glm::vec3 kickOffset{-0.06f, 0.015f, 0};  // the weapon's move at the top of the kick: back along the stock
     float kickDegrees = 9;                   // the muzzle's rise there, about the view's depth axis
 
     void Play();

@@ -1,0 +1,166 @@
+#include "scene/minigames/ShootingRangeScreen.h"
+
+#include <memory>
+#include <string>
+
+#include "art/RangeAndBombArt.h"
+#include "minigames/range/GameOneLogic.h"
+#include "minigames/range/RangeSounds.h"
+#include "minigames/range/ShotAnimation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene3d/Material.h"
+#include "platform/scene3d/MeshRenderer.h"
+#include "platform/scene3d/Viewport3D.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "scene/UiFactory.h"
+#include "scene/minigames/GameHud.h"
+#include "scene/minigames/MapPicker.h"
+
+namespace scene {
+namespace {
+
+using platform::GameObject;
+
+constexpr float TargetSize = 280;
+// The weapon is held low on the left, its muzzle towards the targets.
+const platform::RectLayout WeaponRect = At(-480, -250, 1200, 580);
+constexpr glm::vec3 StandardCamera{-0.3f, 0.1f, 0.72f};
+constexpr float StandardFieldOfView = 45;
+constexpr platform::Color Gunmetal{0.30f, 0.31f, 0.34f, 1};
+// Where the muzzle of a one-unit model held in the weapon view shows on the range.
+constexpr glm::vec2 MuzzlePlace{-120, -172};
+
+// Where the targets stand on each map: along the back wall indoors, at three distances in the yard.
+std::vector<GameOneLogic::Map> RangeMaps() {
+    return {{{"art/range/map0"}, false, {{-620, 130}, {-20, 150}, {580, 130}}},
+            {{"art/range/map1"}, true, {{-640, 80}, {-40, 20}, {560, -40}}}};
+}
+
+void AddTargets(GameObject& screen, GameOneLogic& range) {
+    GameObject& targets = AddObject(screen, "Targets", Fill());
+    for (int slot = 0; slot < 3; ++slot) {
+        platform::Image& picture = AddImage(targets, "Target" + std::to_string(slot), At(0, 0, TargetSize, TargetSize));
+        picture.raycastTarget = true;  // a tap on the target is the shot
+        GameObject& target = picture.Object();
+        GameOneLogic* logic = &range;
+        target.AddComponent<platform::Button>().onClick.AddListener([logic, slot] { logic->Shot(slot); });
+        AddPanel(target, "HealthBack", At(0, -TargetSize / 2 - 18, 180, 18), Theme::Shade, 9).raycastTarget = false;
+        platform::Image& health = AddPanel(target, "Health", At(0, -TargetSize / 2 - 18, 172, 12), Theme::Accent, 6);
+        health.raycastTarget = false;
+        health.fill = platform::ImageFill::Horizontal;
+        target.SetActive(false);
+        range.enemies.push_back({&target, 0, {}, &health});
+    }
+    for (int picture = 0; picture < art::RangeTargetCount; ++picture)
+        range.enemiesSprites.push_back({"art/range/target" + std::to_string(picture)});
+}
+
+platform::Viewport3D& AddWeaponView(GameObject& screen, std::string name) {
+    GameObject& view = AddObject(screen, std::move(name), WeaponRect);
+    auto& viewport = view.AddComponent<platform::Viewport3D>();
+    viewport.cameraPosition = StandardCamera;
+    viewport.fieldOfView = StandardFieldOfView;
+    return viewport;
+}
+
+// A short burst of light at the muzzle, shown by the shot animation; over the weapon, so after it.
+GameObject& AddFlash(GameObject& screen, std::string name) {
+    GameObject& flash = AddImage(screen, std::move(name), At(MuzzlePlace.x + 60, MuzzlePlace.y, 240, 240), "art/range/flash").Object();
+    flash.SetActive(false);
+    return flash;
+}
+
+ShotAnimation& AddShot(GameObject& screen, std::string name, GameObject& weapon, GameObject& flash) {
+    auto& shot = screen.AddChild(std::move(name)).AddComponent<ShotAnimation>();
+    shot.weapon = &weapon;
+    shot.flash = &flash;
+    return shot;
+}
+
+// The plain rifle every player starts with: the standard model in bare gunmetal.
+void AddStandardWeapon(GameObject& screen, GameOneLogic& range) {
+    platform::Viewport3D& viewport = AddWeaponView(screen, "StandardWeapon");
+    GameObject& holder = viewport.Object().AddChild("Holder");
+    auto material = std::make_shared<platform::Material>("Lit", "StandardWeapon");
+    material->SetColor("_Color", Gunmetal);
+    auto& renderer = holder.AddChild("Model").AddComponent<platform::MeshRenderer>();
+    renderer.mesh = {WeaponMeshName(mainDBTypes::Type::AKR, false)};
+    renderer.material = material;
+    viewport.Object().SetActive(false);
+    range.standartWeapon = &viewport.Object();
+    range.shot[0] = &AddShot(screen, "StandardShot", holder, AddFlash(screen, "StandardFlash"));
+}
+
+void AddSkinWeapon(GameObject& screen, GameOneLogic& range, const CatalogueData& catalogue,
+                   const OverviewModelParts& overviewStage) {
+    platform::Viewport3D& viewport = AddWeaponView(screen, "SkinWeapon");
+    GameObject& holder = viewport.Object().AddChild("Holder");
+    const OverviewModelParts parts = BuildModelsWearing(holder, catalogue, overviewStage);
+    range._camera = &viewport;
+    range.mainObj = &viewport.Object();
+    range.models = parts.models;
+    range.stickers = parts.stickers;
+    range.charmMain = parts.charmMain;
+    range.charm = parts.charm;
+    range.charmCollider = parts.charmCollider;
+    viewport.Object().SetActive(false);
+    range.shot[1] = &AddShot(screen, "SkinShot", holder, AddFlash(screen, "SkinFlash"));
+}
+
+void AddHint(GameObject& screen, GameOneLogic& range) {
+    platform::Image& panel = AddPanel(screen, "Hint", {{1, 0}, {1, 0}, {1, 0}, {-30, 30}, {980, 120}}, Theme::Shade);
+    panel.raycastTarget = false;
+    AddLabel(panel.Object(), "Label", Fill(18), Key{"RangeStandardWeaponHint"}, 30, platform::TextAlignment::MiddleLeft)
+        .overflow = platform::TextOverflow::ShrinkToFit;
+    range.standardWeaponHint = &panel.Object();
+}
+
+GameObject& BuildRange(GameObject& canvas, const CatalogueData& catalogue, const OverviewModelParts& overviewStage,
+                       platform::Button*& exit) {
+    GameObject& screen = AddPanel(canvas, "ShootingRange", Fill(), Theme::Backdrop, 0).Object();
+    auto& range = screen.AddComponent<GameOneLogic>();
+    range.maps = RangeMaps();
+    range.BG = &AddImage(screen, "BG", Fill());
+    range.BG->preserveAspect = false;
+    AddTargets(screen, range);
+    platform::Image& front = AddImage(screen, "Front", Fill(), "art/range/front");
+    front.preserveAspect = false;
+    range.obg = &front.Object();
+    AddStandardWeapon(screen, range);
+    AddSkinWeapon(screen, range, catalogue, overviewStage);
+    const GameHudParts hud = BuildGameHud(screen, catalogue);
+    range.gold = hud.gold;
+    range.coin = hud.coin;
+    range.enemiesDefeat = hud.counter;
+    AddHint(screen, range);
+    auto& sound = screen.AddChild("ShotSound").AddComponent<platform::AudioSource>();
+    sound.clip = RangeSounds::Shot();
+    range.player = &sound;
+    exit = &AddCornerCloseButton(screen);
+    GameOneLogic* logic = &range;
+    exit->onClick.AddListener([logic] { logic->ExitGame(); });
+    screen.SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+ShootingRangeParts BuildShootingRange(GameObject& canvas, const CatalogueData& catalogue,
+                                      const OverviewModelParts& overviewStage, const MiniGamesHub& hub) {
+    ShootingRangeParts parts;
+    parts.range = &BuildRange(canvas, catalogue, overviewStage, parts.exit);
+    GameOneLogic* logic = parts.range->GetComponent<GameOneLogic>();
+    const MapPickerParts picker =
+        BuildMapPicker(canvas, "ShootingRangeMaps", "MiniGameShootingRange", "RangeChooseMap",
+                       {{"art/range/map0", "RangeMap0"}, {"art/range/map1", "RangeMap1"}},
+                       [logic](int map) { logic->StartGame(map); });
+    // Under the range, so leaving a match comes back to the maps.
+    picker.panel->SetSiblingIndex(parts.range->SiblingIndex());
+    parts.maps = picker.panel;
+    parts.closeMaps = picker.closeButton;
+    HangMiniGame(hub, "ShootingRange", *picker.panel);
+    return parts;
+}
+
+}  // namespace scene
