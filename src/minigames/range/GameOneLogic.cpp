@@ -49,6 +49,9 @@ void GameOneLogic::StartGame(int map) {
         return;
     }
     for (Enemies& target : enemies) SetActive(target.enemy, false);
+    // Shown before the weapon is dressed: the models work out their sticker, charm and counter
+    // places when they are first shown, and the dressing copies those places.
+    Object().SetActive(true);
     SetWeapon();
     SetMap(map);
     StartGame();

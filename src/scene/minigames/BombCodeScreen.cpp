@@ -18,12 +18,13 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float KeySize = 150;
-constexpr float KeyGap = 22;
+constexpr float KeySize = 128;
+constexpr float KeyGap = 18;
 constexpr platform::Color DeviceColour = platform::Color::FromBytes(40, 44, 38);
 constexpr platform::Color ScreenColour = platform::Color::FromBytes(14, 26, 16);
 constexpr platform::Color ScreenText = platform::Color::FromBytes(120, 240, 130);
 constexpr platform::Color KeyColour = platform::Color::FromBytes(70, 76, 66);
+constexpr platform::Color ArmedLight = platform::Color::FromBytes(230, 50, 40);
 
 // Three columns of 1-9 and a 0 under the middle, as on a phone's keypad.
 glm::vec2 KeyPlace(int digit) {
@@ -33,25 +34,26 @@ glm::vec2 KeyPlace(int digit) {
 }
 
 void AddKeypad(GameObject& device, GameTwoLogic& bomb, KeypadKeys& keys) {
-    GameObject& keypad = AddObject(device, "Keypad", At(0, -190, 3 * KeySize + 2 * KeyGap, 4 * KeySize + 3 * KeyGap));
+    GameObject& keypad = AddObject(device, "Keypad", At(0, -160, 3 * KeySize + 2 * KeyGap, 4 * KeySize + 3 * KeyGap));
     GameTwoLogic* logic = &bomb;
     for (int digit = 0; digit < 10; ++digit) {
         const glm::vec2 at = KeyPlace(digit);
         platform::Button& key = AddButton(keypad, "Key" + std::to_string(digit), At(at.x, at.y, KeySize, KeySize),
                                           std::to_string(digit), [logic, digit] { logic->Input(digit); }, KeyColour);
-        key.Object().Find("Label")->GetComponent<platform::Text>()->fontSize = 64;
+        key.Object().Find("Label")->GetComponent<platform::Text>()->fontSize = 58;
         keys.keys[static_cast<size_t>(digit)] = &key;
     }
 }
 
 void AddDevice(GameObject& screen, GameTwoLogic& bomb, KeypadKeys& keys) {
-    GameObject& device = AddPanel(screen, "Device", At(0, -40, 760, 1000), DeviceColour, 28).Object();
-    bomb.passwordSup = &AddLabel(device, "Code", At(0, 420, 700, 80), "", 52, platform::TextAlignment::MiddleCenter,
+    GameObject& device = AddPanel(screen, "Device", At(0, -20, 760, 940), DeviceColour, 28).Object();
+    AddPanel(device, "Light", At(-330, 420, 28, 28), ArmedLight, 14).raycastTarget = false;
+    bomb.passwordSup = &AddLabel(device, "Code", At(0, 395, 640, 80), "", 52, platform::TextAlignment::MiddleCenter,
                                  Theme::Accent);
-    GameObject& display = AddPanel(device, "Display", At(0, 310, 660, 120), ScreenColour, 14).Object();
+    GameObject& display = AddPanel(device, "Display", At(0, 285, 660, 120), ScreenColour, 14).Object();
     bomb.passwordInput = &AddLabel(display, "Entry", Fill(12), "", 80, platform::TextAlignment::MiddleCenter, ScreenText);
     bomb.passwordInput->richText = false;
-    AddLabel(device, "Prompt", At(0, 215, 700, 50), Key{"BombTypeTheCode"}, 30, platform::TextAlignment::MiddleCenter,
+    AddLabel(device, "Prompt", At(0, 192, 700, 50), Key{"BombTypeTheCode"}, 30, platform::TextAlignment::MiddleCenter,
              Theme::TextDim);
     AddKeypad(device, bomb, keys);
 }
