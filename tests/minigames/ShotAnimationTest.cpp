@@ -39,7 +39,7 @@ TEST_F(ShotAnimationTest, KicksFlashesAndSettlesExactlyWhereTheWeaponRested) {
     animation->Play();
     EXPECT_TRUE(flash->IsActiveSelf());
     Seconds(0.03);
-    EXPECT_GT(weapon->localPosition.x, 0.2f + 0.03f) << "kicked back";
+    EXPECT_LT(weapon->localPosition.x, 0.2f - 0.03f) << "kicked back, towards the stock";
     EXPECT_GT(glm::angle(weapon->localRotation), glm::radians(5.0f)) << "muzzle up";
     Seconds(0.04);
     EXPECT_FALSE(flash->IsActiveSelf());
