@@ -119,6 +119,17 @@ void Bomb(Canvas& canvas) {
         }
 }
 
+// The casino's pointer: a golden wedge pointing down at the strip.
+void Pointer(Canvas& canvas) {
+    const int n = canvas.Width();
+    const float s = static_cast<float>(n);
+    const Mask wedge = Shape(n, {{{s * 0.1f, s * 0.12f}, {s * 0.9f, s * 0.12f}, {s * 0.5f, s * 0.92f}}});
+    DropShadow(canvas, wedge);
+    canvas.Fill(wedge.Grown(s * 0.03f), Rgba::Hex(0x3a2a08));
+    canvas.Fill(wedge, Rgba::Hex(0xf5c842));
+    FinishSurface(canvas, wedge, "metallic", 5);
+}
+
 }  // namespace
 
 std::optional<Canvas> PaintMiniGame(std::string_view game, int size) {
@@ -127,6 +138,7 @@ std::optional<Canvas> PaintMiniGame(std::string_view game, int size) {
     else if (game == "Clicker") TapButton(canvas);
     else if (game == "ShootingRange") Target(canvas);
     else if (game == "BombCode") Bomb(canvas);
+    else if (game == "Pointer") Pointer(canvas);
     else return std::nullopt;
     return canvas;
 }

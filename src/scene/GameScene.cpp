@@ -33,6 +33,8 @@
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
 #include "scene/minigames/BombCodeScreen.h"
+#include "scene/minigames/CasinoScreen.h"
+#include "scene/minigames/ClickerScreen.h"
 #include "scene/minigames/MiniGamesHub.h"
 #include "scene/minigames/ShootingRangeScreen.h"
 #include "ui/EscapeToClose.h"
@@ -133,9 +135,11 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
+    const CasinoGame casino = AddCasino(canvas, managers, catalogue, miniGames);
+    const ClickerGame clicker = AddClicker(canvas, managers, catalogue, miniGames);
     const ShootingRangeParts shootingRange = BuildShootingRange(canvas, catalogue, overviewScreen.stage, miniGames);
     const BombCodeParts bombCode = BuildBombCode(canvas, catalogue, miniGames);
-    // After the purchase panel, so a refused purchase shows its offer on top.
+    // After the purchase panel and the games, so a refused purchase or bet shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
 
     auto& account = managers.AddComponent<AccountEngine>();
@@ -162,6 +166,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
                             overviewScreen.closeButton,
+                            casino.parts.frame.closeButton,
+                            casino.parts.oddsCloseButton,
+                            clicker.parts.frame.closeButton,
                             shootingRange.closeMaps,
                             shootingRange.exit,
                             bombCode.closeMaps,

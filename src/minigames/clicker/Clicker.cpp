@@ -34,11 +34,11 @@ void Clicker::OnDestroy() {
 }
 
 Clicker::Track Clicker::GoldTrack() {
-    return {PlayerData::instance->saveData.goldClickLvl, startGoldPerClick, currentGold, currentGoldUpdatePrice};
+    return {PlayerData::instance->saveData.goldClickLvl, startGoldPerClick, currentGold, currentGoldUpdatePrice, goldLevel};
 }
 
 Clicker::Track Clicker::CoinTrack() {
-    return {PlayerData::instance->saveData.coinClickLvl, startCoinPerClick, currentCoin, currentCoinUpdatePrice};
+    return {PlayerData::instance->saveData.coinClickLvl, startCoinPerClick, currentCoin, currentCoinUpdatePrice, coinLevel};
 }
 
 void Clicker::OnFirstFrame() {
@@ -105,6 +105,7 @@ void Clicker::Upgrade(Track track) {
 
 void Clicker::ShowTrack(const Track& track) {
     if (track.earnings) track.earnings->text = ClickerRules::PerTapText(track.perLevel * track.level);
+    if (track.levelText) track.levelText->text = std::to_string(track.level) + " / " + std::to_string(maxLvl);
     // A saved level above the top (an edited save) reads as the top too: no upgrade is on offer.
     if (track.price)
         track.price->text = track.level >= maxLvl ? MaxLevelText

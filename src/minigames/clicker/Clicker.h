@@ -31,6 +31,9 @@ public:
     platform::Text* currentCoinUpdatePrice = nullptr;
     platform::Text* currentGold = nullptr;
     platform::Text* currentCoin = nullptr;
+    // The levels themselves, "3 / 20".
+    platform::Text* goldLevel = nullptr;
+    platform::Text* coinLevel = nullptr;
     platform::Text* bonus = nullptr;
     // The tap multiplier: 1, or 5 while the clicker bonus runs (the bonus sets it and restores 1).
     int bonust = 1;
@@ -56,6 +59,7 @@ private:
         double perLevel;
         platform::Text* earnings;
         platform::Text* price;
+        platform::Text* levelText;
     };
     Track GoldTrack();
     Track CoinTrack();
