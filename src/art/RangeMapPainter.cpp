@@ -18,8 +18,9 @@ float Smoothstep(float edge0, float edge1, float x) {
 Canvas PaintIndoor(int width, int height) {
     Canvas canvas(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float ceiling = h * 0.17f, floor = h * 0.66f;
-    const Point vanish{w * 0.5f, h * 0.42f};
+    // Low enough that the strip lights show below a game's header.
+    const float ceiling = h * 0.28f, floor = h * 0.7f;
+    const Point vanish{w * 0.5f, h * 0.48f};
     const Rgba wall = Rgba::Hex(0x59606a), seam = Rgba::Hex(0x3a3f46), band = Rgba::Hex(0xd98a2b);
     const Rgba floorColour = Rgba::Hex(0x2e3136), lane = Rgba::Hex(0xc9c2a6), dark = Rgba::Hex(0x16181b);
     canvas.PaintAll([&](int x, int y) {
@@ -31,7 +32,7 @@ Canvas PaintIndoor(int width, int height) {
             // Three strip lights across the ceiling.
             for (int light = 0; light < 3; ++light) {
                 const float cx = w * (0.2f + 0.3f * light);
-                if (std::abs(fx - cx) < w * 0.09f && std::abs(fy - ceiling * 0.55f) < 7) c = Rgba::Hex(0xfff4d6);
+                if (std::abs(fx - cx) < w * 0.09f && std::abs(fy - ceiling * 0.75f) < 7) c = Rgba::Hex(0xfff4d6);
             }
         } else if (fy < floor) {
             c = Shade(wall, 0.18f * (grain - 0.5f));

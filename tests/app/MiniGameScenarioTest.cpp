@@ -65,8 +65,8 @@ TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCoun
     EXPECT_TRUE(woundedTarget["active"].get<bool>()) << "three hits leave it up";
     EXPECT_DOUBLE_EQ(Component(*ChildNamed(woundedTarget, {"Health"}))["fillAmount"].get<double>(), 0.25);
 
-    const nlohmann::json hud = run.Json(4);
-    EXPECT_EQ(TextOf(*ChildNamed(hud, {"Counter"})), "Enemies defeated: 15");
+    const nlohmann::json range = run.Json(4);
+    EXPECT_EQ(TextOf(*ChildNamed(range, {"Counter"})), "Enemies defeated: 15");
     EXPECT_TRUE(run.Json(5)["active"].get<bool>()) << "the 15th kill shows an interstitial";
     EXPECT_FALSE(run.Json(6)["active"].get<bool>()) << "the range was left";
     EXPECT_TRUE(run.Json(7)["active"].get<bool>()) << "back on its maps";
@@ -78,8 +78,8 @@ TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCoun
     EXPECT_GE(reward, 10);
     EXPECT_LE(reward, 50);
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000 + reward) << "the same reward in both";
-    EXPECT_EQ(TextOf(*ChildNamed(hud, {"Gold", "Value"})), std::to_string(1000 + static_cast<int>(reward)) + ".00");
-    EXPECT_EQ(TextOf(*ChildNamed(hud, {"Coin", "Value"})), std::to_string(250 + static_cast<int>(reward)));
+    EXPECT_EQ(TextOf(*ChildNamed(range, {"Gold", "Value"})), std::to_string(1000 + static_cast<int>(reward)) + ".00");
+    EXPECT_EQ(TextOf(*ChildNamed(range, {"Coin", "Value"})), std::to_string(250 + static_cast<int>(reward)));
 }
 
 TEST(MiniGameScenarioTest, TheBombCodeIsTypedByMouseAndBothKeyRowsAndThePlantIsPaidCountedAndSaved) {
@@ -91,8 +91,8 @@ TEST(MiniGameScenarioTest, TheBombCodeIsTypedByMouseAndBothKeyRowsAndThePlantIsP
 
     EXPECT_EQ(TextOf(run.Json(0)), "Code: 52225267") << "the script types this code";
     EXPECT_EQ(TextOf(run.Json(1)), "5222526") << "seven digits from taps, the main row and the keypad";
-    const nlohmann::json hud = run.Json(2);
-    EXPECT_EQ(TextOf(*ChildNamed(hud, {"Counter"})), "Bombs planted: 7");
+    const nlohmann::json game = run.Json(2);
+    EXPECT_EQ(TextOf(*ChildNamed(game, {"Counter"})), "Bombs planted: 7");
     EXPECT_EQ(Component(run.Json(3))["clip"], "planted");
     EXPECT_TRUE(Component(run.Json(3))["playing"].get<bool>());
     EXPECT_TRUE(run.Json(4)["active"].get<bool>()) << "the 7th bomb shows an interstitial";

@@ -14,8 +14,9 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "scene/UiFactory.h"
-#include "scene/minigames/GameHud.h"
+#include "scene/minigames/GameCounter.h"
 #include "scene/minigames/MapPicker.h"
+#include "scene/minigames/MiniGameFrame.h"
 
 namespace scene {
 namespace {
@@ -33,7 +34,7 @@ constexpr glm::vec2 MuzzlePlace{-120, -172};
 
 // Where the targets stand on each map: along the back wall indoors, at three distances in the yard.
 std::vector<GameOneLogic::Map> RangeMaps() {
-    return {{{"art/range/map0"}, false, {{-620, 130}, {-20, 150}, {580, 130}}},
+    return {{{"art/range/map0"}, false, {{-620, 40}, {-20, 60}, {580, 40}}},
             {{"art/range/map1"}, true, {{-640, 80}, {-40, 20}, {560, -40}}}};
 }
 
@@ -118,29 +119,31 @@ void AddHint(GameObject& screen, GameOneLogic& range) {
 
 GameObject& BuildRange(GameObject& canvas, const CatalogueData& catalogue, const OverviewModelParts& overviewStage,
                        platform::Button*& exit) {
-    GameObject& screen = AddPanel(canvas, "ShootingRange", Fill(), Theme::Backdrop, 0).Object();
+    const MiniGameFrame frame = BuildMiniGameFrame(canvas, "ShootingRange", catalogue);
+    GameObject& screen = *frame.screen;
     auto& range = screen.AddComponent<GameOneLogic>();
+    // The range lies under the frame's header.
+    GameObject& stage = AddObject(screen, "Stage", Fill());
+    stage.SetSiblingIndex(0);
     range.maps = RangeMaps();
-    range.BG = &AddImage(screen, "BG", Fill());
+    range.BG = &AddImage(stage, "BG", Fill());
     range.BG->preserveAspect = false;
-    AddTargets(screen, range);
-    platform::Image& front = AddImage(screen, "Front", Fill(), "art/range/front");
+    AddTargets(stage, range);
+    platform::Image& front = AddImage(stage, "Front", Fill(), "art/range/front");
     front.preserveAspect = false;
     range.obg = &front.Object();
-    AddStandardWeapon(screen, range);
-    AddSkinWeapon(screen, range, catalogue, overviewStage);
-    const GameHudParts hud = BuildGameHud(screen, catalogue);
-    range.gold = hud.gold;
-    range.coin = hud.coin;
-    range.enemiesDefeat = hud.counter;
-    AddHint(screen, range);
+    AddStandardWeapon(stage, range);
+    AddSkinWeapon(stage, range, catalogue, overviewStage);
+    AddHint(stage, range);
+    range.gold = frame.gold;
+    range.coin = frame.coin;
+    range.enemiesDefeat = &AddGameCounter(screen);
     auto& sound = screen.AddChild("ShotSound").AddComponent<platform::AudioSource>();
     sound.clip = RangeSounds::Shot();
     range.player = &sound;
-    exit = &AddCornerCloseButton(screen);
+    exit = frame.closeButton;
     GameOneLogic* logic = &range;
     exit->onClick.AddListener([logic] { logic->ExitGame(); });
-    screen.SetActive(false);
     return screen;
 }
 
