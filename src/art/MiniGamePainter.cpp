@@ -130,6 +130,22 @@ void Pointer(Canvas& canvas) {
     FinishSurface(canvas, wedge, "metallic", 5);
 }
 
+// A casino cell's card, tinted by the colour of its image: white with a faint chip in the middle,
+// so the blank cells at rest read as cards waiting to be dealt, and a label on top stays legible.
+void Card(Canvas& canvas) {
+    const int n = canvas.Width();
+    const float s = static_cast<float>(n);
+    canvas.FillAll({1, 1, 1, 1});
+    const Point centre{s * 0.5f, s * 0.5f};
+    const Rgba faint{0.92f, 0.925f, 0.945f, 1};
+    canvas.Fill(Shape(n, {Ring(centre, s * 0.3f, s * 0.26f)}), faint);
+    for (int i = 0; i < 8; ++i) {
+        const float a0 = 2 * Pi * static_cast<float>(i) / 8;
+        canvas.Fill(Shape(n, {Arc(centre, s * 0.3f, s * 0.2f, a0, a0 + Pi / 16, 4)}), faint);
+    }
+    canvas.Fill(Shape(n, {Star(centre, s * 0.12f, s * 0.05f, 4, Pi / 4)}), faint);
+}
+
 }  // namespace
 
 std::optional<Canvas> PaintMiniGame(std::string_view game, int size) {
@@ -139,6 +155,7 @@ std::optional<Canvas> PaintMiniGame(std::string_view game, int size) {
     else if (game == "ShootingRange") Target(canvas);
     else if (game == "BombCode") Bomb(canvas);
     else if (game == "Pointer") Pointer(canvas);
+    else if (game == "Card") Card(canvas);
     else return std::nullopt;
     return canvas;
 }

@@ -76,4 +76,24 @@ TEST(BuiltInArtTest, EveryMiniGameHasItsOwnPicture) {
     EXPECT_FALSE(art::MakeBuiltInArt("art/minigame/Roulette").has_value());
 }
 
+// The casino's card is opaque white but for its faint chip, so a tint colours it whole and a label
+// on it stays readable; its pointer is a wedge, widest at the top.
+TEST(BuiltInArtTest, TheCasinoCardIsAnOpaqueLightTintableCardAndThePointerAWedge) {
+    const auto card = art::MakeBuiltInArt("art/minigame/Card");
+    ASSERT_TRUE(card.has_value());
+    for (size_t i = 0; i < card->rgba.size(); i += 4) {
+        ASSERT_EQ(card->rgba[i + 3], 255);
+        ASSERT_GT(card->rgba[i], 225);
+    }
+    const auto pointer = art::MakeBuiltInArt("art/minigame/Pointer");
+    ASSERT_TRUE(pointer.has_value());
+    auto rowCover = [&](int y) {
+        int covered = 0;
+        for (int x = 0; x < pointer->width; ++x) covered += pointer->rgba[(static_cast<size_t>(y) * pointer->width + x) * 4 + 3] > 128;
+        return covered;
+    };
+    EXPECT_GT(rowCover(pointer->height / 5), rowCover(pointer->height * 3 / 4));
+    EXPECT_GT(rowCover(pointer->height * 3 / 4), 0);
+}
+
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 #include "scene/minigames/GameCounter.h"
 #include "scene/minigames/MapPicker.h"
 #include "scene/minigames/MiniGameFrame.h"
@@ -88,18 +88,15 @@ GameObject& BuildGame(GameObject& canvas, const CatalogueData& catalogue, platfo
 
 }  // namespace
 
-BombCodeParts BuildBombCode(GameObject& canvas, const CatalogueData& catalogue, const MiniGamesHub& hub) {
+BombCodeParts BuildBombCode(GameObject& canvas, const CatalogueData& catalogue) {
     BombCodeParts parts;
     parts.game = &BuildGame(canvas, catalogue, parts.exit);
     GameTwoLogic* logic = parts.game->GetComponent<GameTwoLogic>();
     const MapPickerParts picker = BuildMapPicker(canvas, "BombCodeMaps", "MiniGameBombCode", "BombChooseMap",
                                                  {{"art/bomb/map0", "BombMap0"}, {"art/bomb/map1", "BombMap1"}},
                                                  [logic](int map) { logic->StartGame(map); });
-    // Under the game, so leaving it comes back to the maps.
-    picker.panel->SetSiblingIndex(parts.game->SiblingIndex());
     parts.maps = picker.panel;
     parts.closeMaps = picker.closeButton;
-    HangMiniGame(hub, "BombCode", *picker.panel);
     return parts;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The bomb code in the scene: the map picker hung on the hub's "BombCode" tile, and the game itself
-// (Canvas/BombCode) with its map background, the device showing the code and the digits typed so
-// far, a keypad of ten keys that the number keys also press, the balances and planted counter, and
-// the exit control. GameTwoLogic sits on the game's root and is wired here.
+// The bomb code in the scene: its map picker and the game itself (Canvas/BombCode), in the
+// mini-games' frame, with the map background, the device showing the code and the digits typed so
+// far, a keypad of ten keys that the number keys also press, the planted counter and the exit
+// control. GameTwoLogic sits on the game's root and is wired here; a map card starts the game.
 #include "platform/core/GameObject.h"
-#include "scene/minigames/MiniGamesHub.h"
 
 struct CatalogueData;
 namespace platform {
@@ -20,6 +19,8 @@ struct BombCodeParts {
     platform::Button* exit = nullptr;
 };
 
-BombCodeParts BuildBombCode(platform::GameObject& canvas, const CatalogueData& catalogue, const MiniGamesHub& hub);
+// Both built hidden on `canvas`; the game belongs above its picker, so leaving it comes back to
+// the maps.
+BombCodeParts BuildBombCode(platform::GameObject& canvas, const CatalogueData& catalogue);
 
 }  // namespace scene

@@ -15,8 +15,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectMask.h"
 #include "platform/widgets/Text.h"
-#include "scene/UiFactory.h"
-#include "scene/minigames/MiniGamesHub.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {
@@ -42,6 +41,7 @@ void BuildCells(platform::GameObject& strip) {
         const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * CellPitch, 0},
                                         {CellPitch - CellGap, CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, platform::Color::White(), 14);
+        card.sprite = {"art/minigame/Card"};
         card.raycastTarget = false;
         platform::GameObject& cell = card.Object();
         cell.AddComponent<platform::BoxCollider2D>().size = glm::vec2{CellPitch, CellHeight};
@@ -184,16 +184,6 @@ void WireCasino(Casino& casino, CasinoOdds& odds, const CasinoScreenParts& parts
     parts.frame.closeButton->onClick.AddListener([target, screen] {
         if (!target->IsSpinning()) screen->SetActive(false);
     });
-}
-
-CasinoGame AddCasino(platform::GameObject& canvas, platform::GameObject& managers, const CatalogueData& catalogue,
-                     const MiniGamesHub& hub) {
-    CasinoGame game;
-    game.parts = BuildCasinoScreen(canvas, catalogue);
-    game.casino = &managers.AddComponent<Casino>();
-    WireCasino(*game.casino, managers.AddComponent<CasinoOdds>(), game.parts);
-    HangMiniGame(hub, "Casino", *game.parts.frame.screen);
-    return game;
 }
 
 }  // namespace scene

@@ -1,7 +1,7 @@
 #pragma once
 // The casino screen: the frame, the strip window with its pointer, the bet field and spin control,
-// the soft-mode indicator, the last prize and the odds panel. AddCasino builds it, adds the Casino
-// and its odds to the managers, wires every control and hangs the game on the hub's tile.
+// the soft-mode indicator, the last prize and the odds panel; and the wiring of the Casino and its
+// odds to them.
 #include "minigames/casino/CasinoOdds.h"
 #include "platform/core/GameObject.h"
 #include "scene/minigames/MiniGameFrame.h"
@@ -15,8 +15,6 @@ class Text;
 }  // namespace platform
 
 namespace scene {
-
-struct MiniGamesHub;
 
 struct CasinoScreenParts {
     MiniGameFrame frame;
@@ -36,12 +34,5 @@ struct CasinoScreenParts {
 };
 CasinoScreenParts BuildCasinoScreen(platform::GameObject& canvas, const CatalogueData& catalogue);
 void WireCasino(Casino& casino, CasinoOdds& odds, const CasinoScreenParts& parts);
-
-struct CasinoGame {
-    Casino* casino = nullptr;
-    CasinoScreenParts parts;
-};
-CasinoGame AddCasino(platform::GameObject& canvas, platform::GameObject& managers, const CatalogueData& catalogue,
-                     const MiniGamesHub& hub);
 
 }  // namespace scene

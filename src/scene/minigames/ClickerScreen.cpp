@@ -7,8 +7,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "scene/UiFactory.h"
-#include "scene/minigames/MiniGamesHub.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {
@@ -81,16 +80,6 @@ void WireClicker(Clicker& clicker, const ClickerScreenParts& parts) {
     parts.coin.button->onClick.AddListener([target] { target->UpgradeCoin(); });
     platform::GameObject* screen = parts.frame.screen;
     parts.frame.closeButton->onClick.AddListener([screen] { screen->SetActive(false); });
-}
-
-ClickerGame AddClicker(platform::GameObject& canvas, platform::GameObject& managers, const CatalogueData& catalogue,
-                       const MiniGamesHub& hub) {
-    ClickerGame game;
-    game.parts = BuildClickerScreen(canvas, catalogue);
-    game.clicker = &managers.AddComponent<Clicker>();
-    WireClicker(*game.clicker, game.parts);
-    HangMiniGame(hub, "Clicker", *game.parts.frame.screen);
-    return game;
 }
 
 }  // namespace scene

@@ -1,7 +1,7 @@
 #pragma once
 // The clicker screen: the frame, the big tap button with the total of taps, the bonus countdown
-// (shown only while the clicker bonus runs) and one upgrade card per currency. AddClicker builds
-// it, adds the Clicker to the managers, wires every control and hangs the game on the hub's tile.
+// (shown only while the clicker bonus runs) and one upgrade card per currency; and the wiring of the
+// Clicker to them.
 #include "platform/core/GameObject.h"
 #include "scene/minigames/MiniGameFrame.h"
 
@@ -13,8 +13,6 @@ class Text;
 }  // namespace platform
 
 namespace scene {
-
-struct MiniGamesHub;
 
 struct ClickerScreenParts {
     MiniGameFrame frame;
@@ -32,12 +30,5 @@ struct ClickerScreenParts {
 };
 ClickerScreenParts BuildClickerScreen(platform::GameObject& canvas, const CatalogueData& catalogue);
 void WireClicker(Clicker& clicker, const ClickerScreenParts& parts);
-
-struct ClickerGame {
-    Clicker* clicker = nullptr;
-    ClickerScreenParts parts;
-};
-ClickerGame AddClicker(platform::GameObject& canvas, platform::GameObject& managers, const CatalogueData& catalogue,
-                       const MiniGamesHub& hub);
 
 }  // namespace scene

@@ -1,6 +1,6 @@
 #include "scene/minigames/GameCounter.h"
 
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {

@@ -3,7 +3,7 @@
 #include "catalogue/CatalogueData.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 

@@ -5,8 +5,8 @@
 #include "art/MiniGamePainter.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/PageArea.h"
-#include "scene/UiFactory.h"
+#include "scene/common/PageArea.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/scene3d/Viewport3D.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 #include "scene/minigames/GameCounter.h"
 #include "scene/minigames/MapPicker.h"
 #include "scene/minigames/MiniGameFrame.h"
@@ -94,10 +94,10 @@ void AddStandardWeapon(GameObject& screen, GameOneLogic& range) {
 }
 
 void AddSkinWeapon(GameObject& screen, GameOneLogic& range, const CatalogueData& catalogue,
-                   const OverviewModelParts& overviewStage) {
+                   const ModelMaterials& materials) {
     platform::Viewport3D& viewport = AddWeaponView(screen, "SkinWeapon");
     GameObject& holder = viewport.Object().AddChild("Holder");
-    const OverviewModelParts parts = BuildModelsWearing(holder, catalogue, overviewStage);
+    const ModelSetParts parts = BuildModelSet(holder, catalogue, materials, false);
     range._camera = &viewport;
     range.mainObj = &viewport.Object();
     range.models = parts.models;
@@ -117,7 +117,7 @@ void AddHint(GameObject& screen, GameOneLogic& range) {
     range.standardWeaponHint = &panel.Object();
 }
 
-GameObject& BuildRange(GameObject& canvas, const CatalogueData& catalogue, const OverviewModelParts& overviewStage,
+GameObject& BuildRange(GameObject& canvas, const CatalogueData& catalogue, const ModelMaterials& materials,
                        platform::Button*& exit) {
     const MiniGameFrame frame = BuildMiniGameFrame(canvas, "ShootingRange", catalogue);
     GameObject& screen = *frame.screen;
@@ -133,7 +133,7 @@ GameObject& BuildRange(GameObject& canvas, const CatalogueData& catalogue, const
     front.preserveAspect = false;
     range.obg = &front.Object();
     AddStandardWeapon(stage, range);
-    AddSkinWeapon(stage, range, catalogue, overviewStage);
+    AddSkinWeapon(stage, range, catalogue, materials);
     AddHint(stage, range);
     range.gold = frame.gold;
     range.coin = frame.coin;
@@ -150,19 +150,16 @@ GameObject& BuildRange(GameObject& canvas, const CatalogueData& catalogue, const
 }  // namespace
 
 ShootingRangeParts BuildShootingRange(GameObject& canvas, const CatalogueData& catalogue,
-                                      const OverviewModelParts& overviewStage, const MiniGamesHub& hub) {
+                                      const ModelMaterials& materials) {
     ShootingRangeParts parts;
-    parts.range = &BuildRange(canvas, catalogue, overviewStage, parts.exit);
+    parts.range = &BuildRange(canvas, catalogue, materials, parts.exit);
     GameOneLogic* logic = parts.range->GetComponent<GameOneLogic>();
     const MapPickerParts picker =
         BuildMapPicker(canvas, "ShootingRangeMaps", "MiniGameShootingRange", "RangeChooseMap",
                        {{"art/range/map0", "RangeMap0"}, {"art/range/map1", "RangeMap1"}},
                        [logic](int map) { logic->StartGame(map); });
-    // Under the range, so leaving a match comes back to the maps.
-    picker.panel->SetSiblingIndex(parts.range->SiblingIndex());
     parts.maps = picker.panel;
     parts.closeMaps = picker.closeButton;
-    HangMiniGame(hub, "ShootingRange", *picker.panel);
     return parts;
 }
 
