@@ -17,9 +17,6 @@ namespace {
 using Type = mainDBTypes::Type;
 using MaterialPtr = std::shared_ptr<platform::Material>;
 
-// How the shooting range frames a weapon in hand: close, from slightly above and behind the stock.
-constexpr glm::vec3 ShooterCamera{-0.3f, 0.1f, 0.72f};
-constexpr int32_t ShooterFieldOfView = 45;
 // A charm hangs at this size next to a one-unit weapon.
 constexpr float CharmBodyScale = 0.12f;
 constexpr float CharmModelHeight = 1.3f;  // body, loop and clip

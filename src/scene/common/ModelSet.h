@@ -6,8 +6,11 @@
 // the shooting range holds another in hand, wearing the very same materials, so whatever dresses
 // one shows on the other.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "catalogue/CatalogueData.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +44,10 @@ struct ModelSetParts : ModelMaterials {
 
 // Models are one unit along their longer side, tall ones shrunk to a stage's height.
 inline constexpr float StageModelHeight = 0.46f;
+// How the shooting range frames a weapon in hand (every model's CameraPosition): close, from
+// slightly above and behind the stock.
+inline constexpr glm::vec3 ShooterCamera{-0.3f, 0.1f, 0.72f};
+inline constexpr int32_t ShooterFieldOfView = 45;
 
 // The mesh names the art library makes.
 std::string WeaponMeshName(mainDBTypes::Type type, bool newLayout);

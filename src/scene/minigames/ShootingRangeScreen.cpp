@@ -26,8 +26,6 @@ using platform::GameObject;
 constexpr float TargetSize = 280;
 // The weapon is held low on the left, its muzzle towards the targets.
 const platform::RectLayout WeaponRect = At(-480, -250, 1200, 580);
-constexpr glm::vec3 StandardCamera{-0.3f, 0.1f, 0.72f};
-constexpr float StandardFieldOfView = 45;
 constexpr platform::Color Gunmetal{0.30f, 0.31f, 0.34f, 1};
 // Where the muzzle of a one-unit model held in the weapon view shows on the range.
 constexpr glm::vec2 MuzzlePlace{-120, -172};
@@ -60,8 +58,9 @@ void AddTargets(GameObject& screen, GameOneLogic& range) {
 platform::Viewport3D& AddWeaponView(GameObject& screen, std::string name) {
     GameObject& view = AddObject(screen, std::move(name), WeaponRect);
     auto& viewport = view.AddComponent<platform::Viewport3D>();
-    viewport.cameraPosition = StandardCamera;
-    viewport.fieldOfView = StandardFieldOfView;
+    // Framed like any weapon in hand until a skin's own model frames it.
+    viewport.cameraPosition = ShooterCamera;
+    viewport.fieldOfView = ShooterFieldOfView;
     return viewport;
 }
 
