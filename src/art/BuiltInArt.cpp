@@ -1,5 +1,6 @@
 #include "art/BuiltInArt.h"
 
+#include "art/ActionIconPainter.h"
 #include "art/MiniGamePainter.h"
 #include "art/RangeAndBombArt.h"
 #include "art/StatTrackPainter.h"
@@ -39,6 +40,7 @@ std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
     if (name == "art/glow") return Glow(128);
     if (name.starts_with(MiniGameArtPrefix))
         if (auto picture = PaintMiniGame(name.substr(MiniGameArtPrefix.size()))) return picture->ToPixels();
+    if (name.starts_with(ActionIconPrefix)) return PaintActionIcon(name.substr(ActionIconPrefix.size()));
     return MakeRangeAndBombArt(name);
 }
 

@@ -16,6 +16,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
 #include "market/StoreEngine.h"
@@ -88,6 +89,7 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.cases = &object.AddComponent<CaseLogic>();
     managers.account = &object.AddComponent<AccountEngine>();
     managers.inventory = &object.AddComponent<InventoryEngine>();
+    managers.craft = &object.AddComponent<CraftSystem>();
     managers.store = &object.AddComponent<StoreEngine>();
     managers.overview = &object.AddComponent<ItemOverview>();
     managers.interstitial = &object.AddComponent<yads_inter>();
@@ -95,9 +97,6 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.caseInterstitial = &object.AddComponent<yads_interCase>();
     managers.caseInterstitial->adUnitIdAndroid = "brasklin-inter-case";
     managers.adOverlay = &object.AddComponent<AdOverlay>();
-    managers.casino = &object.AddComponent<Casino>();
-    managers.casinoOdds = &object.AddComponent<CasinoOdds>();
-    managers.clicker = &object.AddComponent<Clicker>();
     managers.freeGold = &object.AddComponent<yads_rew_freegold>();
     managers.freeGold->adUnitIdAndroid = "brasklin-rewarded-gold";
     managers.freeCoins = &object.AddComponent<yads_rew_freecoins>();
@@ -109,6 +108,9 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     platform::GameObject& promo = object.AddChild("Promo");
     promo.AddComponent<PromocodesInit>();
     managers.promocodes = &promo.AddComponent<Promocodes>();
+    managers.casino = &object.AddComponent<Casino>();
+    managers.casinoOdds = &object.AddComponent<CasinoOdds>();
+    managers.clicker = &object.AddComponent<Clicker>();
     return managers;
 }
 

@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScenarioRunner.h"
 #include "support/ShowcaseSave.h"
+#include "support/WorkshopSave.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -176,59 +177,96 @@ TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
     }
 }
 
-TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSaved) {
-    testsupport::TempDir dir;
-    const ScenarioRun run = RunScenario("casino_spins.script", dir.Path());
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 8u);
-    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "the field takes no minus, and an empty bet does nothing";
-    const std::string prefix = "Last prize: ";
-    const double bets[] = {100, 250, 50};
-    double paid = 0;
-    // The loss streak follows from the prizes: less than the bet is a loss, more is not (a prize
-    // equal to the bet could be either, and leaves the streak unknown).
-    std::optional<int> streak = 0;
-    for (size_t spin = 0; spin < 3; ++spin) {
-        const std::string text = TextOf(run.Json(spin + 1));
-        ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-        ASSERT_EQ(text.back(), 'G') << text;
-        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
-        paid += prize;
-        if (!streak || prize == bets[spin]) streak.reset();
-        else if (prize < bets[spin]) ++*streak;
-        else if (*streak >= 3) streak = 0;
-    }
-    const double gold = 2500 - 100 - 250 - 50 + paid;
-    EXPECT_DOUBLE_EQ(std::stod(TextOf(run.Json(4))), gold);
-    const nlohmann::json payback = run.Json(5);
-    EXPECT_EQ(TextOf(*ChildNamed(payback, {"Value"})), "73.8%");
-    EXPECT_EQ(TextOf(*ChildNamed(payback, {"SoftValue"})), "84.8%");
-    const nlohmann::json save = run.Json(6);
-    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), gold);
-    EXPECT_EQ(save["points"], 300);
-    if (streak) {
-        EXPECT_EQ(save["loseStrike"], *streak);
-    }
-    EXPECT_EQ(run.Json(7)["countcase"], 3);
+// How many saved entries carry this name.
+size_t CountNamed(const nlohmann::json& save, const std::string& name) {
+    return static_cast<size_t>(std::count_if(save["itemData"].begin(), save["itemData"].end(),
+                                             [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
 }
 
-TEST(ScenarioTest, ClickerTapsAndUpgradesThroughTheButtonsAndSpaceAreSaved) {
+const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
+    for (const nlohmann::json& component : object["components"])
+        if (component["type"] == type) return &component;
+    return nullptr;
+}
+
+TEST(ScenarioTest, AStickerFittedInTheThirdSlotEndsAsItsReferenceOnTheSavedWeapon) {
     testsupport::TempDir dir;
-    const ScenarioRun run = RunScenario("clicker_taps.script", dir.Path());
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("fit_a_sticker.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    // Every weapon is offered, the knife, the charm and the cases are not.
+    EXPECT_EQ((*ComponentOf(run.Json(0), "RecyclingListView"))["totalCount"], 13);
+    const nlohmann::json slots = run.Json(1);
+    const std::string sticker = CatalogueSprite(8, 7, "texture");
+    EXPECT_EQ(MaterialOf(slots["children"][2])["textures"]["Base_Map"]["sprite"], sticker);
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(CountNamed(save, "Sticker \"Bracket Ghost\""), 0u) << "the sticker is used up";
+    ASSERT_EQ(save["itemData"].size(), testsupport::WorkshopSave().itemData.size() - 1);
+    const nlohmann::json& rifle = save["itemData"][testsupport::WorkshopRifle - 1];
+    EXPECT_EQ(rifle["info"]["name"], "AKR \"Willow Facet\"");
+    EXPECT_EQ(rifle["info"]["stickers"], nlohmann::json::parse(R"(["8/7", "", "8/7", ""])"));
+}
+
+TEST(ScenarioTest, ACharmHungOnAWeaponEndsAsItsReferenceAndTheCellShowsIt) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("fit_a_charm.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const nlohmann::json charm = run.Json(0);
+    EXPECT_TRUE(charm["active"].get<bool>()) << "the charm previews on the weapon";
+    EXPECT_EQ(MaterialOf(charm["children"][1])["textures"]["_MainTex"]["sprite"], CatalogueSprite(10, 8, "texture"));
+    const nlohmann::json cell = run.Json(1);
+    const nlohmann::json* cellCharm = ChildNamed(cell, {"Charm"});
+    ASSERT_NE(cellCharm, nullptr);
+    EXPECT_TRUE((*cellCharm)["active"].get<bool>());
+    EXPECT_EQ((*cellCharm)["components"][0]["sprite"], CatalogueSprite(10, 8, "icon"));
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(CountNamed(save, "Charm \"Lucky Tinsel\""), 0u);
+    const nlohmann::json& weapon = save["itemData"][testsupport::WorkshopFirstCommon - 1];
+    EXPECT_EQ(weapon["info"]["name"], "M40 \"Hearth Lattice\"");
+    EXPECT_EQ(weapon["info"]["charm"], nlohmann::json::parse(R"(["10/8"])"));
+}
+
+TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const nlohmann::json panel = run.Json(0);
+    EXPECT_EQ(TextOf(*ChildNamed(panel, {"Status"})), "10/10");
+    const std::string odds = TextOf(*ChildNamed(panel, {"Odds"}));
+    for (const char* result : {"M4 \"Willow Murmur\"", "M4 \"Fernlight Crest\"", "MP5 \"Acorn Socket\""})
+        EXPECT_NE(odds.find(std::string(result) + "</color>  33.33%"), std::string::npos) << odds;
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the result is shown";
+    const nlohmann::json save = run.Json(2);
+    const size_t before = testsupport::WorkshopSave().itemData.size();
+    ASSERT_EQ(save["itemData"].size(), before - 10 + 1);
+    for (const char* input : {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""})
+        EXPECT_EQ(CountNamed(save, input), 0u) << input;
+    EXPECT_EQ(CountNamed(save, "AKR12 \"Clutch Circuit\""), 1u) << "the unchosen weapons stay";
+    const nlohmann::json& made = save["itemData"].back();
+    EXPECT_EQ(made["info"]["collection"], 0);
+    EXPECT_FALSE(made["info"]["stattrack"].get<bool>());
+    EXPECT_NE(odds.find(made["info"]["name"].get<std::string>()), std::string::npos);
+    EXPECT_EQ(run.Json(3)["craft"], 1);
+}
+
+TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestart) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("range_weapon.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 2u);
-    const nlohmann::json screen = run.Json(0);
-    EXPECT_EQ(TextOf(*ChildNamed(screen, {"Clicks"})), "Total clicks: 8");
-    EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "PerTap"})), "0.5");
-    EXPECT_EQ(TextOf(*ChildNamed(screen, {"CoinCard", "PerTap"})), "2");
-    EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "Upgrade", "Price"})), "20");
-    EXPECT_EQ(TextOf(*ChildNamed(screen, {"Gold", "Value"})), "2482.50");
-    const nlohmann::json save = run.Json(1);
-    EXPECT_EQ(save["clicks"], 8) << "six taps at level 1 (one too soon after another), two at level 2";
-    EXPECT_EQ(save["goldClickLvl"], 2);
-    EXPECT_EQ(save["coinClickLvl"], 2);
-    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500 + 6 * 0.25 - 10 - 10 + 2 * 0.5);
-    EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 2500 + 6 * 1 + 2 * 2);
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
+    EXPECT_FALSE(run.Json(1)["active"].get<bool>());
+    const ScenarioRun again = RunScenario("range_weapon_after_restart.script", dir.Path());
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_TRUE(again.Json(0)["active"].get<bool>());
+    EXPECT_EQ(again.Json(1)["selectedWeapon"], 4);
 }
 
 // The shipped list's welcome code is valid from 2026 through 2030.
@@ -286,4 +324,76 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     std::string upper = granted;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
+}
+
+TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("first_run.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const auto noMoney = [](const nlohmann::json& hint) { return ChildNamed(hint, {"NoMoney"}); };
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
+    ASSERT_NE(noMoney(run.Json(0)), nullptr);
+    EXPECT_TRUE((*noMoney(run.Json(0)))["active"].get<bool>()) << "nothing is affordable with no money";
+    const nlohmann::json account = run.Json(1);
+    EXPECT_EQ(account["components"][0]["alpha"], 1) << "the hint's control shows the account page";
+    const nlohmann::json afterReward = run.Json(2);
+    EXPECT_TRUE(afterReward["active"].get<bool>()) << "still empty";
+    EXPECT_FALSE((*noMoney(afterReward))["active"].get<bool>()) << "2500 Gold buys a case";
+    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "a bought case replaces the hint";
+}
+
+TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSaved) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("casino_spins.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 8u);
+    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "the field takes no minus, and an empty bet does nothing";
+    const std::string prefix = "Last prize: ";
+    const double bets[] = {100, 250, 50};
+    double paid = 0;
+    // The loss streak follows from the prizes: less than the bet is a loss, more is not (a prize
+    // equal to the bet could be either, and leaves the streak unknown).
+    std::optional<int> streak = 0;
+    for (size_t spin = 0; spin < 3; ++spin) {
+        const std::string text = TextOf(run.Json(spin + 1));
+        ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+        ASSERT_EQ(text.back(), 'G') << text;
+        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
+        paid += prize;
+        if (!streak || prize == bets[spin]) streak.reset();
+        else if (prize < bets[spin]) ++*streak;
+        else if (*streak >= 3) streak = 0;
+    }
+    const double gold = 2500 - 100 - 250 - 50 + paid;
+    EXPECT_DOUBLE_EQ(std::stod(TextOf(run.Json(4))), gold);
+    const nlohmann::json payback = run.Json(5);
+    EXPECT_EQ(TextOf(*ChildNamed(payback, {"Value"})), "73.8%");
+    EXPECT_EQ(TextOf(*ChildNamed(payback, {"SoftValue"})), "84.8%");
+    const nlohmann::json save = run.Json(6);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), gold);
+    EXPECT_EQ(save["points"], 300);
+    if (streak) {
+        EXPECT_EQ(save["loseStrike"], *streak);
+    }
+    EXPECT_EQ(run.Json(7)["countcase"], 3);
+}
+
+TEST(ScenarioTest, ClickerTapsAndUpgradesThroughTheButtonsAndSpaceAreSaved) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("clicker_taps.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const nlohmann::json screen = run.Json(0);
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"Clicks"})), "Total clicks: 8");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "PerTap"})), "0.5");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"CoinCard", "PerTap"})), "2");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "Upgrade", "Price"})), "20");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"Gold", "Value"})), "2482.50");
+    const nlohmann::json save = run.Json(1);
+    EXPECT_EQ(save["clicks"], 8) << "six taps at level 1 (one too soon after another), two at level 2";
+    EXPECT_EQ(save["goldClickLvl"], 2);
+    EXPECT_EQ(save["coinClickLvl"], 2);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500 + 6 * 0.25 - 10 - 10 + 2 * 0.5);
+    EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 2500 + 6 * 1 + 2 * 2);
 }

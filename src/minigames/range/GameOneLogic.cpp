@@ -169,7 +169,7 @@ void GameOneLogic::SetStickers(const ItemInfo::Info& info) {
         if (!material) continue;
         material->SetTexture(ItemOverview::StickerArtProperty, overview->transparentSprite);
         if (i >= info.stickers.size()) continue;
-        if (const auto* record = ItemOverview::ReferencedItem(info.stickers[i], "Sticker slot " + std::to_string(i)))
+        if (const auto* record = ItemOverview::Referenced(info.stickers[i], "Sticker slot " + std::to_string(i)))
             material->SetTexture(ItemOverview::StickerArtProperty, record->texture);
     }
 }
@@ -177,7 +177,7 @@ void GameOneLogic::SetStickers(const ItemInfo::Info& info) {
 void GameOneLogic::SetCharm(const ItemInfo::Info& info) {
     // A record without a charm slot reads as one empty slot.
     if (info.charm.empty()) return;
-    const auto* record = ItemOverview::ReferencedItem(info.charm[0], "Charm slot");
+    const auto* record = ItemOverview::Referenced(info.charm[0], "Charm slot");
     if (!record) return;
     if (ItemOverview* overview = ItemOverview::instance; overview && overview->charmMaterial)
         overview->charmMaterial->SetTexture(platform::Material::MainTexture, record->texture);

@@ -25,6 +25,7 @@ class CaseLogic;
 class Casino;
 class CasinoOdds;
 class Clicker;
+class CraftSystem;
 class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
@@ -59,20 +60,21 @@ struct SceneManagers {
     CaseLogic* cases = nullptr;
     AccountEngine* account = nullptr;
     InventoryEngine* inventory = nullptr;
+    CraftSystem* craft = nullptr;
     StoreEngine* store = nullptr;
     ItemOverview* overview = nullptr;
     yads_inter* interstitial = nullptr;
     yads_interCase* caseInterstitial = nullptr;
     AdOverlay* adOverlay = nullptr;
-    Casino* casino = nullptr;
-    CasinoOdds* casinoOdds = nullptr;
-    Clicker* clicker = nullptr;
     yads_rew_freegold* freeGold = nullptr;
     yads_rew_freecoins* freeCoins = nullptr;
     SendAnalyticsEvent* analytics = nullptr;
     ItemRewardPlacements itemRewards;
     // On the child "Promo", with its list loader.
     Promocodes* promocodes = nullptr;
+    Casino* casino = nullptr;
+    CasinoOdds* casinoOdds = nullptr;
+    Clicker* clicker = nullptr;
 };
 
 // Calls from one feature's controls into another feature's manager.
