@@ -2,6 +2,7 @@
 
 #include "art/ActionIconPainter.h"
 #include "art/MiniGamePainter.h"
+#include "art/RangeAndBombArt.h"
 #include "art/StatTrackPainter.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
     if (name.starts_with(MiniGameArtPrefix))
         if (auto picture = PaintMiniGame(name.substr(MiniGameArtPrefix.size()))) return picture->ToPixels();
     if (name.starts_with(ActionIconPrefix)) return PaintActionIcon(name.substr(ActionIconPrefix.size()));
-    return std::nullopt;
+    return MakeRangeAndBombArt(name);
 }
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/common/CanvasLayers.h"
+#include "scene/common/ModelSet.h"
 #include "scene/common/GameSettings.h"
 #include "scene/common/TopBar.h"
 
@@ -98,6 +99,8 @@ struct SceneContext {
     // The tab pages in tab order: each page feature adds its page; the tab bar is built from them.
     std::vector<platform::GameObject*> tabPages;
     SceneLinks links;
+    // What the item overview's models and the shooting range's weapon in hand both wear.
+    ModelMaterials modelMaterials = MakeModelMaterials();
 
     platform::GameObject& Canvas() const { return layers.Canvas(); }
 };

@@ -3,12 +3,14 @@
 #include "catalogue/mainDB.h"
 #include "minigames/casino/Casino.h"
 #include "scene/common/SceneContext.h"
+#include "scene/minigames/BombCodeScreen.h"
 #include "scene/minigames/CasinoScreen.h"
 #include "scene/minigames/ClickerScreen.h"
 #include "ads/AdReadyLabel.h"
 #include "platform/widgets/Button.h"
 #include "ads/RewardedPlacement.h"
 #include "scene/minigames/MiniGamesHub.h"
+#include "scene/minigames/ShootingRangeScreen.h"
 #include "ui/Closable.h"
 
 namespace scene {
@@ -36,6 +38,28 @@ void AddClicker(SceneContext& context, const MiniGamesHub& hub) {
     HangMiniGame(hub, "Clicker", *screen.frame.screen);
 }
 
+// A game that opens on its map picker: the picker below the game, each closable on its own.
+void PlaceWithMaps(SceneContext& context, platform::GameObject& maps, platform::Button* closeMaps,
+                   platform::GameObject& game, platform::Button* exit) {
+    context.layers.Place(Layer::Screens, maps);
+    context.layers.Place(Layer::Screens, game);
+    maps.AddComponent<Closable>(closeMaps);
+    game.AddComponent<Closable>(exit);
+}
+
+void AddShootingRange(SceneContext& context, const MiniGamesHub& hub) {
+    const ShootingRangeParts range =
+        BuildShootingRange(context.Canvas(), *context.managers.catalogue, context.modelMaterials);
+    PlaceWithMaps(context, *range.maps, range.closeMaps, *range.range, range.exit);
+    HangMiniGame(hub, "ShootingRange", *range.maps);
+}
+
+void AddBombCode(SceneContext& context, const MiniGamesHub& hub) {
+    const BombCodeParts bomb = BuildBombCode(context.Canvas(), *context.managers.catalogue);
+    PlaceWithMaps(context, *bomb.maps, bomb.closeMaps, *bomb.game, bomb.exit);
+    HangMiniGame(hub, "BombCode", *bomb.maps);
+}
+
 }  // namespace
 
 void AddMiniGamesFeature(SceneContext& context) {
@@ -43,8 +67,8 @@ void AddMiniGamesFeature(SceneContext& context) {
     context.tabPages.push_back(hub.page);
     AddCasino(context, hub);
     AddClicker(context, hub);
-    // FIXME: the shooting range and the bomb code are not hung on their tiles yet (HangMiniGame), so
-    // those two tiles still show as coming.
+    AddShootingRange(context, hub);
+    AddBombCode(context, hub);
 }
 
 }  // namespace scene
