@@ -34,7 +34,7 @@ void StoreCallback::ScrollCellIndex(int index) {
     if (!store || index < 0 || static_cast<size_t>(index) >= store->viewItems.size()) return;
     const StoreItem& entry = store->viewItems[static_cast<size_t>(index)];
     if (item) item->sprite = entry.info.icon;
-    if (rarity) rarity->color = mainDB::instance->RarityColorOf(entry.info.rarity);
+    if (rarity && mainDB::instance) rarity->color = mainDB::instance->RarityColorOf(entry.info.rarity);
     if (_name) _name->text = entry.info.name;
     if (pattern) pattern->SetActive(entry.info.pattern.IsSet());
     if (stattrack) stattrack->SetActive(entry.itemInfo.info.stattrack);

@@ -61,6 +61,7 @@ void StoreEngine::OpenMarketFromInventory() {
 }
 
 bool StoreEngine::OpenMarket(const ItemInfo* info) {
+    if (!mainDB::instance) return false;
     const mainDB& catalogue = *mainDB::instance;
     const ItemData* owned = nullptr;
     if (!info) {

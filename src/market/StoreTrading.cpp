@@ -18,6 +18,7 @@ constexpr int InterstitialEveryOpening = 10;
 }  // namespace
 
 void StoreEngine::CreateTradingPlaceOffers() {
+    if (!mainDB::instance) return;
     allItems = ListTradingPlace(*mainDB::instance);
     ShuffleTradingPlace(allItems, platform::Services::Current().random);
     viewItems = allItems;
