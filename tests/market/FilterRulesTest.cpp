@@ -105,3 +105,53 @@ TEST(FilterRulesTest, AnEntryWithAnUnnamedValueMatchesNoChipOfThatKind) {
     EXPECT_FALSE(PassesFilter(Selecting({"Item_"}), broken));
     EXPECT_TRUE(PassesFilter(FilterSelection{}, broken));
 }
+
+#include "catalogue/CatalogueData.h"
+#include "market/FilterChips.h"
+#include "support/GameTestScene.h"
+
+TEST(FilterChipsTest, ChipsForWhatTheTradingPlaceHoldsNamedAsTheFilterReadsThem) {
+    CatalogueData catalogue;
+    testsupport::FillSmallCatalogue(catalogue);
+    catalogue.mainDB_[4].collection = {catalogue.mainDB_[0].collection[0]};
+    catalogue.mainDB_[4].collection[0].type = T::Type::AWM;
+    catalogue.mainDB_[6].collection = {catalogue.mainDB_[0].collection[0]};
+    catalogue.mainDB_[6].collection[0].type = T::Type::Fang;
+    catalogue.mainDB_[6].DontPresentOnMarket = true;
+    const FilterChipNames chips = ChipNamesFor(catalogue);
+    EXPECT_EQ(chips.item, (std::vector<std::string>{"Item_AKR", "Item_AWM", "Item_Gloves", "Item_Sticker", "Item_Charm"}));
+    EXPECT_EQ(chips.rarity, (std::vector<std::string>{"Rarity_Common", "Rarity_Rare", "Rarity_Epic"}));
+    EXPECT_EQ(chips.collection, (std::vector<std::string>{"Collection_Fable", "Collection_Rainbow"}));
+    EXPECT_EQ(chips.category, (std::vector<std::string>{"Category_StatTrack", "Category_Pattern", "Category_Plain"}));
+    // Every chip selects its own kind only.
+    for (const auto* kind : {&chips.item, &chips.rarity, &chips.collection, &chips.category})
+        for (const std::string& name : *kind) {
+            FilterSelection selection;
+            SelectChip(selection, name);
+            EXPECT_EQ(selection.item.size() + selection.rarity.size() + selection.collection.size() +
+                          selection.category.size(),
+                      1u)
+                << name;
+        }
+}
+
+#include "catalogue/CatalogueLoader.h"
+
+TEST(FilterChipsTest, EveryChipOfTheGamesCatalogueSelectsOneKindOnly) {
+    CatalogueData catalogue;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CatalogueLoader::LoadFile(std::string(BRASKLIN_CONTENT_DIR) + "/catalogue.json", catalogue, errors));
+    const FilterChipNames chips = ChipNamesFor(catalogue);
+    EXPECT_EQ(chips.item.size(), 42u);
+    EXPECT_EQ(chips.rarity.size(), 8u);
+    EXPECT_EQ(chips.collection.size(), 32u);
+    for (const auto* kind : {&chips.item, &chips.rarity, &chips.collection, &chips.category})
+        for (const std::string& name : *kind) {
+            FilterSelection selection;
+            SelectChip(selection, name);
+            EXPECT_EQ(selection.item.size() + selection.rarity.size() + selection.collection.size() +
+                          selection.category.size(),
+                      1u)
+                << name;
+        }
+}
