@@ -1,17 +1,21 @@
 #include "scene/ActionPanel.h"
 
 #include "inventory/InventoryEngine.h"
+#include "market/StoreEngine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "scene/UiFactory.h"
+#include "ui/FlowLayout.h"
 
 namespace scene {
 namespace {
 
 constexpr float PanelWidth = 460;
-constexpr float PanelHeight = 150;
-constexpr float PointerSize = 36;
 constexpr float ActionHeight = 100;
+constexpr float ActionGap = 12;
+// Room for two actions: an item offers inspecting and selling, a case only opening.
+constexpr float PanelHeight = 48 + 2 * ActionHeight + ActionGap;
+constexpr float PointerSize = 36;
 
 constexpr size_t Slot(AdditionAction action) { return static_cast<size_t>(action); }
 
@@ -32,13 +36,16 @@ ActionPanelParts BuildActionPanel(platform::GameObject& canvas) {
     AddPanel(panel, "PointerRight", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {PointerSize, PointerSize}},
              Theme::PanelRaised, 6);
     platform::GameObject& content = AddObject(panel, "Content", Fill(24));
+    // The shown actions stack from the top; hidden ones take no room.
+    content.AddComponent<FlowLayout>().spacing = {ActionGap, ActionGap};
     AddPanel(panel, "PointerLeft", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {PointerSize, PointerSize}},
              Theme::PanelRaised, 6);
-    // An entry offers either opening (a case) or inspecting (an item), so both share the one slot.
+    // One full-width line per action; the flow stacks the ones shown.
     const platform::RectLayout slot = At(0, 0, PanelWidth - 48, ActionHeight);
     parts.content[Slot(AdditionAction::Open)] =
         &AddButton(content, "Open", slot, Key{"Open"}, nullptr, Theme::AccentDark).Object();
     parts.content[Slot(AdditionAction::Inspect)] = &AddButton(content, "Inspect", slot, Key{"Inspect"}, nullptr).Object();
+    parts.content[Slot(AdditionAction::Sell)] = &AddButton(content, "Sell", slot, Key{"Sell"}, nullptr).Object();
     parts.parent->SetActive(false);
     return parts;
 }
@@ -51,6 +58,10 @@ void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) 
     OnClick(parts.parent, [engine] { engine->CloseAddition(); });
     OnClick(parts.content[Slot(AdditionAction::Open)], [engine] { engine->OpenCase(); });
     OnClick(parts.content[Slot(AdditionAction::Inspect)], [engine] { engine->OverviewFromAdditionUI(); });
+    OnClick(parts.content[Slot(AdditionAction::Sell)], [engine] {
+        engine->CloseAddition();
+        if (StoreEngine::instance) StoreEngine::instance->OpenMarketFromInventory();
+    });
 }
 
 }  // namespace scene

@@ -12,6 +12,7 @@
 #include "ads/yads_interCase.h"
 #include "cases/AudioManager.h"
 #include "cases/CaseLogic.h"
+#include "market/Filter.h"
 #include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 #include "scene/ActionPanel.h"
@@ -32,6 +33,7 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/market/MarketScene.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -128,6 +130,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     const ActionPanelParts actionPanel = BuildActionPanel(canvas);
     const CaseScreenParts caseScreen = BuildCaseScreen(canvas);
     const PurchasePanelParts purchasePanel = BuildPurchasePanel(canvas);
+    const MarketParts market = BuildMarket(canvas, *shopPage.page, catalogue);
     const OverviewScreenParts overviewScreen = BuildOverviewScreen(canvas, catalogue, !settings.headless);
     // After the purchase panel, so a refused purchase shows its offer on top.
     const OfferPanelParts offer = BuildOfferPanel(canvas);
@@ -142,7 +145,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     WireActionPanel(inventory, actionPanel);
 
     WireCaseLogic(caseLogic, caseScreen);
-    WirePurchasePanel(managers.AddComponent<StoreEngine>(), purchasePanel);
+    auto& store = managers.AddComponent<StoreEngine>();
+    WirePurchasePanel(store, purchasePanel);
+    WireMarket(store, managers.AddComponent<Filter>(), market);
     WireItemOverview(managers.AddComponent<ItemOverview>(), overviewScreen);
     managers.AddComponent<yads_inter>().adUnitIdAndroid = "brasklin-inter";
     managers.AddComponent<yads_interCase>().adUnitIdAndroid = "brasklin-inter-case";
@@ -155,6 +160,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
                             actionPanel.closeButton,
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
+                            market.filter.closeButton,
+                            market.screen.closeButton,
                             overviewScreen.closeButton,
                             offer.panel->Find("Box/Close")->GetComponent<platform::Button>(),
                             adOverlay.closeButton};

@@ -17,5 +17,6 @@ public:
     glm::vec2 spacing{8, 8};
 
     void Arrange();
+    void OnEnable() override { Arrange(); }
     void OnFrame() override { Arrange(); }
 };
