@@ -34,3 +34,23 @@ TEST(FlowLayoutTest, ChildrenBeingDestroyedOrHiddenTakeNoRoom) {
     EXPECT_EQ(row.Child(3)->rect.anchoredPosition, glm::vec2(110, 0));
     EXPECT_EQ(row.Child(3)->rect.pivot, glm::vec2(0, 1));
 }
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "ui/InteractableTint.h"
+
+TEST(InteractableTintTest, TheImageFollowsTheButtonsFlag) {
+    platform::Scene scene;
+    platform::GameObject& control = scene.CreateObject("Buy");
+    auto& image = control.AddComponent<platform::Image>();
+    auto& button = control.AddComponent<platform::Button>();
+    auto& tint = control.AddComponent<InteractableTint>();
+    tint.usable = platform::Color::White();
+    tint.unusable = platform::Color::Clear();
+    scene.Load();
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(image.color, platform::Color::White());
+    button.interactable = false;
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(image.color, platform::Color::Clear());
+}

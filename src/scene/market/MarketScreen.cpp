@@ -6,6 +6,7 @@
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
 #include "scene/market/MarketScene.h"
+#include "ui/InteractableTint.h"
 
 namespace scene {
 namespace {
@@ -58,6 +59,9 @@ void BuildOfferRows(platform::GameObject& root, MarketScreenParts& parts) {
         platform::Button& buy = AddButton(row, "Buy", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {160, 58}}, "", nullptr,
                                           Theme::AccentDark);
         AddLabel(buy.Object(), "Label", Fill(6), "", 28);
+        auto& tint = buy.Object().AddComponent<InteractableTint>();
+        tint.usable = Theme::AccentDark;
+        tint.unusable = Theme::PanelRaised;
         AddLabel(row, "Name", TopLeft(18, 0, 250, RowHeight), "", 24, platform::TextAlignment::MiddleLeft)
             .overflow = platform::TextOverflow::ShrinkToFit;
         AddLabel(row, "Price", TopLeft(270, 0, 176, RowHeight), "", 30, platform::TextAlignment::MiddleRight,
