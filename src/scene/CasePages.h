@@ -11,6 +11,7 @@
 #include "market/StoreEngine.h"
 #include "platform/core/GameObject.h"
 #include "scene/OverviewModels.h"
+#include "scene/overview/FittingControls.h"
 
 namespace platform {
 class Button;
@@ -69,6 +70,7 @@ struct OverviewScreenParts {
     platform::GameObject* patternO = nullptr;
     platform::GameObject* stattrackO = nullptr;
     std::array<platform::Image*, 4> stickerIcon{};
+    FittingControlsParts fitting;
     platform::Button* closeButton = nullptr;
 };
 // `drawAhead`: work out the models' slot places on a worker from now (pointless headless).

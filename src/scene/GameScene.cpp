@@ -34,6 +34,10 @@
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
 #include "scene/market/MarketScene.h"
+#include "scene/craft/CraftPanel.h"
+#include "scene/inventory/SelectionList.h"
+#include "craft/CraftSystem.h"
+#include "ui/SwitchPages.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -121,6 +125,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     auto& caseLogic = managers.AddComponent<CaseLogic>();
     CaseLogic* logic = &caseLogic;
     const InventoryPageParts inventoryPage = BuildInventoryPage(pages);
+    const SelectionListParts selectionList = BuildSelectionList(*inventoryPage.page);
+    const CraftPanelParts craftPanel = BuildCraftPanel(*inventoryPage.page);
     const ShopPageParts shopPage =
         BuildShopPage(pages, catalogue, [logic](const std::string& name) { logic->OpenCasinoInStore(name); });
     const AccountPageParts accountPage = BuildAccountPage(pages, catalogue.avatars.size());
@@ -143,6 +149,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     inventory.scroll = inventoryPage.scroll;
     inventory.Canvas = &canvas;
     WireActionPanel(inventory, actionPanel);
+    WireSelectionList(inventory, selectionList);
+    WireCraftPanel(managers.AddComponent<CraftSystem>(), inventory, craftPanel);
+    inventory.pageSwitcher = canvas.Find("TabBar")->GetComponent<SwitchPages>();
 
     WireCaseLogic(caseLogic, caseScreen);
     auto& store = managers.AddComponent<StoreEngine>();
@@ -157,6 +166,8 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
 
     auto& escape = canvas.AddComponent<EscapeToClose>();
     escape.closeControls = {accountPage.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>(),
+                            selectionList.cancelButton,
+                            craftPanel.cancelButton,
                             actionPanel.closeButton,
                             caseScreen.closeButton,
                             purchasePanel.closeButton,
