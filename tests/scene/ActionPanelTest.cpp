@@ -6,8 +6,8 @@
 #include "art/BuiltInArt.h"
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Image.h"
-#include "scene/ActionPanel.h"
-#include "scene/ScenePages.h"
+#include "scene/inventory/ActionPanel.h"
+#include "scene/inventory/InventoryPage.h"
 #include "support/CaseScreenScene.h"
 #include "support/TempDir.h"
 

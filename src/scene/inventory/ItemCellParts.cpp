@@ -4,7 +4,7 @@
 
 #include "inventory/ItemCellBinder.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {

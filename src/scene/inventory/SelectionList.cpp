@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 #include "scene/inventory/ItemCellParts.h"
 
 namespace scene {

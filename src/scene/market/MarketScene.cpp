@@ -5,7 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 #include "ui/SwitchPages.h"
 #include "ui/TabHighlight.h"
 

@@ -58,8 +58,8 @@ struct MarketParts {
     TradingSectionParts trading;
     FilterPanelParts filter;
 };
-// The shop page keeps its case tiles ("Cases") as the first section. Build it above the pages and
-// below the overview and the currency gate's offer, which open over the market screen.
+// The shop page keeps its case tiles ("Cases") as the first section; the market screen and the
+// filter panel are made on the canvas, for the caller to place on their layer.
 MarketParts BuildMarket(platform::GameObject& canvas, platform::GameObject& shopPage, const CatalogueData& catalogue);
 void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts);
 

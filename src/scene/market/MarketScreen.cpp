@@ -3,8 +3,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "scene/ScenePages.h"
-#include "scene/UiFactory.h"
+#include "scene/common/PageArea.h"
+#include "scene/common/UiFactory.h"
 #include "scene/market/MarketScene.h"
 #include "ui/InteractableTint.h"
 

@@ -5,7 +5,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 #include "scene/market/MarketScene.h"
 #include "ui/FlowLayout.h"
 

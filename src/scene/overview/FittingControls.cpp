@@ -5,7 +5,7 @@
 #include "overview/ItemOverview.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/UiFactory.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {
