@@ -81,6 +81,8 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     SceneLinks links;
     CaseLogic* cases = managers.cases;
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
+    StoreEngine* store = managers.store;
+    links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
     return links;
 }
 

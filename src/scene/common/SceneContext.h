@@ -55,6 +55,8 @@ struct SceneManagers {
 struct SceneLinks {
     // A shop tile shows that case on the case screen.
     std::function<void(const std::string& caseName)> openCaseFromShop;
+    // The action panel's sell control shows the selected entry on the market screen.
+    std::function<void()> sellSelectedOnMarket;
 };
 
 struct SceneContext {

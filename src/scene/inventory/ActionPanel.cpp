@@ -1,7 +1,6 @@
 #include "scene/inventory/ActionPanel.h"
 
 #include "inventory/InventoryEngine.h"
-#include "market/StoreEngine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "scene/common/UiFactory.h"
@@ -82,11 +81,6 @@ void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) 
     OnClick(parts.content[Slot(AdditionAction::Charm)], [engine] { engine->SelectWeaponForCharm(); });
     OnClick(parts.content[Slot(AdditionAction::Use)], [engine] { engine->SelectWeaponForGame(); });
     OnClick(parts.content[Slot(AdditionAction::Craft)], [engine] { engine->StartSelectWeaponForCraft(); });
-    // The market screen covers the inventory; the panel would be left behind it.
-    OnClick(parts.content[Slot(AdditionAction::Sell)], [engine] {
-        engine->CloseAddition();
-        if (StoreEngine::instance) StoreEngine::instance->OpenMarketFromInventory();
-    });
 }
 
 }  // namespace scene
