@@ -27,11 +27,7 @@ const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {
     {"Canvas/CaseScreen/Open", "ui/button-open-case"},
     {"Canvas/CaseScreen/Open", "ui/button-open-box"},
 };
-// FIXME: the rewarded-ad panels wire the offer's two watch controls to their ads.
-const std::vector<std::string> UnwiredButtons = {
-    "Canvas/OfferPanel/Box/WatchGold",
-    "Canvas/OfferPanel/Box/WatchCoin",
-};
+const std::vector<std::string> UnwiredButtons = {};
 
 // Controls the game wires when it fills them: an offer row when the market screen shows it, a grid
 // cell when it is bound to an entry (the template itself is only ever copied).
