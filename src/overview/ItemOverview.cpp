@@ -199,6 +199,8 @@ void ItemOverview::PlaceSlots(const platform::GameObject& model) {
 
 void ItemOverview::CloseOverview() {
     fromInventrory = false;
+    // A confirmation can only follow an opening on an owned entry.
+    itemIndex = -1;
     SetActive(charmMain, false);
     SetActive(mainObj, false);
 }

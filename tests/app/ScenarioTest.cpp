@@ -440,3 +440,20 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
 }
+
+TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("first_run.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const auto noMoney = [](const nlohmann::json& hint) { return ChildNamed(hint, {"NoMoney"}); };
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
+    ASSERT_NE(noMoney(run.Json(0)), nullptr);
+    EXPECT_TRUE((*noMoney(run.Json(0)))["active"].get<bool>()) << "nothing is affordable with no money";
+    const nlohmann::json account = run.Json(1);
+    EXPECT_EQ(account["components"][0]["alpha"], 1) << "the hint's control shows the account page";
+    const nlohmann::json afterReward = run.Json(2);
+    EXPECT_TRUE(afterReward["active"].get<bool>()) << "still empty";
+    EXPECT_FALSE((*noMoney(afterReward))["active"].get<bool>()) << "2500 Gold buys a case";
+    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "a bought case replaces the hint";
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/yads_inter.h"
 #include "platform/services/Services.h"
 #include "support/SelectionScene.h"
 #include "support/TempDir.h"
@@ -89,6 +90,31 @@ TEST_F(CraftSystemTest, ACollectionWithNothingOfTheNextRarityTradesNothingAndSay
     EXPECT_TRUE(scene.craft->Craft());
     ASSERT_EQ(scene.Entries().size(), 1u);
     EXPECT_EQ(scene.Entries()[0].info.name, "M4 \"Bright\"");
+}
+
+TEST_F(CraftSystemTest, EveryThirdCraftAsksForTheInterstitial) {
+    scene.game.managers->AddComponent<yads_inter>().adUnitIdAndroid = "inter-unit";
+    for (int i = 0; i < 20; ++i) scene.AddSaved(1, 0, K::Weapon);
+    scene.Start();
+    auto frames = [this](int count) {  // stepping the ad network as the game host does
+        for (int i = 0; i < count; ++i) {
+            scene.game.Frames();
+            scene.game.services.adNetwork.Update(scene.game.scene.Time());
+        }
+    };
+    frames(90);  // the placement has its ad loaded
+    platform::Services::Current().prefs.SetInt(CraftSystem::CountKey, 1);
+    auto showing = [this] {
+        auto ad = scene.game.services.adNetwork.CurrentlyShowing();
+        return ad && ad->adUnitId == "inter-unit";
+    };
+    for (int craft = 2; craft <= 3; ++craft) {
+        Choose(0, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        ASSERT_TRUE(scene.craft->Craft());
+        frames(1);
+        EXPECT_EQ(platform::Services::Current().prefs.GetInt(CraftSystem::CountKey), craft);
+        EXPECT_EQ(showing(), craft == 3) << craft;
+    }
 }
 
 }  // namespace

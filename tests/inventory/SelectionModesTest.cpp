@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/widgets/CanvasGroup.h"
 #include "support/SelectionScene.h"
+#include "ui/SwitchPages.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -177,6 +179,23 @@ TEST_F(SelectionModesTest, TappingAWeaponWhileFittingOpensTheOverviewWithTheStic
     EXPECT_TRUE(scene.overview->stickersMain->IsActiveSelf());
     EXPECT_EQ(scene.overview->stickersMaterial[0]->GetTexture(ItemOverview::StickerArtProperty).name, "sticker/Dot")
         << "reference 0/3 previewed in slot 0";
+}
+
+TEST_F(SelectionModesTest, APageSwitchEndsTheSelectionMode) {
+    auto& tabs = scene.game.scene.CreateObject("Tabs").AddComponent<SwitchPages>();
+    for (const char* page : {"Inventory", "Shop"})
+        tabs.pages.push_back(&scene.game.scene.CreateObject(page).AddComponent<platform::CanvasGroup>());
+    scene.inventory->pageSwitcher = &tabs;
+    scene.AddSaved(0, 0, K::Weapon);
+    scene.AddSaved(0, 3, K::Sticker);
+    scene.Start();
+    scene.Target(1);
+    scene.inventory->SelectWeaponForSticker();
+    ASSERT_TRUE(scene.inventory->IsSelecting());
+    tabs.Switch(1);
+    EXPECT_FALSE(scene.inventory->IsSelecting());
+    EXPECT_TRUE(scene.inventory->scroll->IsActiveSelf());
+    EXPECT_FALSE(scene.inventory->selectScroll->IsActiveSelf());
 }
 
 }  // namespace

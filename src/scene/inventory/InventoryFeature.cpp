@@ -4,10 +4,11 @@
 #include "platform/widgets/Button.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
-#include "scene/craft/CraftPanel.h"
 #include "scene/inventory/ActionPanel.h"
+#include "scene/inventory/EmptyHint.h"
 #include "scene/inventory/InventoryPage.h"
 #include "scene/inventory/SelectionList.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "ui/Closable.h"
 #include "ui/SwitchPages.h"
 
@@ -19,13 +20,16 @@ void AddInventoryFeature(SceneContext& context) {
     context.tabPages.push_back(page.page);
     inventory.inventory = page.page;
     inventory.scroll = page.scroll;
-
+    BuildEmptyHint(*page.page, [&inventory](const std::string& name) {
+        SwitchPages* tabs = inventory.pageSwitcher;
+        if (!tabs) return;
+        for (size_t i = 0; i < tabs->pages.size(); ++i)
+            if (tabs->pages[i] && tabs->pages[i]->Object().Name() == name) tabs->Switch(static_cast<int>(i));
+    });
     const SelectionListParts selection = BuildSelectionList(*page.page);
+    // Escape ends the selection mode as the bar's cancel control does.
     selection.fittingBar->AddComponent<Closable>(selection.cancelButton);
     WireSelectionList(inventory, selection);
-    const CraftPanelParts craftPanel = BuildCraftPanel(*page.page);
-    craftPanel.panel->AddComponent<Closable>(craftPanel.cancelButton);
-    WireCraftPanel(*context.managers.craft, inventory, craftPanel);
 
     const ActionPanelParts actionPanel = BuildActionPanel(context.Canvas());
     context.layers.Place(Layer::Menus, *actionPanel.parent);
@@ -40,12 +44,6 @@ void AddInventoryFeature(SceneContext& context) {
                 engine->CloseAddition();
                 if (sell) sell();
             });
-}
-
-void LinkInventoryToTabBar(SceneContext& context) {
-    // A page switch ends the inventory's selection mode.
-    if (platform::GameObject* bar = context.Canvas().ChildNamed("TabBar"))
-        context.managers.inventory->pageSwitcher = bar->GetComponent<SwitchPages>();
 }
 
 }  // namespace scene

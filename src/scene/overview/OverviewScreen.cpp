@@ -8,7 +8,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/UiFactory.h"
-#include "scene/overview/FittingControls.h"
 #include "ui/FadeIn.h"
 
 namespace scene {

@@ -1,7 +1,7 @@
 #pragma once
 // The item overview: the item's name and collection, its 3D model on a stage the player can turn,
-// the pattern and StatTrack badges, the sticker icons and the close control. WireItemOverview hands
-// the parts to ItemOverview and binds the close control.
+// the pattern and StatTrack badges, the sticker icons with the fitting controls and the close
+// control. WireItemOverview hands the parts to ItemOverview and binds the controls.
 #include <array>
 
 #include "platform/core/GameObject.h"
