@@ -82,8 +82,7 @@ TEST(LanguageTablesTest, RussianTextsAreTranslatedWhereEnglishIsNotAName) {
     const auto english = ReadTable("en_US");
     const auto russian = ReadTable("ru_RU");
     // Names that read the same in both languages.
-    const std::set<std::string> same = {"GameTitle", "LanguageEnglish", "LanguageRussian", "Category_StatTrack",
-                                        "BadgeStatTrack"};
+    const std::set<std::string> same = {"GameTitle", "LanguageEnglish", "LanguageRussian"};
     for (const auto& [key, value] : english) {
         if (same.contains(key)) continue;
         EXPECT_NE(russian.at(key), value) << "\"" << key << "\" is not translated";
