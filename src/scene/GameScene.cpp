@@ -10,6 +10,7 @@
 #include "scene/craft/CraftFeature.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/market/MarketFeature.h"
+#include "scene/minigames/MiniGamesFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
@@ -26,6 +27,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddCraftFeature(context);
     AddShopFeature(context);
     AddMarketFeature(context);
+    AddMiniGamesFeature(context);
     AddAccountFeature(context);
     AddSettingsFeature(context);
     AddTabBar(context);

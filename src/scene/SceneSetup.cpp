@@ -21,6 +21,9 @@
 #include "localization/LocalizationManager.h"
 #include "market/Filter.h"
 #include "market/StoreEngine.h"
+#include "minigames/casino/Casino.h"
+#include "minigames/casino/CasinoOdds.h"
+#include "minigames/clicker/Clicker.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -107,6 +110,9 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     platform::GameObject& promo = object.AddChild("Promo");
     promo.AddComponent<PromocodesInit>();
     managers.promocodes = &promo.AddComponent<Promocodes>();
+    managers.casino = &object.AddComponent<Casino>();
+    managers.casinoOdds = &object.AddComponent<CasinoOdds>();
+    managers.clicker = &object.AddComponent<Clicker>();
     return managers;
 }
 

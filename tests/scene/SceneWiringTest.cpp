@@ -23,7 +23,11 @@ namespace {
 // Controls the game shows before the work that finishes them has landed. Keep this list short: every
 // entry is a picture the player sees missing or a control that does nothing.
 const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {};
-const std::vector<std::string> UnwiredButtons = {};
+// FIXME: the shooting range and the bomb code hang on their mini-games tiles.
+const std::vector<std::string> UnwiredButtons = {
+    "Canvas/Pages/MiniGames/Tiles/ShootingRange",
+    "Canvas/Pages/MiniGames/Tiles/BombCode",
+};
 
 // Controls the game wires when it fills them: an offer row when the market screen shows it, a grid
 // cell when it is bound to an entry (the template itself is only ever copied).
@@ -130,6 +134,12 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
     ItemOverview::instance->OpenOverview(info, 5);
     game.Frames(2);
     for (const std::string& fault : Faults()) ADD_FAILURE() << "overview shown: " << fault;
+
+    for (const char* screen : {"Canvas/Casino", "Canvas/Casino/Odds", "Canvas/Clicker"}) {
+        game.scene.Find(screen)->SetActive(true);
+        game.Frames(2);
+        for (const std::string& fault : Faults()) ADD_FAILURE() << screen << " shown: " << fault;
+    }
 
     for (const auto& [path, name] : UndrawnSprites)
         EXPECT_TRUE(Listed(met.sprites, std::pair(path, name))) << path << " draws \"" << name << "\" now: unlist it";

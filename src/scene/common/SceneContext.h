@@ -21,6 +21,9 @@ struct Services;
 class AccountEngine;
 class AdOverlay;
 class CaseLogic;
+class Casino;
+class CasinoOdds;
+class Clicker;
 class CraftSystem;
 class Filter;
 class InventoryEngine;
@@ -70,6 +73,9 @@ struct SceneManagers {
     ItemRewardPlacements itemRewards;
     // On the child "Promo", with its list loader.
     Promocodes* promocodes = nullptr;
+    Casino* casino = nullptr;
+    CasinoOdds* casinoOdds = nullptr;
+    Clicker* clicker = nullptr;
 };
 
 // Calls from one feature's controls into another feature's manager.
