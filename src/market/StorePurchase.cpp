@@ -18,6 +18,8 @@ using RarityGradation = mainDBTypes::RarityGradation;
 
 void StoreEngine::OnCreate() { instance = this; }
 
+void StoreEngine::OnFirstFrame() { CreateTradingPlaceOffers(); }
+
 void StoreEngine::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -19,6 +19,7 @@
 #include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
+#include "market/Filter.h"
 #include "market/StoreEngine.h"
 #include "minigames/casino/Casino.h"
 #include "minigames/casino/CasinoOdds.h"
@@ -92,6 +93,7 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.inventory = &object.AddComponent<InventoryEngine>();
     managers.craft = &object.AddComponent<CraftSystem>();
     managers.store = &object.AddComponent<StoreEngine>();
+    managers.filter = &object.AddComponent<Filter>();
     managers.overview = &object.AddComponent<ItemOverview>();
     managers.interstitial = &object.AddComponent<yads_inter>();
     managers.interstitial->adUnitIdAndroid = "brasklin-inter";
@@ -128,6 +130,8 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     SceneLinks links;
     CaseLogic* cases = managers.cases;
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
+    StoreEngine* store = managers.store;
+    links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
     return links;
 }
 

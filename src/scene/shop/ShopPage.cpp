@@ -18,7 +18,8 @@ namespace {
 
 constexpr int TileColumns = 8;
 constexpr float TileWidth = 250;
-constexpr float TileHeight = 128;
+// Six rows of tiles fit under the shop's section tabs.
+constexpr float TileHeight = 112;
 constexpr float TileGap = 8;
 
 void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::CaseInfo& caseInfo,
@@ -29,11 +30,11 @@ void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::
     platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(x, y, TileWidth, TileHeight), "",
                                        [openCase, name] { openCase(name); });
     platform::GameObject& object = tile.Object();
-    AddImage(object, "Icon", TopLeft(8, 8, 90, 90), caseInfo.icon.name);
-    AddLabel(object, "Name", TopLeft(104, 6, TileWidth - 110, 70), name, 20, platform::TextAlignment::MiddleLeft)
+    AddImage(object, "Icon", TopLeft(8, 8, 96, 96), caseInfo.icon.name);
+    AddLabel(object, "Name", TopLeft(110, 4, TileWidth - 116, 62), name, 20, platform::TextAlignment::MiddleLeft)
         .overflow = platform::TextOverflow::ShrinkToFit;
     const bool coin = mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin;
-    platform::Text& price = AddLabel(object, "Price", TopLeft(104, 80, TileWidth - 110, 40), "", 22,
+    platform::Text& price = AddLabel(object, "Price", TopLeft(110, 68, TileWidth - 116, 38), "", 22,
                                      platform::TextAlignment::MiddleLeft, Theme::Accent);
     price.Object().AddComponent<LocalizedFormat>(coin ? "{0} Coin" : "{0} Gold", FormatCoin(caseInfo.price), &price);
 }
