@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,6 +58,20 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+int Files::OpenRegularFile(const fs::path& path) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; the flag changes
+    // nothing for the regular files that are then read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return -1;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
+
 Files::Files(std::optional<fs::path> dataDirOverride, fs::path resources, const EnvironmentLookup& environment)
     : dataDir(dataDirOverride ? std::move(*dataDirOverride) : DefaultDataDir(environment)),
       resourcesDir(std::move(resources)) {}
@@ -95,7 +110,7 @@ std::optional<std::string> Files::ReadResource(const std::string& relativePath) 
 }
 
 std::optional<std::string> Files::ReadFile(const fs::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = OpenRegularFile(path);
     if (descriptor < 0) return std::nullopt;
     std::string bytes;
     char buffer[64 * 1024];

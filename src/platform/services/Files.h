@@ -30,7 +30,10 @@ public:
     // the folder (absolute, or with a ".." part), since names may come from saved data.
     std::optional<std::string> ReadResource(const std::string& relativePath) const;
 
+    // None for anything that is not a regular file (a folder, a FIFO, a device), without blocking.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // A read-only descriptor of a regular file, or -1 (errno EINVAL when it is something else).
+    static int OpenRegularFile(const std::filesystem::path& path);
 
     // Writes a temporary file in the same folder, syncs it and renames it over `path`, so the
     // target holds either the old or the new bytes whatever happens. False (and a warning in
