@@ -56,13 +56,14 @@ LoadResult SaveFile::Load() {
 
 // Streams the file through the decoder so that only the decoded JSON is ever held in full.
 LoadResult SaveFile::Read() const {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor file{platform::Files::OpenRegularFile(path)};
     if (file.value < 0) {
         if (errno == ENOENT) return {};
+        if (errno == EINVAL) return Unreadable("it is not a regular file");
         return Unreadable(std::string("cannot open it: ") + std::strerror(errno));
     }
     struct stat info {};
-    if (::fstat(file.value, &info) != 0 || !S_ISREG(info.st_mode)) return Unreadable("it is not a regular file");
+    if (::fstat(file.value, &info) != 0) return Unreadable(std::string("cannot examine it: ") + std::strerror(errno));
     if (size_t(info.st_size) > SaveLimits::MaxFileBytes) return Unreadable("it is far larger than any save");
     SaveTextDecoder decoder(size_t(info.st_size));
     std::array<char, 64 * 1024> chunk;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -138,3 +139,14 @@ TEST_F(SaveFileTest, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
 }
 
 }  // namespace
+
+// Opening a FIFO for reading blocks until a writer appears; start-up must not wait for one.
+TEST_F(SaveFileTest, AFifoInPlaceOfTheFileIsUnreadableWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            _exit(file.Load().status == LoadStatus::Unreadable ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
