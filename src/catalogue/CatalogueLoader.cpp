@@ -16,6 +16,17 @@ std::string Indexed(const std::string& where, const char* key, size_t index) {
     return where + "." + key + "[" + std::to_string(index) + "]";
 }
 
+// Error texts quote what they refuse, but only that much of it: a value from the file may be
+// nested or long without bound, and serialising it whole recurses once per level.
+std::string Describe(const nlohmann::json& value) {
+    constexpr size_t MaxQuoted = 80;
+    if (value.is_array()) return "(an array)";
+    if (value.is_object()) return "(an object)";
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MaxQuoted) text = text.substr(0, MaxQuoted) + "...";
+    return text;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -286,7 +297,7 @@ void CatalogueLoader::ReadEnum(const Json& object, const char* key, const std::s
     if (parsed)
         out = *parsed;
     else
-        Error(where + "." + key, "unknown value " + value->dump());
+        Error(where + "." + key, "unknown value " + Describe(*value));
 }
 
 platform::Sprite CatalogueLoader::ReadSprite(const Json& value, const std::string& where) {
