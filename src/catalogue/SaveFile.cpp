@@ -85,11 +85,21 @@ bool SaveFile::Save(const SaveData& data) {
     return platform::Files::WriteFileAtomically(path, EncodeSaveText(data));
 }
 
+// The damaged file may be as large as anything on the disk, so it is never read: a second name
+// for it is made under a temporary name and renamed into place, atomically, and the save that
+// follows only replaces the original name. Where hard links are not supported it is copied by
+// the kernel instead, still without passing through memory.
 bool SaveFile::KeepDamagedOriginal() const {
     std::error_code error;
     if (!fs::exists(path, error) && !error) return true;
-    const auto original = platform::Files::ReadFile(path);
-    if (!original || !platform::Files::WriteFileAtomically(KeptCopyPath(), *original)) {
+    // Shaped like the atomic writes' temporaries, so a crash here leaves nothing the next start keeps.
+    const fs::path temporary = KeptCopyPath().string() + ".tmp-linked";
+    fs::remove(temporary, error);
+    bool kept = ::link(path.c_str(), temporary.c_str()) == 0;
+    if (!kept) kept = fs::copy_file(path, temporary, fs::copy_options::overwrite_existing, error);
+    if (kept) kept = ::rename(temporary.c_str(), KeptCopyPath().c_str()) == 0;
+    if (!kept) {
+        fs::remove(temporary, error);
         platform::Log::Error("Cannot copy the damaged save file " + path.string() + " aside; not replacing it");
         return false;
     }
