@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "ads/AdNetworkConfig.h"
+#include "app/GameStart.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
 
@@ -20,12 +21,23 @@ platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const
 
 }  // namespace
 
+std::filesystem::path ContentDirNextTo(const std::filesystem::path& programFolder) {
+    const std::filesystem::path beside = programFolder / "content";
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error)) return beside;
+    // A folder that cannot be examined (no permission, a symlink loop) is not a reason to stop:
+    // the build's own content folder may well serve.
+    if (error && error != std::errc::no_such_file_or_directory)
+        platform::Log::Error("Cannot examine " + beside.string() + ": " + error.message() + "; using " +
+                             BRASKLIN_CONTENT_DIR);
+    return BRASKLIN_CONTENT_DIR;
+}
+
 std::filesystem::path DefaultContentDir() {
     // An installed copy keeps content/ beside the program; a build tree uses the source folder's.
     std::error_code error;
-    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "content";
-    if (!error && std::filesystem::is_directory(beside)) return beside;
-    return BRASKLIN_CONTENT_DIR;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path(BRASKLIN_CONTENT_DIR) : ContentDirNextTo(program.parent_path());
 }
 
 GameHost::GameHost(const RunOptions& options)
@@ -34,7 +46,7 @@ GameHost::GameHost(const RunOptions& options)
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
-    platform::Log::OpenFile(services.files.DataPath("brasklin-sim.log").string());
+    platform::Log::OpenFile(services.files.DataPath(GameStart::LogName).string());
 }
 
 GameHost::~GameHost() {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameStart.h"
+#include "catalogue/PlayerData.h"
 #include "catalogue/SaveCodec.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneDump.h"
@@ -138,6 +140,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
             return 1;
         }
     }
+    const GameStart start(options);
+    if (!start.Refusal().empty()) {
+        err << "brasklin-sim: " << start.Refusal() << '\n';
+        return 1;
+    }
     GameHost host(options);
     host.Start();
     HeadlessRunner runner(host, out);
@@ -150,6 +157,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (options.frames) runner.RunFrames(*options.frames);
     host.Pause(true);
     host.Quit();
+    // A run whose progress was not kept has not done what it was asked, however far it got.
+    if (const PlayerData* player = PlayerData::instance; player && player->LastSaveFailed()) {
+        err << "brasklin-sim: progress was not saved: " << player->SaveFailure() << '\n';
+        return 1;
+    }
     return 0;
 }
 

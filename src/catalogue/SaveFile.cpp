@@ -78,11 +78,15 @@ LoadResult SaveFile::Read() const {
 }
 
 bool SaveFile::Save(const SaveData& data) {
+    lastFailure.clear();
     if (keepOriginalBeforeSave) {
-        if (!KeepDamagedOriginal()) return false;
+        if (!KeepDamagedOriginal()) {
+            lastFailure = "the damaged save file could not be kept aside";
+            return false;
+        }
         keepOriginalBeforeSave = false;
     }
-    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data));
+    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data), &lastFailure);
 }
 
 // The damaged file may be as large as anything on the disk, so it is never read: a second name

@@ -32,6 +32,7 @@
 #include "scene/GameSettings.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "scene/savenotice/SaveNotice.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -146,6 +147,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     WireItemOverview(managers.AddComponent<ItemOverview>(), overviewScreen);
     managers.AddComponent<yads_inter>().adUnitIdAndroid = "brasklin-inter";
     managers.AddComponent<yads_interCase>().adUnitIdAndroid = "brasklin-inter-case";
+    BuildSaveNotice(canvas, player);
     // Last child of the canvas: an ad covers everything while it is on screen.
     const AdOverlayParts adOverlay = BuildAdOverlay(canvas);
     WireAdOverlay(managers.AddComponent<AdOverlay>(), adOverlay);

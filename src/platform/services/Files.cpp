@@ -42,9 +42,11 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool Fail(const fs::path& path, const char* step) {
+bool Fail(const fs::path& path, const char* step, std::string* failure) {
     const int code = errno;
-    Log::Warning("Cannot write " + path.string() + ": " + step + ": " + std::strerror(code));
+    const std::string why = std::string(step) + ": " + std::strerror(code);
+    Log::Warning("Cannot write " + path.string() + ": " + why);
+    if (failure) *failure = why;
     return false;
 }
 
@@ -128,18 +130,18 @@ std::optional<std::string> Files::ReadFile(const fs::path& path) {
     return bytes;
 }
 
-bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* failure) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     TemporaryFile temporary{(folder / (path.filename().string() + ".tmp-XXXXXX")).string()};
     temporary.descriptor = ::mkostemp(temporary.path.data(), O_CLOEXEC);
-    if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file");
+    if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file", failure);
     temporary.exists = true;
-    if (!WriteAll(temporary.descriptor, bytes)) return Fail(path, "write failed");
-    if (::fsync(temporary.descriptor) != 0) return Fail(path, "sync failed");
+    if (!WriteAll(temporary.descriptor, bytes)) return Fail(path, "write failed", failure);
+    if (::fsync(temporary.descriptor) != 0) return Fail(path, "sync failed", failure);
     const int descriptor = std::exchange(temporary.descriptor, -1);
-    if (::close(descriptor) != 0) return Fail(path, "close failed");
+    if (::close(descriptor) != 0) return Fail(path, "close failed", failure);
     if (BeforeRenameHook()) BeforeRenameHook()(temporary.path);
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed");
+    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed", failure);
     temporary.exists = false;
     SyncFolder(folder);
     return true;
