@@ -225,8 +225,8 @@ const CatalogueLoader::Json* CatalogueLoader::Field(const Json& object, const ch
 
 void CatalogueLoader::CheckKeys(const Json& object, std::initializer_list<const char*> known,
                                 const std::string& where) {
-    for (const auto& [key, unused] : object.items()) {
-        (void)unused;
+    for (const auto& entry : object.items()) {
+        const std::string& key = entry.key();
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const char* name) { return key == name; });
         if (!isKnown) Error(where, "unknown field \"" + key + "\"");
     }

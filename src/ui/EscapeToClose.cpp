@@ -22,7 +22,8 @@ void EscapeToClose::OnFirstFrame() {
 }
 
 bool EscapeToClose::CloseTopPanel() {
-    for (platform::Button* button : std::views::reverse(closeControls)) {
+    for (auto at = closeControls.rbegin(); at != closeControls.rend(); ++at) {
+        platform::Button* button = *at;
         if (!button || !button->Object().IsActiveInHierarchy() || !button->IsInteractable()) continue;
         button->onClick.Invoke();
         return true;
