@@ -100,4 +100,6 @@ void Log::OpenFile(const std::string& path) {
 
 void Log::SetConsoleLevel(LogLevel level) { State().consoleSink->set_level(ToSpd(level)); }
 
+void Log::SilenceConsole() { State().consoleSink->set_level(spdlog::level::off); }
+
 }  // namespace platform

@@ -30,6 +30,8 @@ public:
     static void OpenFile(const std::string& path);
     // Lowest level printed on stderr; the ring keeps everything regardless.
     static void SetConsoleLevel(LogLevel level);
+    // Tools that run the code millions of times (the fuzzers) print nothing at all.
+    static void SilenceConsole();
 
     static constexpr size_t RecentCapacity = 4096;
 };
