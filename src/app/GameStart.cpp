@@ -31,7 +31,8 @@ GameStart::GameStart(const RunOptions& options) {
 void GameStart::TidyDataFolder(const fs::path& dataDir) const {
     platform::Files::RemoveLeftoverTemporaries(dataDir, std::chrono::seconds(0));
     std::error_code error;
-    if (fs::is_regular_file(dataDir / LogName, error)) fs::rename(dataDir / LogName, dataDir / PreviousLogName, error);
+    if (!fs::is_regular_file(dataDir / LogName, error)) return;
+    fs::rename(dataDir / LogName, dataDir / PreviousLogName, error);
     if (error) platform::Log::Warning("Cannot keep the previous log: " + error.message());
 }
 

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of this headless script file");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last drawn frame to this file");
+    cli.add_option("--monkey", options.monkeyEvents,
+                   "Headless: send this many random input events, checking the player's data after each")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--check-content", options.checkContent, "Check the catalogue content and list every problem");
     cli.add_option("--export-art", options.exportArtDir, "Write every generated picture and review sheets as PNG files to this folder");
     try {
