@@ -109,8 +109,9 @@ TEST(CatalogueLoader, BrokenFilesGiveErrorsNotCrashes) {
         CatalogueData data = Marked();
         std::vector<std::string> errors;
         EXPECT_FALSE(CatalogueLoader::LoadFile(path.string(), data, errors)) << text;
+        const std::string wanted = expected;  // clang 14 cannot capture a structured binding
         const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
-            return error.find(expected) != std::string::npos;
+            return error.find(wanted) != std::string::npos;
         });
         EXPECT_TRUE(found) << text << ": " << (errors.empty() ? "no errors" : errors[0]);
         EXPECT_EQ(data.caseDB_.at(0).name, "untouched");
