@@ -26,7 +26,8 @@ SaveNotice& BuildSaveNotice(platform::GameObject& canvas, PlayerData& player) {
     platform::Text& reason =
         AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft, Theme::TextDim);
     platform::GameObject* bannerObject = &banner;
-    AddButton(banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"}, [bannerObject] { bannerObject->SetActive(false); });
+    AddButton(banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"}, [bannerObject] { bannerObject->SetActive(false); },
+              Theme::AccentDark);
     banner.SetActive(false);
 
     auto& notice = canvas.AddComponent<SaveNotice>();
