@@ -3,7 +3,7 @@
 #include "cases/AudioManager.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "inventory/EntryIcon.h"
+#include "catalogue/EntryIcon.h"
 #include "inventory/InventoryEngine.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"

@@ -5,7 +5,9 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "scene/UiFactory.h"
+#include "scene/common/SceneContext.h"
+#include "scene/common/UiFactory.h"
+#include "ui/Closable.h"
 
 namespace scene {
 
@@ -15,26 +17,30 @@ void SaveNotice::Follow(PlayerData& player) {
 
 void SaveNotice::Show(const std::string& why) {
     if (reason) reason->text = why;
-    if (banner) banner->SetActive(true);
+    Object().SetActive(true);
 }
 
-SaveNotice& BuildSaveNotice(platform::GameObject& canvas, PlayerData& player) {
-    platform::Image& panel = AddPanel(canvas, "SaveNotice", TopLeft(380, 24, 1400, 190), Theme::PanelRaised);
-    platform::GameObject& banner = panel.Object();
+SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas) {
+    platform::GameObject& banner = AddPanel(canvas, "SaveNotice", TopLeft(380, 24, 1400, 190), Theme::PanelRaised).Object();
     AddLabel(banner, "Title", TopLeft(40, 18, 1040, 70), Key{"SaveFailed"}, 40, platform::TextAlignment::MiddleLeft,
              Theme::Accent);
-    platform::Text& reason =
-        AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    platform::GameObject* bannerObject = &banner;
-    AddButton(banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"}, [bannerObject] { bannerObject->SetActive(false); },
-              Theme::AccentDark);
+    SaveNoticeParts parts;
+    parts.banner = &banner;
+    parts.reason =
+        &AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    parts.closeButton = &AddButton(banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"},
+                                   [&banner] { banner.SetActive(false); }, Theme::AccentDark);
     banner.SetActive(false);
+    return parts;
+}
 
-    auto& notice = canvas.AddComponent<SaveNotice>();
-    notice.banner = &banner;
-    notice.reason = &reason;
-    notice.Follow(player);
-    return notice;
+void AddSaveNoticeFeature(SceneContext& context) {
+    const SaveNoticeParts parts = BuildSaveNotice(context.Canvas());
+    context.layers.Place(Layer::Prompts, *parts.banner);
+    parts.banner->AddComponent<Closable>(parts.closeButton);
+    auto& notice = parts.banner->AddComponent<SaveNotice>();
+    notice.reason = parts.reason;
+    notice.Follow(*context.managers.player);
 }
 
 }  // namespace scene

@@ -1,7 +1,7 @@
 #pragma once
 // The notice that progress is not being saved: a banner across the top of the screen, shown at
-// the first save of the run that fails, with the reason, until the player closes it. It owns its
-// subscription to PlayerData's failure event.
+// the first save of the run that fails, with the reason, until the player closes it (its button
+// or Escape). It owns its subscription to PlayerData's failure event.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -10,15 +10,17 @@
 class PlayerData;
 
 namespace platform {
+class Button;
 class GameObject;
 class Text;
 }  // namespace platform
 
 namespace scene {
 
+struct SceneContext;
+
 class SaveNotice : public platform::ComponentOf<SaveNotice> {
 public:
-    platform::GameObject* banner = nullptr;
     platform::Text* reason = nullptr;
 
     void Follow(PlayerData& player);
@@ -28,8 +30,15 @@ private:
     platform::Subscription failures;
 };
 
-// Builds the hidden banner as the canvas's newest child (so it shows above the pages) and wires it
-// to the player's saves.
-SaveNotice& BuildSaveNotice(platform::GameObject& canvas, PlayerData& player);
+struct SaveNoticeParts {
+    platform::GameObject* banner = nullptr;
+    platform::Text* reason = nullptr;
+    platform::Button* closeButton = nullptr;
+};
+
+// The hidden banner, a child of the canvas.
+SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas);
+// Builds the banner on the prompts layer and wires it to the player's saves.
+void AddSaveNoticeFeature(SceneContext& context);
 
 }  // namespace scene
