@@ -22,19 +22,22 @@ platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const
 }  // namespace
 
 std::filesystem::path ContentDirNextTo(const std::filesystem::path& programFolder) {
-    const std::filesystem::path beside = programFolder / "content";
-    std::error_code error;
-    if (std::filesystem::is_directory(beside, error)) return beside;
-    // A folder that cannot be examined (no permission, a symlink loop) is not a reason to stop:
-    // the build's own content folder may well serve.
-    if (error && error != std::errc::no_such_file_or_directory)
-        platform::Log::Error("Cannot examine " + beside.string() + ": " + error.message() + "; using " +
-                             BRASKLIN_CONTENT_DIR);
+    // A copy unpacked in one folder keeps content/ beside the program; an installed one (bin/ and
+    // share/) keeps it in share/brasklin-sim; a build tree uses the source folder's.
+    const std::filesystem::path candidates[] = {programFolder / "content",
+                                                programFolder.parent_path() / "share" / "brasklin-sim" / "content"};
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_directory(candidate, error)) return candidate;
+        // A folder that cannot be examined (no permission, a symlink loop) is not a reason to
+        // stop: another place, or the build's own content folder, may well serve.
+        if (error && error != std::errc::no_such_file_or_directory)
+            platform::Log::Error("Cannot examine " + candidate.string() + ": " + error.message());
+    }
     return BRASKLIN_CONTENT_DIR;
 }
 
 std::filesystem::path DefaultContentDir() {
-    // An installed copy keeps content/ beside the program; a build tree uses the source folder's.
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path(BRASKLIN_CONTENT_DIR) : ContentDirNextTo(program.parent_path());
@@ -43,6 +46,7 @@ std::filesystem::path DefaultContentDir() {
 GameHost::GameHost(const RunOptions& options)
     : contentDir(options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir)),
       headless(options.headless),
+      promoListAddress(options.promoListAddress),
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
@@ -57,7 +61,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
-    scene::BuildGameScene(*scene, services, {contentDir, headless});
+    scene::BuildGameScene(*scene, services, {contentDir, headless, promoListAddress});
     scene->Load();
 }
 

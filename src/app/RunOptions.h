@@ -17,6 +17,8 @@ struct RunOptions {
     bool checkContent = false;
     std::string exportArtDir;  // non-empty: write every catalogue picture as PNG there, then exit
     std::optional<int64_t> monkeyEvents;  // headless: this many random input events after the script
+    std::string windowSize;  // "WIDTHxHEIGHT"; empty: 1440x720
+    std::string promoListAddress;  // empty: the address in content/settings.json
 };
 
 // Runs the game as the options say; returns the process exit code.

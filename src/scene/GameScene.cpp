@@ -4,10 +4,14 @@
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
 #include "scene/ads/AdsFeature.h"
+#include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
+#include "scene/craft/CraftFeature.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/overview/OverviewFeature.h"
+#include "scene/promo/PromoFeature.h"
+#include "scene/rewards/RewardsFeature.h"
 #include "scene/savenotice/SaveNotice.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
@@ -19,14 +23,19 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     SceneContext context = CreateSceneContext(scene, services, settings);
     // Each screen goes on its own layer, so the order here is only the order of the tabs.
     AddInventoryFeature(context);
+    AddCraftFeature(context);
     AddShopFeature(context);
     AddAccountFeature(context);
     AddSettingsFeature(context);
     AddTabBar(context);
     AddCasesFeature(context);
     AddOverviewFeature(context);
+    AddPromoFeature(context);
+    AddRewardsFeature(context);
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
+    // Last: every control it counts exists by now.
+    WireAnalytics(scene, *context.managers.analytics);
     context.Canvas().AddComponent<EscapeToClose>();
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
 #include "support/ShowcaseSave.h"
+#include "support/WorkshopSave.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -204,4 +206,153 @@ TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
         EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
+}
+
+// How many saved entries carry this name.
+size_t CountNamed(const nlohmann::json& save, const std::string& name) {
+    return static_cast<size_t>(std::count_if(save["itemData"].begin(), save["itemData"].end(),
+                                             [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
+}
+
+const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
+    for (const nlohmann::json& component : object["components"])
+        if (component["type"] == type) return &component;
+    return nullptr;
+}
+
+TEST(ScenarioTest, AStickerFittedInTheThirdSlotEndsAsItsReferenceOnTheSavedWeapon) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("fit_a_sticker.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    // Every weapon is offered, the knife, the charm and the cases are not.
+    EXPECT_EQ((*ComponentOf(run.Json(0), "RecyclingListView"))["totalCount"], 13);
+    const nlohmann::json slots = run.Json(1);
+    const std::string sticker = CatalogueSprite(8, 7, "texture");
+    EXPECT_EQ(MaterialOf(slots["children"][2])["textures"]["Base_Map"]["sprite"], sticker);
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(CountNamed(save, "Sticker \"Bracket Ghost\""), 0u) << "the sticker is used up";
+    ASSERT_EQ(save["itemData"].size(), testsupport::WorkshopSave().itemData.size() - 1);
+    const nlohmann::json& rifle = save["itemData"][testsupport::WorkshopRifle - 1];
+    EXPECT_EQ(rifle["info"]["name"], "AKR \"Willow Facet\"");
+    EXPECT_EQ(rifle["info"]["stickers"], nlohmann::json::parse(R"(["8/7", "", "8/7", ""])"));
+}
+
+TEST(ScenarioTest, ACharmHungOnAWeaponEndsAsItsReferenceAndTheCellShowsIt) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("fit_a_charm.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const nlohmann::json charm = run.Json(0);
+    EXPECT_TRUE(charm["active"].get<bool>()) << "the charm previews on the weapon";
+    EXPECT_EQ(MaterialOf(charm["children"][1])["textures"]["_MainTex"]["sprite"], CatalogueSprite(10, 8, "texture"));
+    const nlohmann::json cell = run.Json(1);
+    const nlohmann::json* cellCharm = ChildNamed(cell, {"Charm"});
+    ASSERT_NE(cellCharm, nullptr);
+    EXPECT_TRUE((*cellCharm)["active"].get<bool>());
+    EXPECT_EQ((*cellCharm)["components"][0]["sprite"], CatalogueSprite(10, 8, "icon"));
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(CountNamed(save, "Charm \"Lucky Tinsel\""), 0u);
+    const nlohmann::json& weapon = save["itemData"][testsupport::WorkshopFirstCommon - 1];
+    EXPECT_EQ(weapon["info"]["name"], "M40 \"Hearth Lattice\"");
+    EXPECT_EQ(weapon["info"]["charm"], nlohmann::json::parse(R"(["10/8"])"));
+}
+
+TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const nlohmann::json panel = run.Json(0);
+    EXPECT_EQ(TextOf(*ChildNamed(panel, {"Status"})), "10/10");
+    const std::string odds = TextOf(*ChildNamed(panel, {"Odds"}));
+    for (const char* result : {"M4 \"Willow Murmur\"", "M4 \"Fernlight Crest\"", "MP5 \"Acorn Socket\""})
+        EXPECT_NE(odds.find(std::string(result) + "</color>  33.33%"), std::string::npos) << odds;
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the result is shown";
+    const nlohmann::json save = run.Json(2);
+    const size_t before = testsupport::WorkshopSave().itemData.size();
+    ASSERT_EQ(save["itemData"].size(), before - 10 + 1);
+    for (const char* input : {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""})
+        EXPECT_EQ(CountNamed(save, input), 0u) << input;
+    EXPECT_EQ(CountNamed(save, "AKR12 \"Clutch Circuit\""), 1u) << "the unchosen weapons stay";
+    const nlohmann::json& made = save["itemData"].back();
+    EXPECT_EQ(made["info"]["collection"], 0);
+    EXPECT_FALSE(made["info"]["stattrack"].get<bool>());
+    EXPECT_NE(odds.find(made["info"]["name"].get<std::string>()), std::string::npos);
+    EXPECT_EQ(run.Json(3)["craft"], 1);
+}
+
+TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestart) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("range_weapon.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
+    EXPECT_FALSE(run.Json(1)["active"].get<bool>());
+    const ScenarioRun again = RunScenario("range_weapon_after_restart.script", dir.Path());
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_TRUE(again.Json(0)["active"].get<bool>());
+    EXPECT_EQ(again.Json(1)["selectedWeapon"], 4);
+}
+
+// The shipped list's welcome code is valid from 2026 through 2030.
+TEST(ScenarioTest, TheWelcomeCodeGrantsItsRewardOnceAndIsRemembered) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("redeem_promo_code.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 8u);
+    EXPECT_EQ(TextOf(run.Json(0)), "Enter a promo code");
+    EXPECT_EQ(TextOf(run.Json(1)), "Code accepted! Your reward has been added");
+    EXPECT_EQ(TextOf(run.Json(2)), "1000.00");
+    EXPECT_EQ(TextOf(run.Json(3)), "1000");
+    EXPECT_EQ(TextOf(run.Json(4)), "You have already used this code");
+    EXPECT_EQ(run.Json(5)["components"][1]["text"], "") << "the field is emptied after every attempt";
+    EXPECT_FALSE(run.Json(6)["active"].get<bool>()) << "Escape closes the panel";
+    const nlohmann::json save = run.Json(7);
+    EXPECT_EQ(save["activatedPromo"], nlohmann::json::array({"WELCOME2027"}));
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000);
+    EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 1000);
+}
+
+TEST(ScenarioTest, AGoldAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_free_gold.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 7u);
+    const auto button = [](const nlohmann::json& dump) { return dump["components"][1]; };
+    EXPECT_FALSE(button(run.Json(0))["interactable"].get<bool>()) << "no ad yet";
+    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
+    EXPECT_TRUE(button(run.Json(1))["interactable"].get<bool>());
+    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the ad is on screen";
+    const nlohmann::json overlay = run.Json(2);
+    const nlohmann::json* caption = ChildNamed(overlay, {"Caption"});
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(TextOf(*caption), "Rewarded advertisement");
+    EXPECT_EQ(TextOf(run.Json(3)), "2000.00");
+    EXPECT_EQ(TextOf(run.Json(4)), "2000.00") << "closed early: no second reward";
+    EXPECT_EQ(TextOf(run.Json(5)), "0");
+    EXPECT_DOUBLE_EQ(run.Json(6)["gold"].get<double>(), 2000);
+}
+
+TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverview) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_item_reward.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
+    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    const std::string shown = TextOf(run.Json(2));
+    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(save["itemData"].size(), 1u);
+    const std::string granted = save["itemData"][0]["info"]["name"];
+    EXPECT_TRUE(granted == "AWM \"Phoenix\"" || granted == "AWM \"Treasure Hunter\"") << granted;
+    std::string upper = granted;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
 }

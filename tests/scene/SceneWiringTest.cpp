@@ -26,11 +26,7 @@ const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {
     {"Canvas/CaseScreen/Open", "ui/button-open-case"},
     {"Canvas/CaseScreen/Open", "ui/button-open-box"},
 };
-// FIXME: the rewarded-ad panels wire the offer's two watch controls to their ads.
-const std::vector<std::string> UnwiredButtons = {
-    "Canvas/OfferPanel/Box/WatchGold",
-    "Canvas/OfferPanel/Box/WatchCoin",
-};
+const std::vector<std::string> UnwiredButtons = {};
 
 template <class List, class Entry>
 bool Listed(const List& list, const Entry& entry) {
@@ -103,6 +99,22 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
     for (const std::string& fault : Faults()) ADD_FAILURE() << "inventory filled: " << fault;
 
     ShowEachCaseType();
+
+    // A sticker's fitting: the weapon list with the bar showing the sticker, then the overview.
+    const auto& records = mainDB::instance->mainDB_[static_cast<size_t>(mainDBTypes::Collection_::Competitive)].collection;
+    const auto sticker = std::find_if(records.begin(), records.end(),
+                                      [](const auto& record) { return record.type == mainDBTypes::Type::Sticker; });
+    ASSERT_NE(sticker, records.end());
+    inventory.CreateItem(*sticker, -1, std::nullopt, false, std::nullopt, 0, false);
+    game.Frames(2);
+    game.Tap("Canvas/Pages/Inventory/Scroll/Viewport/Content/2");
+    game.Tap("Canvas/ActionPanel/Panel/Content/Sticker");
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "weapons for a sticker shown: " << fault;
+    game.Tap("Canvas/Pages/Inventory/SelectScroll/Viewport/Content/0");
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "sticker fitting shown: " << fault;
+    ItemOverview::instance->CloseOverview();
 
     ItemInfo::Info info;
     info.name = item.name;
