@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "ads/AdNetworkConfig.h"
-#include "scene/account/GameSettings.h"
+#include "scene/common/GameSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = fuzzsupport::QuietLog();
