@@ -138,8 +138,8 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     if (type >= spins.size()) spins.resize(type + 1, 0);
     // Counters stop at their maximum: one more would wrap negative and be "repaired" on loading.
     if (spins[type] < std::numeric_limits<int32_t>::max()) ++spins[type];
-    CloseCasino();
     ReleaseControls();
+    CloseCasino();
     CountOpening();
 }
 

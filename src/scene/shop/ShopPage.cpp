@@ -6,6 +6,7 @@
 
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/CatalogueData.h"
+#include "localization/LocalizedFormat.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -31,10 +32,10 @@ void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::
     AddImage(object, "Icon", TopLeft(8, 8, 90, 90), caseInfo.icon.name);
     AddLabel(object, "Name", TopLeft(104, 6, TileWidth - 110, 70), name, 20, platform::TextAlignment::MiddleLeft)
         .overflow = platform::TextOverflow::ShrinkToFit;
-    const std::string price = FormatCoin(caseInfo.price) +
-                              (mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin ? " Coin" : " Gold");
-    AddLabel(object, "Price", TopLeft(104, 80, TileWidth - 110, 40), price, 22, platform::TextAlignment::MiddleLeft,
-             Theme::Accent);
+    const bool coin = mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin;
+    platform::Text& price = AddLabel(object, "Price", TopLeft(104, 80, TileWidth - 110, 40), "", 22,
+                                     platform::TextAlignment::MiddleLeft, Theme::Accent);
+    price.Object().AddComponent<LocalizedFormat>(coin ? "{0} Coin" : "{0} Gold", FormatCoin(caseInfo.price), &price);
 }
 
 }  // namespace
