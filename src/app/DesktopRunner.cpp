@@ -8,7 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/GamePicture.h"
+#include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
@@ -154,6 +157,12 @@ int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err) 
     const Clock::time_point launched = Clock::now();
     std::optional<ScriptParseResult> script;
     if (!options.scriptPath.empty() && !(script = LoadScript(options.scriptPath, err))) return 1;
+    const GameStart start(options);
+    if (!start.Refusal().empty()) {
+        err << "brasklin-sim: " << start.Refusal() << '\n';
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brasklin Sim", start.Refusal().c_str(), nullptr);
+        return 1;
+    }
     std::unique_ptr<platform::Window> window;
     try {
         platform::WindowSettings settings;

@@ -79,6 +79,9 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
             auto number = word ? ParseNumber(*word) : std::nullopt;
             if (!number || *number < 0) return "expects a number that is not negative";
             if (command.verb == ScriptVerb::Frames && *number != std::floor(*number)) return "expects a whole number";
+            // The runner counts frames in an int64_t; a wait is turned into frames the same way.
+            const double frames = command.verb == ScriptVerb::Frames ? *number : *number * FramesPerSecond;
+            if (frames > double(MaxScriptFrames)) return "expects at most " + std::to_string(MaxScriptFrames) + " frames";
             command.number = *number;
             break;
         }
@@ -101,6 +104,8 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
             auto x = dx ? ParseNumber(*dx) : std::nullopt;
             auto y = dy ? ParseNumber(*dy) : std::nullopt;
             if (!path || !x || !y) return "expects an object path and two numbers";
+            if (std::fabs(*x) > MaxDragDistance || std::fabs(*y) > MaxDragDistance)
+                return "expects distances of at most " + std::to_string(int64_t(MaxDragDistance)) + " pixels";
             command.path = *path;
             command.dx = *x;
             command.dy = *y;

@@ -14,6 +14,7 @@
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
+#include "scene/savenotice/SaveNotice.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
 #include "ui/EscapeToClose.h"
@@ -36,6 +37,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddPromoFeature(context);
     AddRewardsFeature(context);
     AddAdsFeature(context);
+    AddSaveNoticeFeature(context);
     // Last: every control it counts exists by now.
     WireAnalytics(scene, *context.managers.analytics);
     context.Canvas().AddComponent<EscapeToClose>();

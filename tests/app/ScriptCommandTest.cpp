@@ -54,6 +54,12 @@ TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
         {"pause now\n", "line 1: 'pause' has unexpected words at the end"},
         {"dump \"Canvas\n", "line 1: 'dump' has an unclosed quote"},
         {"frames nan\n", "line 1: 'frames' expects a number that is not negative"},
+        // Numbers the runner would have cast out of range.
+        {"frames 1e19\n", "line 1: 'frames' expects at most 9007199254740992 frames"},
+        {"wait 1e300\n", "line 1: 'wait' expects at most 9007199254740992 frames"},
+        {"wait 1.6e14\n", "line 1: 'wait' expects at most 9007199254740992 frames"},
+        {"drag Canvas 1e300 0\n", "line 1: 'drag' expects distances of at most 1000000 pixels"},
+        {"drag Canvas 0 -4e38\n", "line 1: 'drag' expects distances of at most 1000000 pixels"},
     };
     for (const Case& c : cases) {
         const auto result = ParseScript(c.script);
