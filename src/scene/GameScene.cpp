@@ -6,6 +6,7 @@
 #include "scene/ads/AdsFeature.h"
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
+#include "scene/devtools/DevToolsFeature.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/settings/SettingsFeature.h"
@@ -26,6 +27,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddOverviewFeature(context);
     AddAdsFeature(context);
     context.Canvas().AddComponent<EscapeToClose>();
+    AddDevToolsFeature(context);
 }
 
 }  // namespace scene

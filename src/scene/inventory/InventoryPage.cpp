@@ -22,6 +22,7 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
     platform::GameObject& cell = AddPanel(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight),
                                           Theme::PanelRaised, 16)
                                      .Object();
+    AddPressFeedback(cell);
     auto& binder = cell.AddComponent<InventoryCallback>();
     binder.rarityStrip = &AddPanel(cell, "Rarity", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10}}, Theme::Accent, 5);
     binder.rarityStrip->raycastTarget = false;

@@ -10,15 +10,18 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/PageArea.h"
+#include "scene/common/ScrollView.h"
 #include "scene/common/UiFactory.h"
+#include "ui/Scroll.h"
 
 namespace scene {
 namespace {
 
-constexpr int TileColumns = 8;
-constexpr float TileWidth = 250;
-constexpr float TileHeight = 128;
-constexpr float TileGap = 8;
+constexpr int TileColumns = 6;
+constexpr float TileWidth = 330;
+constexpr float TileHeight = 170;
+constexpr float TileGap = 12;
+constexpr float ListInset = 16;
 
 void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::CaseInfo& caseInfo,
                  const std::function<void(const std::string&)>& openCase) {
@@ -28,12 +31,12 @@ void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::
     platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(x, y, TileWidth, TileHeight), "",
                                        [openCase, name] { openCase(name); });
     platform::GameObject& object = tile.Object();
-    AddImage(object, "Icon", TopLeft(8, 8, 90, 90), caseInfo.icon.name);
-    AddLabel(object, "Name", TopLeft(104, 6, TileWidth - 110, 70), name, 20, platform::TextAlignment::MiddleLeft)
+    AddImage(object, "Icon", TopLeft(10, 10, 120, 120), caseInfo.icon.name);
+    AddLabel(object, "Name", TopLeft(140, 10, TileWidth - 150, 96), name, 26, platform::TextAlignment::MiddleLeft)
         .overflow = platform::TextOverflow::ShrinkToFit;
     const std::string price = FormatCoin(caseInfo.price) +
                               (mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin ? " Coin" : " Gold");
-    AddLabel(object, "Price", TopLeft(104, 80, TileWidth - 110, 40), price, 22, platform::TextAlignment::MiddleLeft,
+    AddLabel(object, "Price", TopLeft(140, 110, TileWidth - 150, 46), price, 28, platform::TextAlignment::MiddleLeft,
              Theme::Accent);
 }
 
@@ -44,7 +47,11 @@ ShopPageParts BuildShopPage(platform::GameObject& pages, const CatalogueData& ca
     ShopPageParts parts;
     parts.page = &AddObject(pages, "Shop", PageArea());
     const float width = TileColumns * (TileWidth + TileGap);
-    platform::GameObject& grid = AddObject(*parts.page, "Cases", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {width, 820}});
+    const int rows = static_cast<int>((catalogue.caseDB_.size() + TileColumns - 1) / TileColumns);
+    // The tiles and the scroll bar beside them, in the page less a margin above and below.
+    const platform::RectLayout listRect{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {width + 40, -2 * ListInset}};
+    Scroll& list = AddScrollView(*parts.page, "Cases", listRect, static_cast<float>(rows) * (TileHeight + TileGap));
+    platform::GameObject& grid = *list.content;
     // Grouped by type (cases, boxes, sticker packs, charm packs), in catalogue order within a type.
     std::vector<const CatalogueData::CaseInfo*> byType;
     for (const CatalogueData::CaseInfo& caseInfo : catalogue.caseDB_) byType.push_back(&caseInfo);
