@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.scriptPath, "Run the commands of this headless script file");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last drawn frame to this file");
     cli.add_flag("--check-content", options.checkContent, "Check the catalogue content and list every problem");
+    cli.add_option("--promo-list", options.promoListAddress,
+                   "Address of the promo-code list (http, https, or file:; default in content/settings.json)");
     cli.add_option("--export-art", options.exportArtDir, "Write every generated picture and review sheets as PNG files to this folder");
     try {
         cli.parse(argc, argv);

@@ -12,9 +12,9 @@ Services*& Installed() {
 
 Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*seed) : Random(); }
 
-HttpSettings MakeHttpSettings(bool offline) {
-    HttpSettings settings;
-    settings.internetReachable = !offline;
+HttpSettings MakeHttpSettings(const ServicesSettings& services) {
+    HttpSettings settings = services.http;
+    settings.internetReachable = !services.offline;
     return settings;
 }
 
@@ -24,7 +24,7 @@ Services::Services(const ServicesSettings& settings)
     : random(MakeRandom(settings.seed)),
       files(settings.dataDir, settings.resourcesDir),
       prefs(files.DataPath("prefs.json")),
-      http(MakeHttpSettings(settings.offline)),
+      http(MakeHttpSettings(settings)),
       analytics(files.DataPath("analytics.jsonl"), clock),
       adNetwork(settings.ads) {
     browser.SetLaunching(!settings.headless);

@@ -14,22 +14,22 @@ namespace {
 // the view moves its content up for a positive step: hence the minus.
 constexpr float WheelStep = -120;
 constexpr float BarWidth = 10;
+constexpr float BarInset = 16;
 
 }  // namespace
 
-Scroll& AddScrollView(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
-                      float contentHeight) {
-    platform::GameObject& viewport = AddObject(parent, std::move(name), rect);
+Scroll& AddScrollView(platform::GameObject& viewport, std::string contentName, float contentHeight) {
     viewport.AddComponent<platform::RectMask>();
     viewport.AddComponent<platform::Image>().color = platform::Color::Clear();
     platform::GameObject& content =
-        AddObject(viewport, "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, contentHeight}});
+        AddObject(viewport, std::move(contentName), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, contentHeight}});
     auto& scroll = viewport.AddComponent<Scroll>();
     scroll.viewport = &viewport;
     scroll.content = &content;
     scroll.scrollSensitivity = WheelStep;
     platform::Image& track =
-        AddPanel(viewport, "Bar", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {BarWidth, 0}}, Theme::Panel, BarWidth / 2);
+        AddPanel(viewport, "Bar", {{1, 0}, {1, 1}, {1, 0.5f}, {-BarInset, 0}, {BarWidth, -2 * BarInset}}, Theme::Panel,
+                 BarWidth / 2);
     track.raycastTarget = false;
     platform::Image& handle = AddPanel(track.Object(), "Handle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}},
                                        Theme::TextDim, BarWidth / 2);

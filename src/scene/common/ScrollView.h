@@ -1,7 +1,7 @@
 #pragma once
-// A vertical list that scrolls with the finger and the wheel: the named object is the viewport
-// (masked, and taking the pointer between entries) carrying the Scroll and a thin bar that shows
-// where the view is; its child "Content" is pinned to the viewport's top edge at full width.
+// Makes an object a vertical list that scrolls with the finger and the wheel: the object becomes
+// the viewport (masked, and taking the pointer between entries) carrying the Scroll and a thin bar
+// that shows where the view is; a new child, the content, is pinned to its top edge at full width.
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -10,7 +10,6 @@ class Scroll;
 
 namespace scene {
 
-Scroll& AddScrollView(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
-                      float contentHeight);
+Scroll& AddScrollView(platform::GameObject& viewport, std::string contentName, float contentHeight);
 
 }  // namespace scene

@@ -12,6 +12,7 @@
 #include "scene/common/PageArea.h"
 #include "scene/common/ScrollView.h"
 #include "scene/common/UiFactory.h"
+#include "platform/core/Scene.h"
 #include "ui/Scroll.h"
 
 namespace scene {
@@ -23,10 +24,10 @@ constexpr float TileHeight = 170;
 constexpr float TileGap = 12;
 constexpr float ListInset = 16;
 
-void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::CaseInfo& caseInfo,
+void AddCaseTile(platform::GameObject& grid, glm::vec2 origin, size_t index, const CatalogueData::CaseInfo& caseInfo,
                  const std::function<void(const std::string&)>& openCase) {
-    const float x = static_cast<float>(index % TileColumns) * (TileWidth + TileGap);
-    const float y = static_cast<float>(index / TileColumns) * (TileHeight + TileGap);
+    const float x = origin.x + static_cast<float>(index % TileColumns) * (TileWidth + TileGap);
+    const float y = origin.y + static_cast<float>(index / TileColumns) * (TileHeight + TileGap);
     const std::string name = caseInfo.name;
     platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(x, y, TileWidth, TileHeight), "",
                                        [openCase, name] { openCase(name); });
@@ -46,18 +47,18 @@ ShopPageParts BuildShopPage(platform::GameObject& pages, const CatalogueData& ca
                             std::function<void(const std::string&)> openCase) {
     ShopPageParts parts;
     parts.page = &AddObject(pages, "Shop", PageArea());
-    const float width = TileColumns * (TileWidth + TileGap);
+    const float width = TileColumns * (TileWidth + TileGap) - TileGap;
     const int rows = static_cast<int>((catalogue.caseDB_.size() + TileColumns - 1) / TileColumns);
-    // The tiles and the scroll bar beside them, in the page less a margin above and below.
-    const platform::RectLayout listRect{{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {width + 40, -2 * ListInset}};
-    Scroll& list = AddScrollView(*parts.page, "Cases", listRect, static_cast<float>(rows) * (TileHeight + TileGap));
-    platform::GameObject& grid = *list.content;
+    // The whole page scrolls; the tiles keep a margin above the first row and below the last.
+    const float height = static_cast<float>(rows) * (TileHeight + TileGap) - TileGap + 2 * ListInset;
+    platform::GameObject& grid = *AddScrollView(*parts.page, "Cases", height).content;
+    const glm::vec2 origin{(platform::Scene::CanvasWidth - width) / 2, ListInset};
     // Grouped by type (cases, boxes, sticker packs, charm packs), in catalogue order within a type.
     std::vector<const CatalogueData::CaseInfo*> byType;
     for (const CatalogueData::CaseInfo& caseInfo : catalogue.caseDB_) byType.push_back(&caseInfo);
     std::stable_sort(byType.begin(), byType.end(),
                      [](const auto* a, const auto* b) { return a->caseType < b->caseType; });
-    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, i, *byType[i], openCase);
+    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, origin, i, *byType[i], openCase);
     return parts;
 }
 
