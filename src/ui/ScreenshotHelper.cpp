@@ -20,7 +20,8 @@ std::string TwoDigits(int value) {
 
 void ScreenshotHelper::OnFrame() {
     const auto* input = GetScene() ? GetScene()->GetSystem<platform::PointerInput>() : nullptr;
-    if (input && input->KeyDown("T")) MakeScrenshot();
+    // A T typed into a text field is text, not the key.
+    if (input && input->KeyDown("T") && !input->FocusedField()) MakeScrenshot();
 }
 
 std::string ScreenshotHelper::FileName(const platform::Clock& clock) {

@@ -1,7 +1,8 @@
 #pragma once
 // The developer's screenshot key: T writes what the screen shows to
 // pathtofolder/screenshot_yyyyMMdd_HHmmss.png (local time), creating the folder if it is missing,
-// and logs where the file went. Two shots within one second share a name; the later one wins.
+// and logs where the file went; not while a text field has the keyboard. Two shots within one
+// second share a name; the later one wins.
 #include <filesystem>
 #include <string>
 

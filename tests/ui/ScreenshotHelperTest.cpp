@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
 #include "support/TempDir.h"
 #include "ui/ScreenshotHelper.h"
@@ -68,11 +69,19 @@ TEST_F(ScreenshotHelperTest, TwoShotsWithinOneSecondShareANameAndTheLaterWins) {
     EXPECT_EQ(platform::Files::ReadFile(helper.pathtofolder / "screenshot_20240501_120407.png"), "shot 2");
 }
 
-TEST_F(ScreenshotHelperTest, OtherKeysTakeNothing) {
+TEST_F(ScreenshotHelperTest, OtherKeysAndATTypedIntoATextFieldTakeNothing) {
     InstallScreen();
     input.QueueKey("Y");
     scene.Frame(1.0 / 60);
     EXPECT_EQ(shots, 0);
+    auto& field = scene.CreateObject("Field").AddComponent<platform::InputField>();
+    scene.Frame(1.0 / 60);
+    input.Focus(field);
+    PressT();
+    EXPECT_EQ(shots, 0);
+    input.ClearFocus();
+    PressT();
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(ScreenshotHelperTest, WithoutAScreenNothingIsWrittenAndTheLogSaysWhy) {
