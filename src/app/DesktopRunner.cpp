@@ -15,6 +15,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/Window.h"
+#include "app/WindowSize.h"
 #include "platform/widgets/PointerInput.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -156,7 +157,10 @@ int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err) 
     if (!options.scriptPath.empty() && !(script = LoadScript(options.scriptPath, err))) return 1;
     std::unique_ptr<platform::Window> window;
     try {
-        window = std::make_unique<platform::Window>();
+        platform::WindowSettings settings;
+        settings.minimumSize = MinimumWindowSize;
+        if (const auto size = ParseWindowSize(options.windowSize)) settings.size = *size;
+        window = std::make_unique<platform::Window>(settings);
     } catch (const std::runtime_error& error) {
         err << "brasklin-sim: " << error.what() << " (run with --headless to play without a window)\n";
         return 1;

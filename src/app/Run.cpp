@@ -3,6 +3,7 @@
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunOptions.h"
+#include "app/TerminalProgress.h"
 #include "art/ArtExport.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ContentValidator.h"
@@ -19,7 +20,11 @@ int ExportCatalogueArt(const RunOptions& options) {
         for (const std::string& error : errors) std::cerr << "brasklin-sim: " << error << '\n';
         return 1;
     }
-    return art::ExportArt(catalogue, options.exportArtDir, std::cout);
+    TerminalProgress progress(std::cerr, "art", TerminalProgress::StderrIsTerminal());
+    const int code = art::ExportArt(catalogue, options.exportArtDir, std::cout,
+                                    [&progress](size_t done, size_t total) { progress.Update(done, total); });
+    progress.Finish();
+    return code;
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ std::filesystem::path SpriteFilePath(std::string_view spriteName) {
     return path;
 }
 
-int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, std::ostream& log) {
+int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, std::ostream& log,
+              const ExportProgress& progress) {
     std::error_code error;
     std::filesystem::create_directories(dir / "sheets", error);
     if (error) {
@@ -123,7 +124,10 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
     std::sort(names.begin(), names.end());
     Sheets sheets;
     int written = 0, failures = 0;
+    size_t done = 0;
     for (const std::string& name : names) {
+        if (progress) progress(done, names.size());
+        ++done;
         const mainDBTypes::ArtDescriptor& descriptor = catalogue.art.at(name);
         std::optional<Canvas> picture = generator.Paint(name, descriptor);
         if (!picture) continue;  // meshes are not pictures
@@ -144,6 +148,7 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
         const Type type = static_cast<Type>(t);
         sheets.For("silhouettes", 192, 128).Add(PaintSilhouette(type, 256), EnumName(type));
     }
+    if (progress) progress(names.size(), names.size());
     failures += sheets.WriteAll(dir / "sheets", log);
     log << "art: wrote " << written << " pictures and " << sheets.Count() << " contact sheets to " << dir.string() << '\n';
     return failures == 0 && written > 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "art/BuiltInArt.h"
 
+#include "art/ActionIconPainter.h"
 #include "art/StatTrackPainter.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
     if (name == "art/transparent") return platform::PixelImage(4, 4);
     if (name == "art/stattrack") return PaintStatTrack().ToPixels();
     if (name == "art/glow") return Glow(128);
+    if (name.starts_with(ActionIconPrefix)) return PaintActionIcon(name.substr(ActionIconPrefix.size()));
     return std::nullopt;
 }
 

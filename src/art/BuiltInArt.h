@@ -1,6 +1,7 @@
 #pragma once
 // The few pictures the game needs that no catalogue record describes, under "art/": a fully
-// transparent one to blank a texture slot, the StatTrack counter's display and a soft glow.
+// transparent one to blank a texture slot, the StatTrack counter's display, a soft glow and the
+// glyphs of the inventory's actions.
 #include <optional>
 #include <string_view>
 

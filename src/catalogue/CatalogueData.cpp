@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "catalogue/ItemReference.h"
+
 const CatalogueData::ObjectInfo CatalogueData::emptyCollection{};
 const CatalogueData::ObjectInfo::Collection CatalogueData::emptyItem{};
 const CatalogueData::CaseInfo CatalogueData::emptyCase{};
@@ -65,6 +67,11 @@ const CatalogueData::ObjectInfo::Collection& CatalogueData::FindItem(int collect
 const CatalogueData::ObjectInfo::Collection& CatalogueData::FindItem(Collection_ collection,
                                                                      std::string_view name) const {
     return FindItem(static_cast<int>(collection), name);
+}
+
+const CatalogueData::ObjectInfo::Collection* CatalogueData::ItemAtReference(std::string_view reference) const {
+    const std::optional<ItemReference> parsed = reference.empty() ? std::nullopt : ParseItemReference(reference);
+    return parsed ? ItemAt(parsed->collection, parsed->position) : nullptr;
 }
 
 const CatalogueData::ObjectInfo::Collection* CatalogueData::ItemAt(int collection, int position) const {

@@ -44,6 +44,9 @@ struct CatalogueData : mainDBTypes {
     const ObjectInfo::Collection& FindItem(Collection_ collection, std::string_view name) const;
     // nullptr when either index is out of range.
     const ObjectInfo::Collection* ItemAt(int collection, int position) const;
+    // The item a sticker or charm slot's reference ("6/3") names; nullptr for an empty or malformed
+    // reference or one outside the catalogue.
+    const ObjectInfo::Collection* ItemAtReference(std::string_view reference) const;
     // First case of that name; the empty case when there is none.
     const CaseInfo& FindCase(std::string_view name) const;
     bool IsCaseName(std::string_view name) const;

@@ -2,7 +2,7 @@
 
 using ItemType = mainDBTypes::ItemType;
 
-AdditionActionSet AdditionActionsFor(const ItemData& entry, mainDBTypes::RarityGradation rarity) {
+AdditionActionSet AdditionActionsFor(const ItemData& entry, bool framedArcane) {
     AdditionActionSet shown{};
     auto show = [&shown](AdditionAction action) { shown[static_cast<size_t>(action)] = true; };
     // A NaN price fails the comparison too: nothing is sold for an unknown price.
@@ -21,7 +21,7 @@ AdditionActionSet AdditionActionsFor(const ItemData& entry, mainDBTypes::RarityG
             break;
         case ItemType::Weapon:
             show(AdditionAction::Use);
-            if (rarity != mainDBTypes::RarityGradation::Arcane) show(AdditionAction::Craft);
+            if (!framedArcane) show(AdditionAction::Craft);
             break;
         case ItemType::None:
             return shown;
@@ -29,4 +29,9 @@ AdditionActionSet AdditionActionsFor(const ItemData& entry, mainDBTypes::RarityG
     show(AdditionAction::Inspect);
     if (sellable) show(AdditionAction::Sell);
     return shown;
+}
+
+bool ColoursMatch(platform::Color a, platform::Color b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
 }

@@ -6,6 +6,7 @@
 
 #include "catalogue/CatalogueTypes.h"
 #include "catalogue/ItemData.h"
+#include "platform/widgets/Color.h"
 
 enum class AdditionAction { Charm, Inspect, Open, Craft, Sticker, Sell, Use };
 inline constexpr size_t AdditionActionCount = 7;
@@ -13,6 +14,9 @@ inline constexpr size_t AdditionActionCount = 7;
 // Indexed by AdditionAction.
 using AdditionActionSet = std::array<bool, AdditionActionCount>;
 
-// `rarity` is that of the entry's catalogue item: an Arcane weapon is already the top of the craft
-// ladder, so it offers no craft-up.
-AdditionActionSet AdditionActionsFor(const ItemData& entry, mainDBTypes::RarityGradation rarity);
+// `framedArcane`: the entry's cell shows the Arcane colour, the top of the craft ladder, so the
+// weapon offers no craft-up.
+AdditionActionSet AdditionActionsFor(const ItemData& entry, bool framedArcane);
+
+// Colours count as the same when the squared differences of their four channels sum below 1e-10.
+bool ColoursMatch(platform::Color a, platform::Color b);

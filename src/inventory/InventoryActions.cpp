@@ -4,17 +4,18 @@
 #include "ads/yads_inter.h"
 #include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
+#include "inventory/InventoryCallback.h"
 #include "inventory/InventoryEngine.h"
+#include "inventory/PanelPlacement.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
 
 namespace {
 
-// The panel's width on the canvas: with less room than this right of the finger it opens leftwards.
-constexpr float PanelReach = 500;
 constexpr int InterstitialEvery = 10;
 constexpr const char* CountKey = "countclick";
 
@@ -54,21 +55,24 @@ void InventoryEngine::PlaceAdditionPanel() {
     const platform::Scene* scene = GetScene();
     const platform::PointerInput* input = scene ? scene->GetSystem<platform::PointerInput>() : nullptr;
     const glm::vec2 centre{platform::Scene::CanvasWidth / 2, platform::Scene::CanvasHeight / 2};
-    // Canvas units rather than screen pixels, so a letterboxed screen places the panel at the finger.
+    // The rule runs on the canvas (2160 wide) rather than on screen pixels, so a letterboxed window
+    // still opens the panel at the finger.
     const glm::vec2 finger = input ? input->ScreenToCanvas(input->PointerPosition()) : centre;
-    const bool opensRight = platform::Scene::CanvasWidth - finger.x > PanelReach;
-    SetActive(additionPanel->Child(0), opensRight);
-    SetActive(additionPanel->Child(2), !opensRight);
-    additionPanel->rect.pivot = {opensRight ? 0.0f : 1.0f, 0.5f};
-    additionPanel->rect.anchoredPosition = finger - centre;
+    const PanelPlacement placement = PlacePanel(static_cast<int>(platform::Scene::CanvasWidth),
+                                                static_cast<int>(platform::Scene::CanvasHeight), finger);
+    SetActive(additionPanel->Child(0), placement.opensRight);
+    SetActive(additionPanel->Child(2), !placement.opensRight);
+    additionPanel->rect.pivot = placement.pivot;
+    additionPanel->rect.anchoredPosition = placement.localPosition;
 }
 
 void InventoryEngine::ShowAdditionActions(const ItemData& entry) {
-    const mainDB& catalogue = *mainDB::instance;
-    const auto rarity = entry.type == mainDBTypes::ItemType::Case
-                            ? mainDBTypes::RarityGradation::Common
-                            : catalogue.FindItem(entry.info.collection, entry.info.name).rarity;
-    const AdditionActionSet shown = AdditionActionsFor(entry, rarity);
+    // What the player sees on the cell decides: a frame in the Arcane colour offers no craft-up.
+    const auto* cell = targetNow ? targetNow->GetComponent<InventoryCallback>() : nullptr;
+    const bool framedArcane =
+        cell && cell->rarity &&
+        ColoursMatch(cell->rarity->color, mainDB::instance->RarityColorOf(mainDBTypes::RarityGradation::Arcane));
+    const AdditionActionSet shown = AdditionActionsFor(entry, framedArcane);
     for (size_t i = 0; i < AdditionActionCount; ++i) SetActive(additionPanelContent[i], shown[i]);
 }
 

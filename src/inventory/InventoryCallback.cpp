@@ -3,9 +3,7 @@
 #include "cases/AudioManager.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "catalogue/EntryIcon.h"
 #include "inventory/InventoryEngine.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -14,27 +12,35 @@ void InventoryCallback::OnMessage(std::string_view name, int argument) {
     if (name == "ScrollCellIndex") ScrollCellIndex(argument);
 }
 
-void InventoryCallback::OnCloned(const platform::CloneMap& map) {
-    nameText = map.Remap(nameText);
-    icon = map.Remap(icon);
-    rarityStrip = map.Remap(rarityStrip);
-}
-
 void InventoryCallback::OnPointerClick(const platform::PointerEventData&) {
     if (!InventoryEngine::instance || !InventoryEngine::instance->OpenAddition(&Object())) return;
     if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click2);
 }
 
+void InventoryCallback::CreateCase(const mainDBTypes::CaseInfo& caseInfo) {
+    const mainDB& catalogue = *mainDB::instance;
+    if (item) item->sprite = caseInfo.icon;
+    if (rarity)
+        rarity->color = catalogue.RarityColorOf(caseInfo.caseType == mainDBTypes::CaseType::Box
+                                                    ? mainDBTypes::RarityGradation::Silver
+                                                    : mainDBTypes::RarityGradation::Gold);
+    if (_name) _name->text = caseInfo.name;
+}
+
 void InventoryCallback::ScrollCellIndex(int index) {
     Object().SetName(std::to_string(index));
-    const auto& entries = PlayerData::instance->saveData.itemData;
-    if (index < 0 || static_cast<size_t>(index) >= entries.size()) return;
-    const ItemData& entry = entries[static_cast<size_t>(index)];
+    auto& save = PlayerData::instance->saveData;
+    if (index < 0 || static_cast<size_t>(index) >= save.itemData.size()) return;
+    ItemData& entry = save.itemData[static_cast<size_t>(index)];
     const mainDB& catalogue = *mainDB::instance;
-    if (nameText) nameText->text = entry.info.name;
-    if (icon) icon->sprite = EntryIcon(catalogue, entry);
-    if (!rarityStrip) return;
-    const bool isCase = entry.type == mainDBTypes::ItemType::Case;
-    rarityStrip->color = catalogue.RarityColorOf(isCase ? mainDBTypes::RarityGradation::Gold
-                                                        : catalogue.FindItem(entry.info.collection, entry.info.name).rarity);
+    HideBadges();
+    if (catalogue.IsCaseName(entry.info.name)) {
+        CreateCase(catalogue.FindCase(entry.info.name));
+        return;
+    }
+    if (entry.info.stickers.empty()) entry.info.stickers.assign(4, "");
+    if (entry.info.charm.empty()) entry.info.charm.assign(1, "");
+    CreateItem(catalogue.FindItem(entry.info.collection, entry.info.name), entry.info.stickers, entry.info.charm,
+               entry.info.stattrack);
+    if (use) use->SetActive(index == save.selectedWeapon);
 }

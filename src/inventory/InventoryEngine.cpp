@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/RecyclingListView.h"
+#include "ui/SwitchPages.h"
 
 InventoryEngine* InventoryEngine::instance = nullptr;
 
@@ -89,6 +90,14 @@ ItemData* InventoryEngine::GetItemData(const platform::GameObject* ref_) {
     return index ? GetItemData(*index) : nullptr;
 }
 
+std::optional<int> InventoryEngine::IndexOfEntry(const ItemData& entry) const {
+    const auto& entries = Entries();
+    // Compared as addresses without ordering pointers into unrelated objects.
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (&entries[i] == &entry) return static_cast<int>(i);
+    return std::nullopt;
+}
+
 std::optional<int> InventoryEngine::IndexOfCell(const platform::GameObject* cell) const {
     if (!cell) {
         platform::Log::Warning("No inventory cell given");
@@ -116,6 +125,7 @@ void InventoryEngine::ListChanged() {
 }
 
 void InventoryEngine::OnFirstFrame() {
+    if (pageSwitcher) pageSwitchSubscription = pageSwitcher->OnPageSwitched.Subscribe([this] { CloseSelect(); });
     RepairSavedEntries();
     if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr)
         source->Init(static_cast<int>(Entries().size()));

@@ -2,8 +2,9 @@
 // The player's inventory: saveData.itemData, where an entry's position is its inventory index.
 // Repairs the saved entries on the first frame, creates entries for items and cases with rolled
 // prices and patterns, removes them, finds the entry behind a cell, and keeps the inventory list
-// view's count in step with the list. Its action panel offers what fits a tapped entry (open a case,
-// inspect an item) and counts its openings for the general interstitial.
+// view's count in step with the list. Its action panel offers what fits a tapped entry and counts
+// its openings for the general interstitial; three actions enter a selection mode, in which a list
+// of candidate weapons replaces the inventory: the weapon for a sticker or a charm, or craft inputs.
 #include <array>
 #include <optional>
 #include <string>
@@ -13,12 +14,16 @@
 #include "catalogue/ItemData.h"
 #include "inventory/AdditionActions.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 
 namespace platform {
 class GameObject;
 class RecyclingListView;
+class Text;
 }  // namespace platform
+
+class SwitchPages;
 
 // One candidate of a selection mode (stickers, charms, crafting).
 struct InventorySelected {
@@ -45,6 +50,18 @@ public:
     platform::GameObject* additionPanel = nullptr;
     // The controls by AdditionAction; an action without a control is not offered.
     std::array<platform::GameObject*, AdditionActionCount> additionPanelContent{};
+    platform::Text* craftStatus = nullptr;  // "{0}/10"
+    // The inventory index of the sticker or charm being fitted.
+    int selectedFromInventory = -1;
+    // At most one selection mode is active.
+    bool isStickerSelected = false;
+    bool isCharmSelected = false;
+    bool isCraftActive = false;
+    // Shown in the sticker and charm modes, and in the craft mode.
+    platform::GameObject* stickerAdditionButton = nullptr;
+    platform::GameObject* craftAdditionUI = nullptr;
+    // The tabs: every page switch ends a selection mode.
+    SwitchPages* pageSwitcher = nullptr;
 
     // Creates an item entry and, unless fromSaves, appends it; returns a copy of the entry.
     ItemData CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price, const Strings& stickers,
@@ -56,6 +73,8 @@ public:
     // nullptr (and one log line) when the index or the cell's name denotes no entry.
     ItemData* GetItemData(int index);
     ItemData* GetItemData(const platform::GameObject* ref_);
+    // The index of an entry of the list itself (not of a copy); nullopt for anything else.
+    std::optional<int> IndexOfEntry(const ItemData& entry) const;
 
     // Opens the action panel next to the pointer for the entry the cell shows; false (nothing
     // changes) when the cell denotes no entry.
@@ -63,6 +82,19 @@ public:
     void CloseAddition();
     void OpenCase();
     void OverviewFromAdditionUI();
+    // Marks the panel's weapon as the one the shooting range uses.
+    void SelectWeaponForGame();
+    void SelectWeaponForSticker();
+    void SelectWeaponForCharm();
+    // Craft mode starts with the panel's weapon chosen (1/10).
+    void StartSelectWeaponForCraft();
+    // Builds the candidates of the mode just entered and shows them in place of the inventory.
+    void HideGO();
+    // Chooses or unchooses one craft candidate; an eleventh is refused.
+    void SelectWeaponForCraft(int invSelectedIndex);
+    // Ends any selection mode and shows the inventory again.
+    void CloseSelect();
+    bool IsSelecting() const { return isStickerSelected || isCharmSelected || isCraftActive; }
 
     static bool CheckGun(mainDBTypes::Type type);
     template <class Enum, class List>
@@ -85,6 +117,10 @@ private:
     void PlaceAdditionPanel();
     void ShowAdditionActions(const ItemData& entry);
     void CountAdditionOpening();
+    void EnterFittingMode(bool charm);
+    void ShowCraftStatus();
+    void SelectionListChanged();
 
     int countclick = 0;
+    platform::Subscription pageSwitchSubscription;
 };

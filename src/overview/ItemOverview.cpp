@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "catalogue/ItemReference.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "overview/StickersPosition.h"
@@ -26,17 +25,14 @@ void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// The catalogue record a sticker or charm slot names; nullptr for an empty slot, with one log line
-// when the slot names something the catalogue does not have.
-const mainDB::ObjectInfo::Collection* Referenced(const std::string& reference, std::string_view slot) {
+}  // namespace
+
+const mainDB::ObjectInfo::Collection* ItemOverview::Referenced(const std::string& reference, std::string_view slot) {
     if (reference.empty()) return nullptr;
-    const std::optional<ItemReference> parsed = ParseItemReference(reference);
-    const auto* record = parsed ? mainDB::instance->ItemAt(parsed->collection, parsed->position) : nullptr;
+    const auto* record = mainDB::instance->ItemAtReference(reference);
     if (!record) platform::Log::Warning(std::string(slot) + " names no catalogue item: " + reference);
     return record;
 }
-
-}  // namespace
 
 void ItemOverview::OnCreate() { instance = this; }
 
@@ -83,9 +79,25 @@ void ItemOverview::OpenOverview(const platform::GameObject* obj, bool isStickerS
     if (entry) OpenOverview(*entry, isStickerSelected, id, isCharmSelected);
 }
 
-void ItemOverview::OpenOverview(const ItemData& entry, bool, const std::string&, bool) {
+void ItemOverview::OpenOverview(const ItemData& entry, bool isStickerSelected, const std::string& id,
+                                bool isCharmSelected) {
+    const std::optional<int> index = InventoryEngine::instance ? InventoryEngine::instance->IndexOfEntry(entry)
+                                                               : std::nullopt;
+    itemIndex = index.value_or(-1);
     itemData = entry;
     OpenOverview(itemData.info, itemData.info.pattern);
+    if (isStickerSelected) {
+        SetActive(selectStickerButton, true);
+        SetActive(stickersMain, true);
+        stickerID = id;
+        SetFirstSticker();
+    }
+    if (isCharmSelected) {
+        SetActive(setCharm, true);
+        platform::Log::Info(id);
+        charmID = id;
+        SetCharm();
+    }
 }
 
 void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
@@ -102,29 +114,28 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
         platform::GameObject* label = patternO ? patternO->Child(1) : nullptr;
         if (auto* text = label ? label->GetComponent<platform::Text>() : nullptr) text->text = ComposePatternLabel(pattern);
     }
-    SetStickers(info);
-    SetCharm(info);
+    DrawStickers(info);
+    DrawCharm(info);
     SetModel(itemDBinfo.type, itemDBinfo.texture, false, itemDBinfo.pattern, pattern, info.stattrack, itemDBinfo.newUV);
     if (itemName) itemName->text = ComposeItemName(itemDBinfo.name, itemDBinfo.rarity, info.stattrack);
     if (collectionName) collectionName->text = ComposeCollectionLabel(itemDBinfo.collection);
 }
 
-void ItemOverview::SetStickers(const ItemInfo::Info& info) {
-    for (size_t i = 0; i < stickerIcon.size(); ++i) {
-        if (stickersMaterial[i]) stickersMaterial[i]->SetTexture(StickerArtProperty, transparentSprite);
-        if (stickerIcon[i]) stickerIcon[i]->color = {1, 1, 1, 0};
-        if (!fromInventrory || i >= info.stickers.size()) continue;
-        const auto* record = Referenced(info.stickers[i], "Sticker slot " + std::to_string(i));
-        if (!record) continue;
-        if (stickersMaterial[i]) stickersMaterial[i]->SetTexture(StickerArtProperty, record->texture);
-        if (stickerIcon[i]) {
-            stickerIcon[i]->sprite = record->texture;
-            stickerIcon[i]->color = {1, 1, 1, 1};
-        }
-    }
+void ItemOverview::DrawStickers(const ItemInfo::Info& info) {
+    for (size_t i = 0; i < stickerIcon.size(); ++i)
+        ShowStickerInSlot(i, fromInventrory && i < info.stickers.size() ? info.stickers[i] : std::string());
 }
 
-void ItemOverview::SetCharm(const ItemInfo::Info& info) {
+void ItemOverview::ShowStickerInSlot(size_t slot, const std::string& reference) {
+    const auto* record = Referenced(reference, "Sticker slot " + std::to_string(slot));
+    if (stickersMaterial[slot])
+        stickersMaterial[slot]->SetTexture(StickerArtProperty, record ? record->texture : transparentSprite);
+    if (!stickerIcon[slot]) return;
+    if (record) stickerIcon[slot]->sprite = record->texture;
+    stickerIcon[slot]->color = {1, 1, 1, record ? 1.0f : 0.0f};
+}
+
+void ItemOverview::DrawCharm(const ItemInfo::Info& info) {
     // A record without a charm slot reads as one empty slot.
     if (!fromInventrory || info.charm.empty()) return;
     const auto* record = Referenced(info.charm[0], "Charm slot");
@@ -188,6 +199,8 @@ void ItemOverview::PlaceSlots(const platform::GameObject& model) {
 
 void ItemOverview::CloseOverview() {
     fromInventrory = false;
+    // A confirmation can only follow an opening on an owned entry.
+    itemIndex = -1;
     SetActive(charmMain, false);
     SetActive(mainObj, false);
 }

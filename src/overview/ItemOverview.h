@@ -2,7 +2,9 @@
 // The full-screen inspection of one item: its 3D model wearing the item's skin with the pattern
 // overlay placed by the pattern number, the StatTrack counter, fitted stickers and charm, the name
 // line with StatTrack prefix and rarity, the collection line and background, and the rarity glow.
-// Registers itself as ItemOverview::instance when created.
+// Opened on an owned weapon in fitting mode, it previews a sticker in a chosen slot or a charm and,
+// on confirmation, writes it into the weapon's saved entry and removes the sticker or charm from
+// the inventory. Registers itself as ItemOverview::instance when created.
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "catalogue/ItemInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sprite.h"
+#include "platform/widgets/Color.h"
 
 namespace platform {
 class GameObject;
@@ -52,6 +55,9 @@ public:
     platform::MeshRenderer* charm = nullptr;
     platform::MeshCollider* charmCollider = nullptr;
     std::shared_ptr<platform::Material> charmMaterial;
+    // The slot controls of stickersMain (child i chooses slot i) show which slot is previewed.
+    platform::Color slotColour = platform::Color::White();
+    platform::Color chosenSlotColour = platform::Color::White();
     // True while an owned item from the inventory is shown: only then are its stickers and charm
     // drawn and the slots placed on the model.
     bool fromInventrory = false;
@@ -89,15 +95,41 @@ public:
     // Diagnostic: logs the name of every texture property of the skin material, one line each.
     void GPN() const;
 
+    // Sticker fitting: preview in slot 0, move the preview (restoring the slot it leaves), confirm.
+    void SetFirstSticker();
+    void SetSticker(int index);
+    void SaveStickerPosition();
+    // Charm fitting: hang the charm on the model, confirm.
+    void SetCharm();
+    void SaveCharm();
+    int PreviewedSlot() const { return prevStickerIndex; }
+
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    void SetStickers(const ItemInfo::Info& info);
-    void SetCharm(const ItemInfo::Info& info);
+    // The catalogue record a sticker or charm slot names; nullptr for an empty slot, with one log
+    // line when the slot names something the catalogue does not have.
+    static const mainDBTypes::ObjectInfo::Collection* Referenced(const std::string& reference, std::string_view slot);
+    void DrawStickers(const ItemInfo::Info& info);
+    void DrawCharm(const ItemInfo::Info& info);
+    void ShowStickerInSlot(size_t slot, const std::string& reference);
+    void ShowChosenSlot();
+    // The saved entry of the weapon shown, when it still is the one the overview opened on.
+    ItemData* StoredWeapon();
+    // True when the inventory entry at `index` is a sticker or charm (`kind`) other than the weapon
+    // shown: only such an entry may be used up by a confirmation.
+    bool IsFittedItemAt(int index, mainDBTypes::ItemType kind) const;
+    // Removes the fitted sticker or charm from the inventory, keeping itemIndex on the weapon.
+    void RemoveFittedItem();
     void DressModel(platform::GameObject& model, mainDBTypes::Type type, const platform::Sprite& texture,
                     bool stattrack, bool newUV);
     void PlaceSlots(const platform::GameObject& model);
 
     ItemData itemData;
+    // Its inventory index when it is an owned entry; -1 otherwise.
+    int itemIndex = -1;
+    int prevStickerIndex = 0;
+    std::string stickerID;
+    std::string charmID;
 };

@@ -7,6 +7,7 @@
 #include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
+#include "scene/craft/CraftFeature.h"
 #include "scene/devtools/DevToolsFeature.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/overview/OverviewFeature.h"
@@ -22,6 +23,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     SceneContext context = CreateSceneContext(scene, services, settings);
     // Each screen goes on its own layer, so the order here is only the order of the tabs.
     AddInventoryFeature(context);
+    AddCraftFeature(context);
     AddShopFeature(context);
     AddAccountFeature(context);
     AddSettingsFeature(context);

@@ -16,6 +16,7 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
 #include "market/StoreEngine.h"
@@ -85,6 +86,7 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.cases = &object.AddComponent<CaseLogic>();
     managers.account = &object.AddComponent<AccountEngine>();
     managers.inventory = &object.AddComponent<InventoryEngine>();
+    managers.craft = &object.AddComponent<CraftSystem>();
     managers.store = &object.AddComponent<StoreEngine>();
     managers.overview = &object.AddComponent<ItemOverview>();
     managers.interstitial = &object.AddComponent<yads_inter>();

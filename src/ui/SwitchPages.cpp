@@ -17,7 +17,7 @@ void SwitchPages::SwitchPage(int page) {
         return;
     }
     Hide(currentPage, 100.0f / 255, 10.0f / 255);
-    // FIXME: end the inventory's selection mode here once the selection modes exist.
+    OnPageSwitched.Raise();
     currentPage = page;
     Show(page);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace platform {
 class CanvasGroup;
@@ -19,6 +20,9 @@ public:
     std::vector<platform::Image*> buttons;
     Type type = Type::Pages;
     int currentPage = 0;
+    // Raised on every page switch, after the old page is hidden: the inventory ends its selection
+    // mode there.
+    platform::Event<> OnPageSwitched;
 
     void Switch(int index);
     void SwitchPage(int page);

@@ -7,6 +7,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "support/ShowcaseSave.h"
+#include "support/WorkshopSave.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -259,6 +260,98 @@ TEST(ScenarioTest, TheShopScrollsByWheelAndByDragToItsLastCase) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(TextOf(run.Json(3)), Upper(TextOf(*last))) << "the last tile, tapped, opened its case";
     EXPECT_EQ(ContentPosition(run.Json(4)), 646 - 120);
+}
+
+// How many saved entries carry this name.
+size_t CountNamed(const nlohmann::json& save, const std::string& name) {
+    return static_cast<size_t>(std::count_if(save["itemData"].begin(), save["itemData"].end(),
+                                             [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
+}
+
+const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
+    for (const nlohmann::json& component : object["components"])
+        if (component["type"] == type) return &component;
+    return nullptr;
+}
+
+TEST(ScenarioTest, AStickerFittedInTheThirdSlotEndsAsItsReferenceOnTheSavedWeapon) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("fit_a_sticker.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    // Every weapon is offered, the knife, the charm and the cases are not.
+    EXPECT_EQ((*ComponentOf(run.Json(0), "RecyclingListView"))["totalCount"], 13);
+    const nlohmann::json slots = run.Json(1);
+    const std::string sticker = CatalogueSprite(8, 7, "texture");
+    EXPECT_EQ(MaterialOf(slots["children"][2])["textures"]["Base_Map"]["sprite"], sticker);
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(CountNamed(save, "Sticker \"Bracket Ghost\""), 0u) << "the sticker is used up";
+    ASSERT_EQ(save["itemData"].size(), testsupport::WorkshopSave().itemData.size() - 1);
+    const nlohmann::json& rifle = save["itemData"][testsupport::WorkshopRifle - 1];
+    EXPECT_EQ(rifle["info"]["name"], "AKR \"Willow Facet\"");
+    EXPECT_EQ(rifle["info"]["stickers"], nlohmann::json::parse(R"(["8/7", "", "8/7", ""])"));
+}
+
+TEST(ScenarioTest, ACharmHungOnAWeaponEndsAsItsReferenceAndTheCellShowsIt) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("fit_a_charm.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    const nlohmann::json charm = run.Json(0);
+    EXPECT_TRUE(charm["active"].get<bool>()) << "the charm previews on the weapon";
+    EXPECT_EQ(MaterialOf(charm["children"][1])["textures"]["_MainTex"]["sprite"], CatalogueSprite(10, 8, "texture"));
+    const nlohmann::json cell = run.Json(1);
+    const nlohmann::json* cellCharm = ChildNamed(cell, {"Charm"});
+    ASSERT_NE(cellCharm, nullptr);
+    EXPECT_TRUE((*cellCharm)["active"].get<bool>());
+    EXPECT_EQ((*cellCharm)["components"][0]["sprite"], CatalogueSprite(10, 8, "icon"));
+    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(CountNamed(save, "Charm \"Lucky Tinsel\""), 0u);
+    const nlohmann::json& weapon = save["itemData"][testsupport::WorkshopFirstCommon - 1];
+    EXPECT_EQ(weapon["info"]["name"], "M40 \"Hearth Lattice\"");
+    EXPECT_EQ(weapon["info"]["charm"], nlohmann::json::parse(R"(["10/8"])"));
+}
+
+TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const nlohmann::json panel = run.Json(0);
+    EXPECT_EQ(TextOf(*ChildNamed(panel, {"Status"})), "10/10");
+    const std::string odds = TextOf(*ChildNamed(panel, {"Odds"}));
+    for (const char* result : {"M4 \"Willow Murmur\"", "M4 \"Fernlight Crest\"", "MP5 \"Acorn Socket\""})
+        EXPECT_NE(odds.find(std::string(result) + "</color>  33.33%"), std::string::npos) << odds;
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the result is shown";
+    const nlohmann::json save = run.Json(2);
+    const size_t before = testsupport::WorkshopSave().itemData.size();
+    ASSERT_EQ(save["itemData"].size(), before - 10 + 1);
+    for (const char* input : {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""})
+        EXPECT_EQ(CountNamed(save, input), 0u) << input;
+    EXPECT_EQ(CountNamed(save, "AKR12 \"Clutch Circuit\""), 1u) << "the unchosen weapons stay";
+    const nlohmann::json& made = save["itemData"].back();
+    EXPECT_EQ(made["info"]["collection"], 0);
+    EXPECT_FALSE(made["info"]["stattrack"].get<bool>());
+    EXPECT_NE(odds.find(made["info"]["name"].get<std::string>()), std::string::npos);
+    EXPECT_EQ(run.Json(3)["craft"], 1);
+}
+
+TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestart) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("range_weapon.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
+    EXPECT_FALSE(run.Json(1)["active"].get<bool>());
+    const ScenarioRun again = RunScenario("range_weapon_after_restart.script", dir.Path());
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_TRUE(again.Json(0)["active"].get<bool>());
+    EXPECT_EQ(again.Json(1)["selectedWeapon"], 4);
 }
 
 // The shipped list's welcome code is valid from 2026 through 2030.

@@ -61,6 +61,20 @@ TEST(ArtExportTest, WritesEveryPictureAndTheSheets) {
     EXPECT_NE(log.str().find("wrote 7 pictures"), std::string::npos) << log.str();
 }
 
+TEST(ArtExportTest, ReportsProgressUpToTheWhole) {
+    testsupport::TempDir dir;
+    std::ostringstream log;
+    std::vector<std::pair<size_t, size_t>> reports;
+    const CatalogueData catalogue = SmallCatalogue();
+    ASSERT_EQ(art::ExportArt(catalogue, dir.Path(), log,
+                             [&reports](size_t done, size_t total) { reports.emplace_back(done, total); }),
+              0);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().first, 0u);
+    EXPECT_EQ(reports.back(), std::make_pair(catalogue.art.size(), catalogue.art.size()));
+    for (size_t i = 1; i < reports.size(); ++i) EXPECT_GE(reports[i].first, reports[i - 1].first);
+}
+
 TEST(ArtExportTest, FailsWhenTheFolderCannotBeMade) {
     testsupport::TempDir dir;
     std::ofstream(dir / "taken") << "a file where the folder should go";

@@ -5,7 +5,6 @@
 #include "inventory/AdditionActions.h"
 
 using ItemType = mainDBTypes::ItemType;
-using Rarity = mainDBTypes::RarityGradation;
 using A = AdditionAction;
 
 namespace {
@@ -23,26 +22,44 @@ TEST(AdditionActionsTest, EachKindOffersOnlyTheActionsThatFitIt) {
         const char* what;
         ItemType type;
         double price;
-        Rarity rarity;
+        bool framedArcane;
         AdditionActionSet expected;
     };
     const Case cases[] = {
-        {"case", ItemType::Case, 0, Rarity::Common, Only({A::Open})},
-        {"case with a price", ItemType::Case, 12, Rarity::Common, Only({A::Open})},
-        {"knife", ItemType::Knife, 40, Rarity::Epic, Only({A::Sell, A::Inspect})},
-        {"knife at price 0", ItemType::Knife, 0, Rarity::Epic, Only({A::Inspect})},
-        {"sticker", ItemType::Sticker, 2, Rarity::Rare, Only({A::Sell, A::Sticker, A::Inspect})},
-        {"charm", ItemType::Charm, 3, Rarity::Rare, Only({A::Sell, A::Charm, A::Inspect})},
-        {"charm at price 0", ItemType::Charm, 0, Rarity::Rare, Only({A::Charm, A::Inspect})},
-        {"weapon", ItemType::Weapon, 10, Rarity::Common, Only({A::Sell, A::Inspect, A::Use, A::Craft})},
-        {"arcane weapon", ItemType::Weapon, 10, Rarity::Arcane, Only({A::Sell, A::Inspect, A::Use})},
-        {"weapon with an unknown price", ItemType::Weapon, std::nan(""), Rarity::Legendary,
+        {"case", ItemType::Case, 0, false, Only({A::Open})},
+        {"case with a price", ItemType::Case, 12, false, Only({A::Open})},
+        {"knife", ItemType::Knife, 40, false, Only({A::Sell, A::Inspect})},
+        {"knife at price 0", ItemType::Knife, 0, false, Only({A::Inspect})},
+        {"sticker", ItemType::Sticker, 2, false, Only({A::Sell, A::Sticker, A::Inspect})},
+        {"charm", ItemType::Charm, 3, false, Only({A::Sell, A::Charm, A::Inspect})},
+        {"charm at price 0", ItemType::Charm, 0, false, Only({A::Charm, A::Inspect})},
+        {"weapon", ItemType::Weapon, 10, false, Only({A::Sell, A::Inspect, A::Use, A::Craft})},
+        {"weapon at price 0", ItemType::Weapon, 0, false, Only({A::Inspect, A::Use, A::Craft})},
+        {"knife framed in the Arcane colour", ItemType::Knife, 40, true, Only({A::Sell, A::Inspect})},
+        {"weapon framed in the Arcane colour", ItemType::Weapon, 10, true, Only({A::Sell, A::Inspect, A::Use})},
+        {"weapon with an unknown price", ItemType::Weapon, std::nan(""), false,
          Only({A::Inspect, A::Use, A::Craft})},
-        {"unclassified entry", ItemType::None, 10, Rarity::Common, Only({})},
+        {"unclassified entry", ItemType::None, 10, false, Only({})},
     };
     for (const Case& c : cases) {
         ItemData entry("x", mainDBTypes::Collection_::Fable, c.price, {}, {}, 0, false);
         entry.type = c.type;
-        EXPECT_EQ(AdditionActionsFor(entry, c.rarity), c.expected) << c.what;
+        EXPECT_EQ(AdditionActionsFor(entry, c.framedArcane), c.expected) << c.what;
     }
+}
+
+TEST(AdditionActionsTest, ColoursMatchWithinTheSmallTolerance) {
+    const platform::Color arcane = platform::Color::FromBytes(232, 70, 60);
+    struct Case {
+        platform::Color other;
+        bool same;
+    };
+    const Case cases[] = {
+        {arcane, true},
+        {{arcane.r + 5e-6f, arcane.g, arcane.b, arcane.a}, true},  // 2.5e-11 apart
+        {{arcane.r + 2e-5f, arcane.g, arcane.b, arcane.a}, false},  // 4e-10 apart
+        {{arcane.r, arcane.g, arcane.b, 0.5f}, false},  // alpha counts too
+        {platform::Color::FromBytes(238, 173, 62), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColoursMatch(arcane, c.other), c.same) << c.other.r << " " << c.other.a;
 }

@@ -22,7 +22,8 @@ const std::set<std::string> ComposedKeys = {"lastPrize", "totalClicks", "EnemyDe
 
 const std::set<std::string> CodeKeys = {"Loading", "Watch",   "lastPrize", "totalClicks", "EnemyDefeat",
                                         "BombsPlanted", "password", "Buy", "Sold",        "status1",
-                                        "status3", "status4", "status5", "status6",     ""};
+                                        "status3", "status4", "status5", "status6",     "",
+                                        "CraftNothing", "CraftNothingRow", "CraftChooseTen"};
 
 std::vector<std::pair<std::string, std::string>> ReadItems(const std::string& language) {
     std::ifstream file(std::filesystem::path(BRASKLIN_CONTENT_DIR) / "Languages" / language, std::ios::binary);

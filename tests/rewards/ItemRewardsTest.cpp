@@ -10,8 +10,7 @@
 #include "rewards/yads_rew_daggers.h"
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_stickers.h"
-#include "scene/GameScene.h"
-#include "support/TempDir.h"
+#include "support/RealGameScene.h"
 
 namespace {
 
@@ -34,38 +33,24 @@ TEST(NamedRewardDraw, EachTableGivesItsRareRewardJustBelowItsThreshold) {
     for (const DrawCase& c : cases) EXPECT_EQ(PickNamedReward(*c.table, c.r).name, c.granted) << "r = " << c.r;
 }
 
-// The real game scene with the item placements added, their ads watched through the simulated network.
+// The real game scene, whose item ads are watched through the simulated network.
 struct ItemRewardsTest : ::testing::Test {
-    testsupport::TempDir dir;
-    platform::Services services{[this] {
-        platform::ServicesSettings settings;
-        settings.dataDir = dir.Path();
-        settings.resourcesDir = BRASKLIN_CONTENT_DIR;
-        settings.seed = 3;
-        settings.headless = true;
-        return settings;
-    }()};
-    platform::Scene scene;
+    testsupport::RealGameScene game;
 
     template <class Placement>
     Placement& Build() {
-        platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true, {}});
-        Placement& placement = scene.Find("Managers")->AddComponent<Placement>();
-        placement.adUnitIdAndroid = "item-reward-unit";
-        scene.Load();
         Run(1.2);
-        return placement;
+        return *game.scene.Find("Managers")->GetComponent<Placement>();
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            scene.Frame(1.0 / 60);
-            services.Update(scene.Time());
+            game.Frames();
+            game.services.Update(game.scene.Time());
         }
     }
     void Watch(RewardedPlacement& placement, int draw) {
         ASSERT_TRUE(placement.HasRewardedAd());
-        services.random.Script({draw});
+        game.services.random.Script({draw});
         placement.ShowRewardedAd();
         Run(6);
     }
@@ -81,7 +66,7 @@ TEST_F(ItemRewardsTest, AWatchedItemAdAddsTheDrawnItemAndShowsIt) {
     EXPECT_FALSE(Inventory()[0].info.stattrack);
     EXPECT_GT(Inventory()[0].price, 0);
     EXPECT_TRUE(OverviewShown());
-    EXPECT_EQ(services.random.ScriptedLeft(), 0u);
+    EXPECT_EQ(game.services.random.ScriptedLeft(), 0u);
 }
 
 TEST_F(ItemRewardsTest, TheRareDaggerIsFoundDespiteItsMissingSpace) {
@@ -103,7 +88,7 @@ TEST_F(ItemRewardsTest, AnAdClosedEarlyGrantsNoItem) {
     auto& stickers = Build<yads_rew_stickers>();
     stickers.ShowRewardedAd();
     Run(1);
-    services.adNetwork.CloseCurrent();
+    game.services.adNetwork.CloseCurrent();
     Run(1);
     EXPECT_TRUE(Inventory().empty());
 }

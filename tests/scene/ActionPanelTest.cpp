@@ -3,6 +3,9 @@
 #include "ads/yads_inter.h"
 #include "inventory/InventoryCallback.h"
 #include "platform/widgets/Button.h"
+#include "art/BuiltInArt.h"
+#include "localization/LocalizedText.h"
+#include "platform/widgets/Image.h"
 #include "scene/inventory/ActionPanel.h"
 #include "scene/inventory/InventoryPage.h"
 #include "support/CaseScreenScene.h"
@@ -154,6 +157,32 @@ TEST_F(ActionPanelTest, ThePanelOpensTowardsTheRoomBesideTheFinger) {
         EXPECT_EQ(panel.panel->rect.anchoredPosition, c.finger - glm::vec2(1080, 540)) << c.finger.x;
         screen.inventory->CloseAddition();
     }
+}
+
+TEST_F(ActionPanelTest, EveryActionShowsAGlyphAndALabelAndTheOfferedOnesStackWithoutHoles) {
+    for (GameObject* control : panel.content) {
+        ASSERT_NE(control, nullptr);
+        const auto* icon = control->ChildNamed("Icon")->GetComponent<platform::Image>();
+        EXPECT_TRUE(art::MakeBuiltInArt(icon->sprite.name).has_value()) << control->Name() << ": " << icon->sprite.name;
+        const auto* label = control->ChildNamed("Label")->GetComponent<LocalizedText>();
+        ASSERT_NE(label, nullptr) << control->Name();
+        EXPECT_FALSE(label->Key().empty()) << control->Name();
+    }
+    // A weapon: sell, inspect and use. The test catalogue paints every rarity white, so its frame
+    // shows the Arcane colour too and it offers no craft-up.
+    Tap(Cell(0));
+    float nextTop = 0;
+    int shown = 0;
+    for (size_t i = 0; i < panel.content[0]->Parent()->ChildCount(); ++i) {
+        const GameObject& control = *panel.content[0]->Parent()->Child(i);
+        if (!control.IsActiveSelf()) continue;
+        EXPECT_EQ(control.rect.anchoredPosition.y, nextTop) << control.Name();
+        nextTop -= control.rect.sizeDelta.y + 12;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_TRUE(Shown(AdditionAction::Sell));
+    EXPECT_FALSE(Shown(AdditionAction::Craft));
 }
 
 }  // namespace

@@ -8,39 +8,19 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PointerInput.h"
-#include "scene/GameScene.h"
 #include "scene/ads/AnalyticsEvents.h"
-#include "support/TempDir.h"
+#include "support/RealGameScene.h"
 
 namespace {
 
 struct AnalyticsWiringTest : ::testing::Test {
-    testsupport::TempDir dir;
-    platform::Services services{[this] {
-        platform::ServicesSettings settings;
-        settings.dataDir = dir.Path();
-        settings.resourcesDir = BRASKLIN_CONTENT_DIR;
-        settings.seed = 3;
-        settings.headless = true;
-        return settings;
-    }()};
-    platform::Scene scene;
+    testsupport::RealGameScene game;
+    platform::Scene& scene = game.scene;
 
-    void SetUp() override {
-        platform::Services::Install(&services);
-        platform::Log::ClearRecent();
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true, {}});
-        scene.Load();
-        scene.Frame(1.0 / 60);
-    }
-    void Tap(const char* path) {
-        auto* input = scene.GetSystem<platform::PointerInput>();
-        ASSERT_TRUE(input->TapObject(*scene.Find(path))) << path;
-        scene.Frame(1.0 / 60);
-    }
+    void Tap(const char* path) { game.Tap(path); }
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
-        std::istringstream text(platform::Files::ReadFile(services.analytics.FilePath()).value_or(""));
+        std::istringstream text(platform::Files::ReadFile(game.services.analytics.FilePath()).value_or(""));
         for (std::string line; std::getline(text, line);) names.push_back(nlohmann::json::parse(line)["event"]);
         return names;
     }
@@ -66,7 +46,7 @@ TEST_F(AnalyticsWiringTest, TurnedOffOnTheSettingsPageNothingIsReportedAndTheCho
     EXPECT_FALSE(scene.Find("Canvas/Pages/Settings/Card/Analytics/Check")->IsActiveSelf());
     Tap("Canvas/TabBar/Shop");
     EXPECT_EQ(Events(), std::vector<std::string>{"tab_settings"}) << "only the event before the switch";
-    EXPECT_EQ(services.prefs.GetInt(SendAnalyticsEvent::PreferenceKey, 1), 0);
+    EXPECT_EQ(game.services.prefs.GetInt(SendAnalyticsEvent::PreferenceKey, 1), 0);
     EXPECT_FALSE(SendAnalyticsEvent::IsOn());
 }
 

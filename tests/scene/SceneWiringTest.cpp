@@ -100,6 +100,22 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
 
     ShowEachCaseType();
 
+    // A sticker's fitting: the weapon list with the bar showing the sticker, then the overview.
+    const auto& records = mainDB::instance->mainDB_[static_cast<size_t>(mainDBTypes::Collection_::Competitive)].collection;
+    const auto sticker = std::find_if(records.begin(), records.end(),
+                                      [](const auto& record) { return record.type == mainDBTypes::Type::Sticker; });
+    ASSERT_NE(sticker, records.end());
+    inventory.CreateItem(*sticker, -1, std::nullopt, false, std::nullopt, 0, false);
+    game.Frames(2);
+    game.Tap("Canvas/Pages/Inventory/Scroll/Viewport/Content/2");
+    game.Tap("Canvas/ActionPanel/Panel/Content/Sticker");
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "weapons for a sticker shown: " << fault;
+    game.Tap("Canvas/Pages/Inventory/SelectScroll/Viewport/Content/0");
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "sticker fitting shown: " << fault;
+    ItemOverview::instance->CloseOverview();
+
     ItemInfo::Info info;
     info.name = item.name;
     ItemOverview::instance->OpenOverview(info, 5);

@@ -88,3 +88,13 @@ TEST(TabHighlightTest, TheMarkerFollowsTheCurrentTab) {
     scene.Frame(1.0 / 60);
     EXPECT_FALSE(highlight.marker->IsActiveSelf());
 }
+
+TEST_F(SwitchPagesTest, EveryPageSwitchIsAnnouncedButARefusedOneIsNot) {
+    int switches = 0;
+    const platform::Subscription subscription = tabs->OnPageSwitched.Subscribe([&switches] { ++switches; });
+    tabs->Switch(1);
+    tabs->Switch(1);  // the shown page again: still a switch, so a selection mode ends
+    EXPECT_EQ(switches, 2);
+    tabs->Switch(7);
+    EXPECT_EQ(switches, 2);
+}

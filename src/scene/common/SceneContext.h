@@ -21,6 +21,7 @@ struct Services;
 class AccountEngine;
 class AdOverlay;
 class CaseLogic;
+class CraftSystem;
 class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
@@ -55,6 +56,7 @@ struct SceneManagers {
     CaseLogic* cases = nullptr;
     AccountEngine* account = nullptr;
     InventoryEngine* inventory = nullptr;
+    CraftSystem* craft = nullptr;
     StoreEngine* store = nullptr;
     ItemOverview* overview = nullptr;
     yads_inter* interstitial = nullptr;

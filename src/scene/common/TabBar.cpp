@@ -1,5 +1,6 @@
 #include "scene/common/TabBar.h"
 
+#include "inventory/InventoryEngine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -43,7 +44,10 @@ platform::GameObject& BuildTabBar(platform::GameObject& canvas, const std::vecto
 }
 
 void AddTabBar(SceneContext& context) {
-    context.layers.Place(Layer::Bars, BuildTabBar(context.Canvas(), context.tabPages));
+    platform::GameObject& bar = BuildTabBar(context.Canvas(), context.tabPages);
+    context.layers.Place(Layer::Bars, bar);
+    // Every page switch ends the inventory's selection mode.
+    context.managers.inventory->pageSwitcher = bar.GetComponent<SwitchPages>();
 }
 
 }  // namespace scene

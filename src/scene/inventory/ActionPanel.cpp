@@ -4,16 +4,33 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "scene/common/UiFactory.h"
+#include "ui/StackActiveChildren.h"
 
 namespace scene {
 namespace {
 
 constexpr float PanelWidth = 460;
-constexpr float PanelHeight = 150;
-constexpr float PointerSize = 36;
-constexpr float ActionHeight = 100;
+constexpr float PanelMargin = 24;
+constexpr float PointerSize = 44;
+constexpr float ActionHeight = 88;
+constexpr float ActionGap = 12;
+constexpr float IconSize = 56;
 
 constexpr size_t Slot(AdditionAction action) { return static_cast<size_t>(action); }
+
+// One action: its glyph at the left, its name beside it.
+platform::GameObject& AddAction(platform::GameObject& content, std::string name, Key label, std::string icon,
+                                platform::Color color = Theme::PanelRaised) {
+    platform::GameObject& control =
+        AddButton(content, std::move(name), At(0, 0, PanelWidth - 2 * PanelMargin, ActionHeight), std::move(label),
+                  nullptr, color)
+            .Object();
+    AddImage(control, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {IconSize, IconSize}}, std::move(icon));
+    platform::GameObject& text = *control.ChildNamed("Label");
+    text.rect = {{0, 0}, {1, 1}, {0, 0.5f}, {20 + IconSize + 20, 0}, {-(20 + IconSize + 20) - 16, 0}};
+    text.GetComponent<platform::Text>()->alignment = platform::TextAlignment::MiddleLeft;
+    return control;
+}
 
 }  // namespace
 
@@ -22,18 +39,32 @@ ActionPanelParts BuildActionPanel(platform::GameObject& canvas) {
     parts.closeButton = &AddButton(canvas, "ActionPanel", Fill(), "", nullptr, platform::Color::Clear());
     parts.parent = &parts.closeButton->Object();
     // The engine moves the panel to the finger and flips its pivot; anchored at the layer's centre.
-    platform::GameObject& panel = AddPanel(*parts.parent, "Panel", At(0, 0, PanelWidth, PanelHeight)).Object();
+    platform::GameObject& panel = AddPanel(*parts.parent, "Panel", At(0, 0, PanelWidth, 150)).Object();
     parts.panel = &panel;
-    AddPanel(panel, "PointerRight", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {PointerSize, PointerSize}},
-             Theme::PanelRaised, 6);
-    platform::GameObject& content = AddObject(panel, "Content", Fill(24));
-    AddPanel(panel, "PointerLeft", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {PointerSize, PointerSize}},
-             Theme::PanelRaised, 6);
-    // An entry offers either opening (a case) or inspecting (an item), so both share the one slot.
-    const platform::RectLayout slot = At(0, 0, PanelWidth - 48, ActionHeight);
-    parts.content[Slot(AdditionAction::Open)] =
-        &AddButton(content, "Open", slot, Key{"Open"}, nullptr, Theme::AccentDark).Object();
-    parts.content[Slot(AdditionAction::Inspect)] = &AddButton(content, "Inspect", slot, Key{"Inspect"}, nullptr).Object();
+    // Child 0 points left at a finger the panel opens rightwards from; child 2 the other way.
+    AddImage(panel, "PointerRight", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {4, 0}, {PointerSize, PointerSize}},
+             "art/action/pointer-left")
+        .color = Theme::Panel;
+    platform::GameObject& content = AddObject(panel, "Content", Fill(PanelMargin));
+    AddImage(panel, "PointerLeft", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-4, 0}, {PointerSize, PointerSize}},
+             "art/action/pointer-right")
+        .color = Theme::Panel;
+    auto& stack = content.AddComponent<ui::StackActiveChildren>();
+    stack.gap = ActionGap;
+    stack.resized = &panel;
+    stack.margin = 2 * PanelMargin;
+    // In the order the player reads them: the entry's own action first, selling last.
+    auto add = [&](AdditionAction action, const char* name, const char* key, const char* icon,
+                   platform::Color color = Theme::PanelRaised) {
+        parts.content[Slot(action)] = &AddAction(content, name, Key{key}, std::string("art/action/") + icon, color);
+    };
+    add(AdditionAction::Open, "Open", "Open", "open", Theme::AccentDark);
+    add(AdditionAction::Sticker, "Sticker", "ActionSticker", "sticker", Theme::AccentDark);
+    add(AdditionAction::Charm, "Charm", "ActionCharm", "charm", Theme::AccentDark);
+    add(AdditionAction::Inspect, "Inspect", "Inspect", "inspect");
+    add(AdditionAction::Use, "Use", "ActionUse", "use");
+    add(AdditionAction::Craft, "Craft", "ActionCraft", "craft");
+    add(AdditionAction::Sell, "Sell", "ActionSell", "sell");
     parts.parent->SetActive(false);
     return parts;
 }
@@ -46,6 +77,13 @@ void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) 
     OnClick(parts.parent, [engine] { engine->CloseAddition(); });
     OnClick(parts.content[Slot(AdditionAction::Open)], [engine] { engine->OpenCase(); });
     OnClick(parts.content[Slot(AdditionAction::Inspect)], [engine] { engine->OverviewFromAdditionUI(); });
+    OnClick(parts.content[Slot(AdditionAction::Sticker)], [engine] { engine->SelectWeaponForSticker(); });
+    OnClick(parts.content[Slot(AdditionAction::Charm)], [engine] { engine->SelectWeaponForCharm(); });
+    OnClick(parts.content[Slot(AdditionAction::Use)], [engine] { engine->SelectWeaponForGame(); });
+    OnClick(parts.content[Slot(AdditionAction::Craft)], [engine] { engine->StartSelectWeaponForCraft(); });
+    // FIXME: selling opens the market screen for the entry (StoreEngine::OpenMarketFromInventory, built
+    // with the market screen); until that screen exists the control only closes the panel.
+    OnClick(parts.content[Slot(AdditionAction::Sell)], [engine] { engine->CloseAddition(); });
 }
 
 }  // namespace scene

@@ -18,7 +18,7 @@ namespace scene {
 struct ActionPanelParts {
     platform::GameObject* parent = nullptr;
     platform::GameObject* panel = nullptr;
-    // By AdditionAction; nullptr for an action the panel has no control for yet.
+    // By AdditionAction.
     std::array<platform::GameObject*, AdditionActionCount> content{};
     platform::Button* closeButton = nullptr;  // the layer around the panel
 };

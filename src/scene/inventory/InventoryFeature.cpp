@@ -5,6 +5,7 @@
 #include "scene/common/SceneContext.h"
 #include "scene/inventory/ActionPanel.h"
 #include "scene/inventory/InventoryPage.h"
+#include "scene/inventory/SelectionList.h"
 #include "ui/Closable.h"
 
 namespace scene {
@@ -15,6 +16,10 @@ void AddInventoryFeature(SceneContext& context) {
     context.tabPages.push_back(page.page);
     inventory.inventory = page.page;
     inventory.scroll = page.scroll;
+    const SelectionListParts selection = BuildSelectionList(*page.page);
+    // Escape ends the selection mode as the bar's cancel control does.
+    selection.fittingBar->AddComponent<Closable>(selection.cancelButton);
+    WireSelectionList(inventory, selection);
 
     const ActionPanelParts actionPanel = BuildActionPanel(context.Canvas());
     context.layers.Place(Layer::Menus, *actionPanel.parent);

@@ -7,28 +7,22 @@
 #include "platform/widgets/RecyclingListView.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "scene/inventory/ItemCellParts.h"
 
 namespace scene {
 namespace {
 
 constexpr int Columns = 7;
-constexpr float CellWidth = 270;
-constexpr float CellHeight = 300;
 constexpr float Gap = 24;
 constexpr float ScrollInset = 30;
 
-// The cell the list source copies: a raised card with the rarity strip, the picture and the name.
+// The cell the list source copies: a raised card with the entry's picture, name and markers.
 platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
     platform::GameObject& cell = AddPanel(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight),
                                           Theme::PanelRaised, 16)
                                      .Object();
     AddPressFeedback(cell);
-    auto& binder = cell.AddComponent<InventoryCallback>();
-    binder.rarityStrip = &AddPanel(cell, "Rarity", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10}}, Theme::Accent, 5);
-    binder.rarityStrip->raycastTarget = false;
-    binder.icon = &AddImage(cell, "Icon", At(0, 30, CellWidth - 40, CellHeight - 120));
-    binder.nameText = &AddLabel(cell, "Name", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-24, 70}}, "", 24);
-    binder.nameText->overflow = platform::TextOverflow::ShrinkToFit;
+    BuildItemCellParts(cell, cell.AddComponent<InventoryCallback>());
     cell.SetActive(false);
     return cell;
 }

@@ -44,9 +44,12 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
                                      platform::TextAlignment::MiddleLeft, Theme::TextDim);
     parts.patternO = &AddBadge(root, "Pattern", 620, "", Theme::TextMain);
     parts.stattrackO = &AddBadge(root, "StatTrack", -620, "STATTRACK*", StatTrackOrange);
+    std::array<float, 4> slotX{};
+    for (size_t i = 0; i < slotX.size(); ++i) slotX[i] = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
+    // The fitting controls' slot frames lie under the sticker icons.
+    parts.fitting = BuildFittingControls(root, slotX, -320, StickerSize);
     for (size_t i = 0; i < parts.stickerIcon.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
-        parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(x, -320, StickerSize, StickerSize));
+        parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(slotX[i], -320, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
     }
     parts.closeButton = &AddCornerCloseButton(root);
@@ -75,6 +78,7 @@ void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts) 
     overview.charm = stage.charm;
     overview.charmCollider = stage.charmCollider;
     overview.charmMaterial = stage.charmMaterial;
+    WireFittingControls(overview, parts.fitting);
     ItemOverview* target = &overview;
     parts.closeButton->onClick.AddListener([target] { target->CloseOverview(); });
 }

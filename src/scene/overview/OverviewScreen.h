@@ -1,10 +1,11 @@
 #pragma once
 // The item overview: the item's name and collection, its 3D model on a stage the player can turn,
-// the pattern and StatTrack badges, the sticker icons and the close control. WireItemOverview hands
-// the parts to ItemOverview and binds the close control.
+// the pattern and StatTrack badges, the sticker icons with the fitting controls and the close
+// control. WireItemOverview hands the parts to ItemOverview and binds the controls.
 #include <array>
 
 #include "platform/core/GameObject.h"
+#include "scene/overview/FittingControls.h"
 #include "scene/overview/OverviewModels.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ struct OverviewScreenParts {
     platform::GameObject* patternO = nullptr;
     platform::GameObject* stattrackO = nullptr;
     std::array<platform::Image*, 4> stickerIcon{};
+    FittingControlsParts fitting;
     platform::Button* closeButton = nullptr;
 };
 // `drawAhead`: work out the models' slot places on a worker from now (pointless headless).

@@ -1,0 +1,61 @@
+#include "inventory/ItemCellBinder.h"
+
+#include "catalogue/mainDB.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+namespace {
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(platform::Image* image, bool active) {
+    if (image) image->Object().SetActive(active);
+}
+
+
+}  // namespace
+
+void ItemCellBinder::HideBadges() {
+    SetActive(pattern, false);
+    SetActive(stattrack, false);
+    for (platform::Image* sticker : stickers) SetActive(sticker, false);
+    SetActive(charm, false);
+    SetActive(use, false);
+}
+
+void ItemCellBinder::CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo,
+                                const std::vector<std::string>& stickerSlots,
+                                const std::vector<std::string>& charmSlots, bool isStattrack) {
+    if (item) item->sprite = itemInfo.icon;
+    if (rarity) rarity->color = mainDB::instance->RarityColorOf(itemInfo.rarity);
+    if (_name) _name->text = itemInfo.name;
+    // The badge says the skin has pattern art, whatever the entry's own number.
+    SetActive(pattern, itemInfo.pattern.IsSet());
+    SetActive(stattrack, isStattrack);
+    for (size_t i = 0; i < stickers.size() && i < stickerSlots.size(); ++i) {
+        const auto* record = mainDB::instance->ItemAtReference(stickerSlots[i]);
+        if (!record || !stickers[i]) continue;
+        stickers[i]->sprite = record->texture;
+        SetActive(stickers[i], true);
+    }
+    if (!charmSlots.empty() && charm)
+        if (const auto* record = mainDB::instance->ItemAtReference(charmSlots[0])) {
+            charm->sprite = record->icon;
+            SetActive(charm, true);
+        }
+}
+
+void ItemCellBinder::OnCloned(const platform::CloneMap& map) {
+    item = map.Remap(item);
+    rarity = map.Remap(rarity);
+    _name = map.Remap(_name);
+    for (platform::Image*& sticker : stickers) sticker = map.Remap(sticker);
+    charm = map.Remap(charm);
+    pattern = map.Remap(pattern);
+    stattrack = map.Remap(stattrack);
+    use = map.Remap(use);
+}

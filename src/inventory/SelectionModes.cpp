@@ -1,0 +1,119 @@
+// InventoryEngine: the selection modes entered from the action panel, in which a list of candidate
+// weapons replaces the inventory (the weapon for a sticker or a charm, or the ten craft inputs).
+#include <algorithm>
+
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "craft/CraftSystem.h"
+#include "inventory/InventoryEngine.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/RecyclingListView.h"
+#include "platform/widgets/Text.h"
+
+using ItemType = mainDBTypes::ItemType;
+
+namespace {
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void InventoryEngine::SelectWeaponForGame() {
+    const std::optional<int> index = IndexOfCell(targetNow);
+    const ItemData* entry = index ? GetItemData(*index) : nullptr;
+    // Only a weapon can be carried into the range; the panel offers the action for nothing else.
+    if (!entry || entry->type != ItemType::Weapon) return;
+    PlayerData::instance->saveData.selectedWeapon = *index;
+    if (platform::RecyclingListView* list = ListView()) list->RefreshCells();
+    CloseAddition();
+}
+
+void InventoryEngine::SelectWeaponForSticker() { EnterFittingMode(false); }
+
+void InventoryEngine::SelectWeaponForCharm() { EnterFittingMode(true); }
+
+void InventoryEngine::EnterFittingMode(bool charm) {
+    const std::optional<int> index = IndexOfCell(targetNow);
+    if (!index || !GetItemData(*index)) return;
+    isStickerSelected = !charm;
+    isCharmSelected = charm;
+    // Before the bar shows, so that it can show what is being fitted.
+    selectedFromInventory = *index;
+    SetActive(stickerAdditionButton, true);
+    invSelected.clear();
+    HideGO();
+}
+
+void InventoryEngine::StartSelectWeaponForCraft() {
+    const std::optional<int> index = IndexOfCell(targetNow);
+    const ItemData* entry = index ? GetItemData(*index) : nullptr;
+    if (!entry || !CraftSystem::instance) return;
+    isCraftActive = true;
+    SetActive(craftAdditionUI, true);
+    CraftSystem::instance->targetRarity = mainDB::instance->FindItem(entry->info.collection, entry->info.name).rarity;
+    invSelected = {InventorySelected{*entry, false, *index}};
+    CraftSystem::instance->toCraft.clear();
+    SelectWeaponForCraft(0);
+    HideGO();
+}
+
+void InventoryEngine::HideGO() {
+    CloseAddition();
+    const auto& entries = PlayerData::instance->saveData.itemData;
+    const int starting = isCraftActive && !invSelected.empty() ? invSelected[0].originalIndex : -1;
+    const mainDB& catalogue = *mainDB::instance;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto index = static_cast<int>(i);
+        const ItemData& entry = entries[i];
+        if (index == starting || entry.type != ItemType::Weapon) continue;
+        if (isCraftActive && CraftSystem::instance &&
+            catalogue.FindItem(entry.info.collection, entry.info.name).rarity != CraftSystem::instance->targetRarity)
+            continue;
+        invSelected.push_back({entry, false, index});
+    }
+    SetActive(scroll, false);
+    SetActive(selectScroll, true);
+    SelectionListChanged();
+}
+
+void InventoryEngine::SelectWeaponForCraft(int invSelectedIndex) {
+    if (invSelectedIndex < 0 || static_cast<size_t>(invSelectedIndex) >= invSelected.size() || !CraftSystem::instance)
+        return;
+    InventorySelected& candidate = invSelected[static_cast<size_t>(invSelectedIndex)];
+    std::vector<int>& toCraft = CraftSystem::instance->toCraft;
+    if (auto it = std::find(toCraft.begin(), toCraft.end(), candidate.originalIndex); it != toCraft.end()) {
+        toCraft.erase(it);
+        candidate.selected = false;
+    } else if (toCraft.size() < CraftSystem::InputCount) {
+        toCraft.push_back(candidate.originalIndex);
+        candidate.selected = true;
+    } else {
+        return;
+    }
+    ShowCraftStatus();
+    CraftSystem::instance->SelectionChanged();
+}
+
+void InventoryEngine::ShowCraftStatus() {
+    if (craftStatus && CraftSystem::instance)
+        craftStatus->text = std::to_string(CraftSystem::instance->toCraft.size()) + "/10";
+}
+
+void InventoryEngine::CloseSelect() {
+    if (!IsSelecting()) return;
+    SetActive(stickerAdditionButton, false);
+    SetActive(craftAdditionUI, false);
+    SetActive(scroll, true);
+    SetActive(selectScroll, false);
+    isStickerSelected = isCharmSelected = isCraftActive = false;
+    if (CraftSystem::instance) CraftSystem::instance->toCraft.clear();
+}
+
+void InventoryEngine::SelectionListChanged() {
+    auto* list = selectScroll ? selectScroll->GetComponent<platform::RecyclingListView>() : nullptr;
+    if (!list) return;
+    list->SetTotalCount(static_cast<int>(invSelected.size()));
+    list->RefreshCells();
+}
