@@ -10,6 +10,7 @@
 #include "ui/ScaleOnTouch.h"
 #include "ui/Scroll.h"
 #include "ui/ScrollHider.h"
+#include "ui/ScrollIndicator.h"
 #include "ui/ToggleObjects.h"
 
 namespace {
@@ -139,6 +140,38 @@ TEST_F(ScrollHiderTest, AnEntryCountsWhenOneOfItsEdgesLiesStrictlyInsideTheBand)
         EXPECT_EQ(ScrollHider::HideObject(nullptr, &group, c.position, c.height), c.visible) << c.position;
         EXPECT_EQ(group.alpha, c.visible ? 1 : 0) << c.position;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScrollIndicatorTest, TheHandleShowsTheShareInViewAndFollowsThePositionAndTheBarHidesWhenAllFits) {
+    platform::Scene scene;
+    platform::GameObject& viewport = scene.CreateObject("List");
+    viewport.rect = platform::RectLayout::Centered({0, 0}, {500, 400});
+    platform::GameObject& content = viewport.AddChild("Content");
+    content.rect = {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1600}};
+    platform::GameObject& bar = viewport.AddChild("Bar");
+    bar.rect = {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0}};
+    platform::GameObject& handle = bar.AddChild("Handle");
+    handle.rect = {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
+    auto& scroll = viewport.AddComponent<Scroll>();
+    scroll.viewport = &viewport;
+    scroll.content = &content;
+    auto& indicator = viewport.AddComponent<ScrollIndicator>();
+    indicator.scroll = &scroll;
+    indicator.bar = &bar;
+    indicator.handle = &handle;
+    scene.Load();
+    scene.Frame(Step);
+    EXPECT_EQ(handle.rect.sizeDelta.y, 100);  // a quarter of the content is in view
+    EXPECT_EQ(handle.rect.anchoredPosition.y, 0);
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_EQ(handle.rect.anchoredPosition.y, -300) << "at the end the handle sits at the bar's bottom";
+    content.rect.sizeDelta.y = 300;
+    scene.Frame(Step);
+    EXPECT_FALSE(bar.IsActiveSelf());
 }
 
 }  // namespace
