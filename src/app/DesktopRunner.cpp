@@ -11,6 +11,7 @@
 #include "app/GamePicture.h"
 #include "app/HeadlessRunner.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/SdlAudioBackend.h"
@@ -128,10 +129,16 @@ void DesktopRunner::RunFrames(int64_t count) {
         Step(GameHost::HeadlessFrameSeconds);
 }
 
+double DesktopRunner::FrameSecondsFor(int framesPerSecond) {
+    return framesPerSecond > 0 ? 1.0 / framesPerSecond : 0.0;
+}
+
 void DesktopRunner::RunInteractive() {
-    const auto target = std::chrono::duration<double>(TargetFrameSeconds);
-    Clock::time_point last = Clock::now() - std::chrono::duration_cast<Clock::duration>(target);
+    const auto firstFrame = std::chrono::duration<double>(FrameSecondsFor(platform::Application::TargetFrameRate()));
+    Clock::time_point last = Clock::now() - std::chrono::duration_cast<Clock::duration>(firstFrame);
     while (!desktopInput.QuitRequested()) {
+        // Read every frame: the game may ask for another rate while it runs.
+        const auto target = std::chrono::duration<double>(FrameSecondsFor(platform::Application::TargetFrameRate()));
         const Clock::time_point start = Clock::now();
         const double elapsed = std::chrono::duration<double>(start - last).count();
         last = start;

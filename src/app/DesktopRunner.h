@@ -1,7 +1,7 @@
 #pragma once
 // The desktop game: a GameHost in a window, drawn by the renderer each frame, fed by the mouse and
 // keyboard, heard through the sound device. Interactive play uses real frame times (clamped) at up
-// to 60 frames a second; runs with --frames or --script take the headless runner's fixed step, so
+// to the frame rate the game asked for (Application::TargetFrameRate); runs with --frames or --script take the headless runner's fixed step, so
 // a scripted run draws the same frames every time. Closing the window pauses (which saves), runs
 // the quit hooks, and ends the run.
 #include <chrono>
@@ -24,7 +24,9 @@ int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err);
 class DesktopRunner {
 public:
     static constexpr double MaxFrameSeconds = 0.1;
-    static constexpr double TargetFrameSeconds = 1.0 / 60;
+    // The shortest frame interactive play allows at the frame rate the game asked for; 0 when it
+    // asked for none (then only vsync paces the loop).
+    static double FrameSecondsFor(int framesPerSecond);
 
     // The host's scene must be built (Start) before. `launched`: when the run began, for the log
     // line that tells how long the first frame took.

@@ -5,6 +5,7 @@
 
 #include "art/ArtGenerator.h"
 #include "art/BuiltInArt.h"
+#include "art/ControlArt.h"
 
 namespace art {
 
@@ -13,11 +14,13 @@ void RegisterArtProviders(platform::SpriteRegistry& registry, const CatalogueDat
     for (std::string_view prefix : ArtPrefixes)
         registry.RegisterProvider(std::string(prefix), [generator](std::string_view name) { return generator->Make(name); });
     registry.RegisterProvider(std::string(BuiltInArtPrefix), MakeBuiltInArt);
+    registry.RegisterProvider(std::string(ControlArtPrefix), MakeControlArt);
 }
 
 void UnregisterArtProviders(platform::SpriteRegistry& registry) {
     for (std::string_view prefix : ArtPrefixes) registry.RemoveProvider(prefix);
     registry.RemoveProvider(BuiltInArtPrefix);
+    registry.RemoveProvider(ControlArtPrefix);
 }
 
 }  // namespace art

@@ -1,7 +1,7 @@
 #pragma once
 // Hooks the art generator into the sprite registry: one provider per sprite-name prefix the
-// catalogue uses, all sharing one generator over the catalogue, and one for the built-in pictures
-// under "art/". Registering draws nothing; each picture is made the first time the renderer asks
+// catalogue uses, all sharing one generator over the catalogue, one for the built-in pictures
+// under "art/" and one for the controls' pictures under "ui/". Registering draws nothing; each picture is made the first time the renderer asks
 // for its name.
 #include <array>
 #include <string_view>

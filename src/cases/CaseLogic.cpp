@@ -7,6 +7,7 @@
 #include "cases/StripLayout.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "localization/Localize.h"
 #include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -82,9 +83,9 @@ void CaseLogic::ShowOdds() {
     for (const CaseOdds::RarityLine& line : odds.rarities) {
         const auto rarity = static_cast<RarityGradation>(line.rarity);
         if (!lines.empty()) lines += "   ";
-        lines += std::string(EnumName(rarity)) + " " + CaseOdds::FormatPercent(line.percent);
+        lines += Localize(std::string(EnumName(rarity))) + " " + CaseOdds::FormatPercent(line.percent);
     }
-    if (odds.undrawnDraws > 0) lines += "   No new item " + CaseOdds::FormatPercent(odds.undrawnPercent);
+    if (odds.undrawnDraws > 0) lines += "   " + Localize("No new item") + " " + CaseOdds::FormatPercent(odds.undrawnPercent);
     oddsText->text = lines;
 }
 
@@ -117,6 +118,7 @@ void CaseLogic::OpenCasino(platform::GameObject* case_) {
     SetShown(OpenButton, true);
     SetShown(BuyButton, false);
     PutStripAtStart();
+    FillSpinObject();
     SetActive(casino, true);
 }
 
@@ -127,10 +129,16 @@ void CaseLogic::OpenCasinoInStore(const std::string& name) {
     FillIncludesObject();
     SetShown(OpenButton, false);
     SetShown(BuyButton, true);
+    FillSpinObject();
     SetActive(casino, true);
 }
 
-void CaseLogic::CloseCasino() { SetActive(casino, false); }
+void CaseLogic::CloseCasino() {
+    // Hiding the screen takes the strip out of the physics, so a spin closed half-way would find no
+    // cell and keep the case: a free re-roll. A spin always runs to its grant, which closes it.
+    if (spinning) return;
+    SetActive(casino, false);
+}
 
 void CaseLogic::PutStripAtStart() {
     if (!mainSpinObject) return;

@@ -50,8 +50,10 @@ public:
     std::vector<std::vector<Item>> items;
     std::vector<float> chances;
 
+    // Both fill the strip from this case's own contents, so it never shows another case's items.
     void OpenCasino(platform::GameObject* case_);
     void OpenCasinoInStore(const std::string& name);
+    // Refused while the strip spins: a spin always ends in its grant.
     void CloseCasino();
     void PurchaseCase();
     void FillIncludesObject();
@@ -59,6 +61,7 @@ public:
     void FillSpinObject();
 
     const mainDBTypes::CaseInfo& CurrentCase() const { return case_; }
+    // While true the case screen must not close (whatever asks it to).
     bool IsSpinning() const { return spinning; }
 
     void OnCreate() override;

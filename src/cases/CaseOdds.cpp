@@ -33,6 +33,8 @@ CaseOdds CaseOdds::Disclose(const DropTable& table, const Items& items) {
 }
 
 std::string CaseOdds::FormatPercent(double percent) {
+    // A chance that rounds to nothing is still a chance: "0.00%" would read as "never".
+    if (percent > 0 && percent < 0.005) return "<0.01%";
     char text[32];
     std::snprintf(text, sizeof text, "%.2f%%", percent);
     return text;

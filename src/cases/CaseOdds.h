@@ -28,6 +28,6 @@ struct CaseOdds {
 
     using Items = std::vector<std::vector<mainDBTypes::ObjectInfo::Collection>>;
     static CaseOdds Disclose(const DropTable& table, const Items& items);
-    // Two decimals and a percent sign: 2.01%.
+    // Two decimals and a percent sign: 2.01%; a chance above 0 that would read 0.00% reads <0.01%.
     static std::string FormatPercent(double percent);
 };

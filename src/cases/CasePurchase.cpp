@@ -4,6 +4,7 @@
 #include "market/StoreEngine.h"
 
 void CaseLogic::PurchaseCase() {
+    if (spinning) return;
     CloseCasino();
     if (StoreEngine::instance) StoreEngine::instance->OpenCasePurchasePanel(case_.name);
 }

@@ -136,8 +136,8 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     const auto type = static_cast<size_t>(case_.caseType);
     if (type >= spins.size()) spins.resize(type + 1, 0);
     ++spins[type];
-    CloseCasino();
     ReleaseControls();
+    CloseCasino();
     CountOpening();
 }
 

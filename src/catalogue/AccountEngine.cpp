@@ -7,6 +7,8 @@
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "localization/LocalizationManager.h"
+#include "localization/Localize.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,6 +21,18 @@
 AccountEngine* AccountEngine::instance = nullptr;
 
 using Currency = mainDBTypes::Currency;
+
+namespace {
+
+// A rank is a word and a grade ("Recruit III"): the word is translated, the Roman grade stays.
+std::string LocalizedTitle(const std::string& name) {
+    const size_t space = name.rfind(' ');
+    const bool graded = space != std::string::npos && space + 1 < name.size() &&
+                        name.find_first_not_of("IVX", space + 1) == std::string::npos;
+    return graded ? Localize(name.substr(0, space)) + name.substr(space) : Localize(name);
+}
+
+}  // namespace
 
 void AccountEngine::OnCreate() {
     instance = this;
@@ -42,6 +56,9 @@ void AccountEngine::OnFirstFrame() {
     }
     currencySubscription = PlayerData::instance->OnCurrencyValueChanged.Subscribe(
         [this](double value, Currency currency) { UpdateValues(value, currency); });
+    // The rank and "MAX" are composed here, so they follow a language switch from here too.
+    if (LocalizationManager::instance)
+        languageSubscription = LocalizationManager::instance->OnLanguageChanged.Subscribe([this] { UpdateLvlValues(0); });
     UpdateLvlValues(0);
     UpdateValues(0, Currency::Gold);
     ChangeAvatar(PlayerData::instance->saveData.avatarID);
@@ -93,10 +110,10 @@ void AccountEngine::UpdateLvlValues(int exp) {
     if (titleImage) titleImage->sprite = catalogue.UserTitleAt(save.lvl);
     if (lvl) lvl->text = std::to_string(save.lvl + 1);
     if (lvlInfo) lvlInfo->text = std::to_string(save.points) + "|" + std::to_string(title.poitnsToUp);
-    if (titleName) titleName->text = title.name;
+    if (titleName) titleName->text = LocalizedTitle(title.name);
     if (save.lvl == TopLevelIndex) {
         save.points = 0;
-        if (lvlInfo) lvlInfo->text = "MAX";
+        if (lvlInfo) lvlInfo->text = Localize("MAX");
     }
 }
 

@@ -74,4 +74,5 @@ private:
     void TakeReward(platform::GameObject* control, const std::string& key, const std::string& url);
 
     platform::Subscription currencySubscription;
+    platform::Subscription languageSubscription;
 };

@@ -18,8 +18,9 @@ std::string FormatGold(double value) {
 
 std::string FormatCoin(double value) {
     if (!std::isfinite(value)) return "0";
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Plain decimal digits, never an exponent ("100000", not "1e+05"); room for the longest double.
+    char buffer[400];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (error != std::errc()) return "0";
     return std::string(buffer, end);
 }

@@ -16,7 +16,25 @@ void AppendBase64(std::string& out, std::string_view bytes) {
 
 size_t Base64Decoder::DecodedCapacity(size_t textLength) { return modp_b64_decode_len(textLength); }
 
+namespace {
+
+// An editor or a copy may wrap the text or add a final newline; such blanks carry no data.
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
 bool Base64Decoder::Feed(std::string_view text) {
+    while (!text.empty()) {
+        size_t run = 0;
+        while (run < text.size() && !IsAsciiSpace(text[run])) ++run;
+        if (!FeedRun(text.substr(0, run))) return false;
+        while (run < text.size() && IsAsciiSpace(text[run])) ++run;
+        text.remove_prefix(run);
+    }
+    return !failed;
+}
+
+bool Base64Decoder::FeedRun(std::string_view text) {
     if (failed) return false;
     while (carryLength > 0 && carryLength < 4 && !text.empty()) {
         carry[carryLength++] = text.front();

@@ -117,6 +117,16 @@ CatalogueData::DroppableItems(const CaseInfo& caseInfo) const {
     return byRarity;
 }
 
+size_t CatalogueData::MostDroppableItems() const {
+    size_t most = 0;
+    for (const CaseInfo& caseInfo : caseDB_) {
+        size_t count = 0;
+        for (const auto& rarity : DroppableItems(caseInfo)) count += rarity.size();
+        most = std::max(most, count);
+    }
+    return most;
+}
+
 const std::string& CatalogueData::DisplayName(Type type) const {
     static const std::string none;
     const std::string* name = SafeAt(typeDisplayNames, static_cast<int64_t>(type));

@@ -59,6 +59,8 @@ struct CatalogueData : mainDBTypes {
     // or Silver items fall out.
     std::array<std::vector<ObjectInfo::Collection>, ChanceCount> DroppableItems(
         const CaseInfo& caseInfo) const;
+    // The most items any one case can drop: the case screen lists that many at most.
+    size_t MostDroppableItems() const;
 
     // Bounds-checked reads of the indexed tables, for indices that come from saved data.
     const std::string& DisplayName(Type type) const;

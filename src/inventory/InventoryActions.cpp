@@ -39,7 +39,10 @@ bool InventoryEngine::OpenAddition(platform::GameObject* target) {
 void InventoryEngine::CloseAddition() { SetActive(additionParent, false); }
 
 void InventoryEngine::OpenCase() {
-    if (CaseLogic::instance) CaseLogic::instance->OpenCasino(targetNow);
+    if (!CaseLogic::instance) return;
+    CaseLogic::instance->OpenCasino(targetNow);
+    // Opening the case shifts the inventory: left open, the panel would act on another entry.
+    CloseAddition();
 }
 
 void InventoryEngine::OverviewFromAdditionUI() {

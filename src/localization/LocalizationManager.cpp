@@ -90,6 +90,12 @@ bool LocalizationManager::LoadLocalizedText(const std::string& langName) {
     return true;
 }
 
+std::string LocalizationManager::LocalizedValueOr(const std::string& key, const std::string& fallback) const {
+    if (!localizedText) return fallback;
+    const auto found = localizedText->find(key);
+    return found != localizedText->end() ? found->second : fallback;
+}
+
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
     if (localizedText) {
         const auto found = localizedText->find(key);

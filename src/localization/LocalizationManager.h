@@ -32,6 +32,8 @@ public:
     // Exact, case-sensitive look-up; throws std::out_of_range for a key the table lacks (or before
     // any table was loaded).
     std::string GetLocalizedValue(const std::string& key) const;
+    // The text of `key`, or `fallback` when no table is loaded or the key is not in it; never throws.
+    std::string LocalizedValueOr(const std::string& key, const std::string& fallback) const;
 
     void OnCreate() override;
 

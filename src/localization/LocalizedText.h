@@ -29,10 +29,9 @@ public:
 
 protected:
     virtual void UpdateText();
-
-private:
     platform::Text* Label();
 
+private:
     std::string key;
     platform::Ref<platform::Text> text;
     platform::Subscription languageSubscription;

@@ -1,5 +1,8 @@
 #include "overview/ItemOverview.h"
 
+#include "catalogue/CollectionName.h"
+#include "localization/Localize.h"
+
 #include <cstdio>
 
 #include "catalogue/mainDB.h"
@@ -42,18 +45,18 @@ void ItemOverview::OnDestroy() {
 
 std::string ItemOverview::ComposeItemName(const std::string& name, mainDBTypes::RarityGradation rarity,
                                           bool stattrack) {
-    std::string line = stattrack ? "<color=#eead3e>STATTRACK* </color>" : "";
-    return line + UpperCase(name) + "  <size=50>" + UpperCase(std::string(EnumName(rarity))) + "</size>";
+    std::string line = stattrack ? "<color=#eead3e>" + Localize("STATTRACK*") + " </color>" : "";
+    return line + UpperCase(name) + "  <size=50>" + UpperCase(Localize(std::string(EnumName(rarity)))) + "</size>";
 }
 
 std::string ItemOverview::ComposePatternLabel(int pattern) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", pattern);
-    return std::string("PATTERN: ") + digits;
+    return Localize("PATTERN: ") + digits;
 }
 
 std::string ItemOverview::ComposeCollectionLabel(mainDBTypes::Collection_ collection) {
-    return std::string(EnumName(collection)) + " Collection";
+    return LocalizeFormat("{0} Collection", CollectionDisplayName(collection));
 }
 
 glm::vec2 ItemOverview::ComputePatternOffset(int pattern) {

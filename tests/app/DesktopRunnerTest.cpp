@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Application.h"
 #include "platform/render/Window.h"
 #include "support/TempDir.h"
 
@@ -116,6 +117,17 @@ TEST_F(DesktopRunnerTest, LosingFocusIsAnApplicationPause) {
     SDL_PushEvent(&focus);
     desktop.RunFrames(1);
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(DesktopRunnerTest, InteractivePlayIsPacedAtTheFrameRateTheGameAskedFor) {
+    platform::Application::SetTargetFrameRate(0);
+    app::GameHost host(Options());
+    host.Start();
+    ASSERT_EQ(platform::Application::TargetFrameRate(), 60) << "the account asks for 60 frames a second";
+    EXPECT_DOUBLE_EQ(app::DesktopRunner::FrameSecondsFor(platform::Application::TargetFrameRate()), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(app::DesktopRunner::FrameSecondsFor(30), 1.0 / 30);
+    EXPECT_EQ(app::DesktopRunner::FrameSecondsFor(0), 0.0) << "no request: vsync alone paces the loop";
+    EXPECT_EQ(app::DesktopRunner::FrameSecondsFor(-1), 0.0);
 }
 
 TEST(WindowSizeOption, ReadsOnlySizesTheWindowCanTake) {

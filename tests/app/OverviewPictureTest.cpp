@@ -62,6 +62,16 @@ protected:
         int left = 1 << 30, right = -1;
         int Width() const { return right - left; }
     };
+    // The stage's pixel rows and columns, top row first.
+    struct StageBox {
+        int left, top, right, bottom;
+    };
+    StageBox StagePixels(const platform::PixelImage& image) {
+        const platform::Rect stage = renderer.Fit().ToPixels(Stage().WorldRect());
+        return {std::max(static_cast<int>(stage.x), 0), std::max(image.height - static_cast<int>(stage.y + stage.height), 0),
+                std::min(static_cast<int>(stage.x + stage.width), image.width),
+                std::min(image.height - static_cast<int>(stage.y), image.height)};
+    }
     Difference Compare(const platform::PixelImage& a, const platform::PixelImage& b) {
         const platform::Rect stage = renderer.Fit().ToPixels(Stage().WorldRect());
         const int top = a.height - static_cast<int>(stage.y + stage.height), bottom = a.height - static_cast<int>(stage.y);
@@ -107,6 +117,43 @@ TEST_F(OverviewPictureTest, EachKindOfItemIsDrawnAsAModelFillingTheStage) {
         EXPECT_GT(model.Width(), shown.width / 8) << name << ": the model is a speck";
         Run("tap Canvas/Overview/Close");
     }
+}
+
+// A sticker shown alone is its art on a light paper card: the card's pixels change with the sticker
+// (the art is drawn), and a good part of them is the paper's pale, nearly grey colour.
+TEST_F(OverviewPictureTest, AStickerIsDrawnAsItsArtOnItsPaper) {
+    Inspect(3);
+    const platform::PixelImage ghost = Draw("sticker-on-paper");
+    const platform::PixelImage empty = WithoutModels("sticker-on-paper-empty");
+    Run("tap Canvas/Overview/Close");
+    ItemOverview& overview = *ItemOverview::instance;
+    ItemInfo::Info other;
+    other.name = "Sticker \"Overtime Flame\"";
+    other.collection = mainDBTypes::Collection_::Competitive;
+    overview.OpenOverview(other, 0);
+    Run("frames " + std::to_string(SettleFrames));
+    const platform::PixelImage flame = Draw("sticker-other");
+
+    const long stagePixels = static_cast<long>(ghost.width) * ghost.height / 4;
+    const Difference card = Compare(ghost, empty);
+    ASSERT_GT(card.pixels, stagePixels / 12) << "no card is drawn";
+    EXPECT_GT(Compare(ghost, flame).pixels, card.pixels / 8) << "two stickers' cards look the same: no art";
+    const StageBox box = StagePixels(ghost);
+    long paper = 0, dark = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const size_t at = (static_cast<size_t>(y) * ghost.width + x) * 4;
+            const uint8_t* shown = &ghost.rgba[at];
+            const uint8_t* behind = &empty.rgba[at];
+            int delta = 0;
+            for (int c = 0; c < 3; ++c) delta += std::abs(shown[c] - behind[c]);
+            if (delta < 24) continue;  // not the card
+            const int lo = std::min({shown[0], shown[1], shown[2]}), hi = std::max({shown[0], shown[1], shown[2]});
+            if (lo > 140 && hi - lo < 30) ++paper;
+            if (hi < 60) ++dark;
+        }
+    EXPECT_GT(paper, card.pixels / 5) << "the paper does not show";
+    EXPECT_LT(dark, card.pixels / 2) << "a dark, blank card";
 }
 
 TEST_F(OverviewPictureTest, ThePatternNumberAndTheFittedStickersChangeThePicture) {

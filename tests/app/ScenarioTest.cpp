@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
@@ -130,6 +134,156 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     const nlohmann::json prefs = run.Json(3);
     EXPECT_EQ(prefs["countcase"], 1);
     EXPECT_EQ(prefs["countclick"], 1);
+}
+
+TEST(ScenarioTest, EscapeDuringASpinNeitherClosesTheScreenNorEndsTheSpin) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("escape_during_spin.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>()) << "Escape at 1 s closed the spinning screen";
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "Escape at 5 s closed the spinning screen";
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the spin ended in its drop";
+    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(save["itemData"].size(), 1u) << "exactly one grant, and the case gone";
+    EXPECT_NE(save["itemData"][0]["type"], 2);
+    EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
+    EXPECT_EQ(save["points"], 100);
+}
+
+// The names the case screen's contents list shows, and those its strip cells from `first` on hold.
+std::set<std::string> ListedNames(const nlohmann::json& caseScreen) {
+    std::set<std::string> names;
+    for (const nlohmann::json& slot : (*ChildNamed(caseScreen, {"Includes"}))["children"])
+        if (slot["active"].get<bool>()) names.insert(TextOf(*ChildNamed(slot, {"Rarity", "Name"})));
+    return names;
+}
+
+TEST(ScenarioTest, TheActionPanelClosesWithTheOpeningAndTheNextStripShowsOnlyItsOwnCase) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("open_two_cases.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "the panel stays under the case screen";
+    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the panel is back after the drop";
+    for (const size_t line : {1, 3}) {
+        const nlohmann::json screen = run.Json(line);
+        const std::set<std::string> listed = ListedNames(screen);
+        ASSERT_FALSE(listed.empty());
+        const nlohmann::json& cells = (*ChildNamed(screen, {"Roulette", "Track", "Strip"}))["children"];
+        ASSERT_GT(cells.size(), 10u);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const std::string shown = TextOf(*ChildNamed(cells[i], {"Rarity", "Name"}));
+            const std::string held = cells[i]["components"][2]["item"];
+            if (i < 10) {
+                EXPECT_EQ(shown, " ") << "lead-in cell " << i << " on screen " << line;
+                continue;
+            }
+            EXPECT_TRUE(listed.contains(shown)) << "cell " << i << " shows '" << shown << "' on screen " << line;
+            EXPECT_EQ(held, shown) << "cell " << i << " on screen " << line;
+        }
+    }
+    EXPECT_NE(ListedNames(run.Json(1)), ListedNames(run.Json(3))) << "a case and a box of different contents";
+    const nlohmann::json save = run.Json(4);
+    ASSERT_EQ(save["itemData"].size(), 2u);
+    EXPECT_EQ(save["itemData"][0]["type"], 2) << "the box is still there, unopened";
+}
+
+// A language table as key -> text.
+std::map<std::string, std::string> LanguageTable(const std::string& name) {
+    std::ifstream file(std::string(BRASKLIN_CONTENT_DIR) + "/Languages/" + name);
+    const nlohmann::json document = nlohmann::json::parse(file);
+    std::map<std::string, std::string> table;
+    for (const nlohmann::json& item : document["items"]) table[item["key"]] = item["value"];
+    return table;
+}
+
+std::string AsciiUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// What a Russian screen may show in Latin letters: the catalogue's item, case and collection names
+// (as written and in capitals) and the texts the Russian table itself holds (the game's title).
+std::vector<std::string> AllowedLatinTexts(const std::map<std::string, std::string>& russian) {
+    std::ifstream file(std::string(BRASKLIN_CONTENT_DIR) + "/catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(file);
+    std::vector<std::string> allowed;
+    auto add = [&](const std::string& name) {
+        allowed.push_back(name);
+        allowed.push_back(AsciiUpper(name));
+    };
+    for (const auto& collection : catalogue["mainDB_"])
+        for (const auto& item : collection["collection"]) add(item["name"]);
+    for (const auto& caseInfo : catalogue["caseDB_"]) {
+        const std::string name = caseInfo["name"];
+        add(name);
+        // A collection is called as its cases are: the quoted part of "\"Dragon Rise\" Case".
+        if (const size_t close = name.find('"', 1); name.starts_with('"') && close != std::string::npos)
+            add(name.substr(1, close - 1));
+    }
+    for (const auto& [key, text] : russian) allowed.push_back(text);
+    std::erase_if(allowed, [](const std::string& text) { return text.empty(); });
+    std::sort(allowed.begin(), allowed.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return allowed;
+}
+
+void EraseAll(std::string& text, const std::string& part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.replace(at, part.size(), " ");
+}
+
+// Every label text of the objects that show (active, under active parents).
+void ShownTexts(const nlohmann::json& object, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+    if (!object["active"].get<bool>()) return;
+    const std::string here = path + "/" + object["name"].get<std::string>();
+    for (const nlohmann::json& component : object["components"])
+        if (component["type"] == "Text") out.emplace_back(here, component["text"]);
+    for (const nlohmann::json& child : object["children"]) ShownTexts(child, here, out);
+}
+
+TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("russian_walk.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 13u);
+    const auto english = LanguageTable("en_US"), russian = LanguageTable("ru_RU");
+    // English texts the Russian table words differently, cut at their number slots.
+    std::vector<std::string> englishOnly;
+    for (const auto& [key, text] : english) {
+        if (russian.contains(key) && russian.at(key) == text) continue;
+        std::string rest = text;
+        for (size_t at = rest.find("{0}"); at != std::string::npos; at = rest.find("{0}")) rest.replace(at, 3, "\n");
+        std::istringstream pieces(rest);
+        for (std::string piece; std::getline(pieces, piece);) {
+            piece.erase(0, piece.find_first_not_of(' '));
+            piece.erase(piece.find_last_not_of(' ') + 1);
+            if (std::any_of(piece.begin(), piece.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                englishOnly.push_back(piece);
+        }
+    }
+    const std::vector<std::string> allowed = AllowedLatinTexts(russian);
+    const std::regex tags("<[^>]*>"), grades(R"(\b[IVX]+\b)"), latin("[A-Za-z]");
+    std::set<std::string> screens;
+    for (size_t line = 0; line < run.lines.size(); ++line) {
+        const nlohmann::json scene = run.Json(line);
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const nlohmann::json& root : scene["children"]) ShownTexts(root, "", texts);
+        for (const nlohmann::json& root : scene["children"])
+            for (const nlohmann::json& panel : root["children"])
+                if (panel["active"].get<bool>()) screens.insert(panel["name"]);
+        for (const auto& [path, shown] : texts) {
+            std::string text = std::regex_replace(shown, tags, " ");
+            for (const std::string& name : allowed) EraseAll(text, name);
+            for (const std::string& word : englishOnly)
+                EXPECT_EQ(text.find(word), std::string::npos) << "'" << word << "' in '" << shown << "' at " << path;
+            text = std::regex_replace(text, grades, " ");  // a rank's Roman grade
+            EXPECT_FALSE(std::regex_search(text, latin)) << "'" << shown << "' at " << path << " (dump " << line << "): " << text;
+        }
+    }
+    for (const char* screen : {"Pages", "TopBar", "TabBar", "ActionPanel", "CaseScreen", "PurchasePanel", "Overview",
+                               "PromoPanel", "OfferPanel"})
+        EXPECT_TRUE(screens.contains(screen)) << screen << " was never shown";
 }
 
 // What the catalogue calls a record's art, by collection and position.
@@ -409,4 +563,21 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     std::string upper = granted;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
+}
+
+TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("first_run.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const auto noMoney = [](const nlohmann::json& hint) { return ChildNamed(hint, {"NoMoney"}); };
+    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
+    ASSERT_NE(noMoney(run.Json(0)), nullptr);
+    EXPECT_TRUE((*noMoney(run.Json(0)))["active"].get<bool>()) << "nothing is affordable with no money";
+    const nlohmann::json account = run.Json(1);
+    EXPECT_EQ(account["components"][0]["alpha"], 1) << "the hint's control shows the account page";
+    const nlohmann::json afterReward = run.Json(2);
+    EXPECT_TRUE(afterReward["active"].get<bool>()) << "still empty";
+    EXPECT_FALSE((*noMoney(afterReward))["active"].get<bool>()) << "2500 Gold buys a case";
+    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "a bought case replaces the hint";
 }

@@ -51,4 +51,13 @@ TEST(CaseOdds, ARarityWithoutItemsAndATableShortOfTheWholeFillNoCell) {
     EXPECT_EQ(odds.rarities[1].draws + odds.rarities[0].draws + odds.undrawnDraws, DropTable::DrawCount);
 }
 
+TEST(CaseOdds, AChanceTooSmallForTwoDecimalsReadsBelowOneHundredth) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.00%"},          {100.0 / 10001 / 3, "<0.01%"}, {0.0049, "<0.01%"},
+        {0.005, "0.01%"},      {0.0051, "0.01%"},             {2.0098, "2.01%"},
+        {100, "100.00%"},
+    };
+    for (const auto& [percent, text] : cases) EXPECT_EQ(CaseOdds::FormatPercent(percent), text) << percent;
+}
+
 }  // namespace

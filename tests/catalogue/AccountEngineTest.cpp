@@ -186,14 +186,19 @@ TEST_F(AccountEngineTest, NameAndIdentifierAreShownAndStoredAsTyped) {
     EXPECT_EQ(fixture.Save().id, "007");
 }
 
-TEST(BalanceFormatTest, GoldHasTwoDecimalsAndCoinTheShortestForm) {
+TEST(BalanceFormatTest, GoldHasTwoDecimalsAndCoinTheShortestPlainDecimalForm) {
     struct Case {
         double value;
         const char* gold;
         const char* coin;
     };
     const Case cases[] = {{0.5, "0.50", "0.5"}, {1234.5, "1234.50", "1234.5"}, {2500, "2500.00", "2500"},
-                          {0, "0.00", "0"},     {0.1 + 0.2, "0.30", "0.30000000000000004"}};
+                          {0, "0.00", "0"},     {0.1 + 0.2, "0.30", "0.30000000000000004"},
+                          // Round balances never switch to an exponent, however large or small.
+                          {100000, "100000.00", "100000"},
+                          {1e7, "10000000.00", "10000000"},
+                          {1e16, "10000000000000000.00", "10000000000000000"},
+                          {2.5e-5, "0.00", "0.000025"}};
     for (const Case& c : cases) {
         EXPECT_EQ(FormatGold(c.value), c.gold);
         EXPECT_EQ(FormatCoin(c.value), c.coin);

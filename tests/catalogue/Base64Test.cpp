@@ -52,8 +52,7 @@ TEST(Base64Test, RejectsWhatIsNotPaddedBase64) {
         "Zg=",         // incomplete group
         "Zm9vY",       // stops inside a group
         "Zg==Zg==",    // data after the padding
-        "Zm 9v",       // a blank
-        "Zm9v\n",      // a line break
+        "Zm9v\x85",    // a space outside ASCII
         "Zm9v-_8=",    // the URL alphabet
         "=Zm9",        // padding first
         "Zm9v====",
@@ -63,6 +62,26 @@ TEST(Base64Test, RejectsWhatIsNotPaddedBase64) {
             EXPECT_EQ(DecodeInPieces(text, pieceLength), std::nullopt) << text << " in pieces of " << pieceLength;
         }
     }
+}
+
+TEST(Base64Test, SkipsAsciiWhiteSpaceAnywhere) {
+    const std::string spaced[] = {
+        "Zm9vYmFy\n",        // the final newline an editor adds
+        "Zm9vYmFy\r\n",      // the same on Windows
+        "\n Zm9vYmFy",       // leading blanks
+        "Zm9v\nYmFy",        // a wrapped line
+        "Zm 9vY\tmF\vy\f",   // between the characters of one group
+        "Zm9vYg==\n\n",      // after the padding
+        "Zm9vYg\n==",        // inside the padding
+    };
+    const std::string expected[] = {"foobar", "foobar", "foobar", "foobar", "foobar", "foob", "foob"};
+    for (size_t i = 0; i < std::size(spaced); ++i) {
+        for (size_t pieceLength : {1, 3, 4, 64}) {
+            EXPECT_EQ(DecodeInPieces(spaced[i], pieceLength), expected[i]) << i << " in pieces of " << pieceLength;
+        }
+    }
+    EXPECT_EQ(DecodeInPieces("Zm9vYg==\nZg==", 64), std::nullopt) << "data after the padding, past a line break";
+    EXPECT_EQ(EncodeBase64(std::string(300, 'x')).find_first_of(" \r\n"), std::string::npos) << "written unbroken";
 }
 
 TEST(Base64Test, StopsBeforeWritingPastTheBuffer) {

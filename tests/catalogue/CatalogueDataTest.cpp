@@ -135,6 +135,15 @@ TEST_F(CatalogueDataFixture, DroppableItemsGroupByRarityKeepIncludesOrderAndDrop
     EXPECT_EQ(total, 3u);  // the Gold item and the unknown name fall out
 }
 
+TEST_F(CatalogueDataFixture, MostDroppableItemsCountsOnlyWhatCanDrop) {
+    EXPECT_EQ(data.MostDroppableItems(), 3u);  // five names, of which the Gold one and the unknown fall out
+    CatalogueData::CaseInfo bigger = data.caseDB_[0];
+    bigger.includes.push_back("M4 \"B\"");  // listed twice, so listed twice
+    data.caseDB_.push_back(bigger);
+    EXPECT_EQ(data.MostDroppableItems(), 4u);
+    EXPECT_EQ(CatalogueData{}.MostDroppableItems(), 0u);
+}
+
 TEST_F(CatalogueDataFixture, DroppableItemsOfACaseWhoseCollectionTextIsNotFound) {
     CatalogueData::CaseInfo caseInfo;
     caseInfo.collection = T::Collection_::Luxury;

@@ -52,6 +52,28 @@ TEST_F(SaveFileTest, ASavedRecordLoadsBackAcrossManyReadChunks) {
     EXPECT_EQ(result.data, data);
 }
 
+TEST_F(SaveFileTest, BlanksAnEditorOrACopyAddedStillLoad) {
+    const SaveData data = savesamples::RichSave();
+    const std::string text = EncodeSaveText(data);
+    const std::pair<std::string, LoadStatus> files[] = {
+        {text + "\n", LoadStatus::Loaded},
+        {text + "\r\n", LoadStatus::Loaded},
+        {" " + text.substr(0, 40) + "\n" + text.substr(40) + "\t", LoadStatus::Loaded},
+        {text + "\n!", LoadStatus::Unreadable},
+        {text.substr(0, 41) + "." + text.substr(41), LoadStatus::Unreadable},
+    };
+    for (const auto& [written, status] : files) {
+        WriteText(path, written);
+        const LoadResult result = SaveFile(path).Load();
+        EXPECT_EQ(result.status, status) << written.substr(0, 60);
+        if (status == LoadStatus::Loaded) {
+            EXPECT_EQ(result.data, data);
+        }
+    }
+    ASSERT_TRUE(file.Save(data));
+    EXPECT_EQ(ReadText(path), text) << "written without line breaks";
+}
+
 TEST_F(SaveFileTest, AnUnreadableFileIsCopiedAsideOnceBeforeTheFirstSave) {
     WriteText(path, "garbage that is not a save");
     EXPECT_EQ(file.Load().status, LoadStatus::Unreadable);

@@ -18,7 +18,8 @@ using localizationtest::LocalizationScene;
 const char* const Languages[] = {"en_US", "ru_RU"};
 
 // Keys whose text the caller follows directly with a number.
-const std::set<std::string> ComposedKeys = {"lastPrize", "totalClicks", "EnemyDefeat", "BombsPlanted", "password"};
+const std::set<std::string> ComposedKeys = {"lastPrize", "totalClicks", "EnemyDefeat", "BombsPlanted", "password",
+                                            "PATTERN: "};
 
 const std::set<std::string> CodeKeys = {"Loading", "Watch",   "lastPrize", "totalClicks", "EnemyDefeat",
                                         "BombsPlanted", "password", "Buy", "Sold",        "status1",

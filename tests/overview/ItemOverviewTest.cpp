@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "overview/ItemOverview.h"
+#include "overview/UpperCase.h"
 #include "overview/StickersPosition.h"
 #include "platform/core/Log.h"
 #include "platform/scene3d/Material.h"
@@ -32,8 +33,23 @@ TEST(ItemOverviewLabels, NameLinePatternAndCollection) {
     const std::pair<int, const char*> patterns[] = {{7, "PATTERN: 007"}, {42, "PATTERN: 042"}, {999, "PATTERN: 999"},
                                                     {1000, "PATTERN: 1000"}};
     for (const auto& [pattern, label] : patterns) EXPECT_EQ(ItemOverview::ComposePatternLabel(pattern), label);
-    EXPECT_EQ(ItemOverview::ComposeCollectionLabel(C::_2Years), "_2Years Collection");
-    EXPECT_EQ(ItemOverview::ComposeCollectionLabel(C::HotWinterParty2023), "HotWinterParty2023 Collection");
+    // The collection's name as its cases read, not its enumerator.
+    EXPECT_EQ(ItemOverview::ComposeCollectionLabel(C::_2Years), "2 Years Collection");
+    EXPECT_EQ(ItemOverview::ComposeCollectionLabel(C::HotWinterParty2023), "Hot Winter Party 2023 Collection");
+    EXPECT_EQ(ItemOverview::ComposeCollectionLabel(C::DragonRise), "Dragon Rise Collection");
+}
+
+TEST(UpperCaseTest, CapitalisesLatinAndRussianLettersAndLeavesTheRestAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Rare", "RARE"},
+        {"Легендарный", "ЛЕГЕНДАРНЫЙ"},
+        {"абвгдежзийклмнопрстуфхцчшщъыьэюяё", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЁ"},
+        {"АК \"Ёж\" 2", "АК \"ЁЖ\" 2"},
+        {"Größe ½", "GRößE ½"},
+        {"", ""},
+        {"\xD0", "\xD0"},  // a cut-off character passes through
+    };
+    for (const auto& [text, upper] : cases) EXPECT_EQ(UpperCase(text), upper) << text;
 }
 
 class ItemOverviewTest : public ::testing::Test {

@@ -132,6 +132,23 @@ TEST_F(CaseLogicTest, AnOpeningGrantsExperienceCountsItsTypeAndReleasesTheContro
     EXPECT_EQ(screen.game.player->saveData.points, 100);
 }
 
+TEST_F(CaseLogicTest, TheScreenCannotBeClosedWhileTheStripSpinsAndTheSpinEndsInItsDrop) {
+    screen.OpenOwned("\"Fable\" Box");
+    screen.ScriptSpin(10000, 0);  // every cell Common: AKR "Plain"
+    screen.logic->Spin();
+    for (int second = 0; second < 6 && screen.logic->IsSpinning(); ++second) {
+        screen.logic->CloseCasino();
+        screen.logic->PurchaseCase();
+        EXPECT_TRUE(screen.screen.casino->IsActiveSelf()) << "closed after " << second << " s";
+        screen.Frames(60);
+    }
+    screen.RunUntilStopped();
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].info.name, "AKR \"Plain\"");
+    EXPECT_FALSE(screen.screen.casino->IsActiveSelf()) << "the grant closes the screen";
+    EXPECT_FALSE(screen.purchase.panel.mainObject->IsActiveSelf()) << "no purchase panel opened over a spin";
+}
+
 TEST_F(CaseLogicTest, EveryFifthOpeningShowsTheCaseInterstitial) {
     screen.Frames(120);  // an interstitial is loaded
     ASSERT_TRUE(screen.interCase->HasInterstitial());

@@ -21,11 +21,7 @@ namespace {
 
 // Controls the game shows before the work that finishes them has landed. Keep this list short: every
 // entry is a picture the player sees missing or a control that does nothing.
-// FIXME: the case screen's art set draws the open control's two pictures.
-const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {
-    {"Canvas/CaseScreen/Open", "ui/button-open-case"},
-    {"Canvas/CaseScreen/Open", "ui/button-open-box"},
-};
+const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {};
 const std::vector<std::string> UnwiredButtons = {};
 
 template <class List, class Entry>
@@ -152,8 +148,8 @@ TEST_F(SceneWiringTest, EscapeLeavesASpinningCaseScreenOpenAndClosesTheTopmostPa
     for (int frame = 0; frame < 60 * 20 && CaseLogic::instance->IsSpinning(); ++frame) game.Frames();
     ASSERT_FALSE(CaseLogic::instance->IsSpinning());
     game.Frames(30);
-    // The drop closed the case screen and showed its overview, over the action panel that opened
-    // the case: each Escape closes the topmost.
+    // The drop closed the case screen and showed its overview; the action panel that opened the
+    // case went when the case screen opened, since its entry is gone.
     EXPECT_FALSE(caseScreen.IsActiveSelf());
     std::vector<std::string> closed;
     while (Closable* top = escape->TopPanel()) {
@@ -162,5 +158,5 @@ TEST_F(SceneWiringTest, EscapeLeavesASpinningCaseScreenOpenAndClosesTheTopmostPa
         game.Frames(30);
         ASSERT_LT(closed.size(), 5u) << "Escape keeps finding " << top->Object().Path();
     }
-    EXPECT_EQ(closed, (std::vector<std::string>{"Overview", "ActionPanel"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"Overview"}));
 }

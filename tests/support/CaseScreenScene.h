@@ -27,7 +27,7 @@ public:
         game.scene.AddSystem<platform::Physics2D>();
         canvas = &game.scene.CreateObject("Canvas");
         canvas->rect = platform::RectLayout::Stretch();
-        screen = scene::BuildCaseScreen(*canvas);
+        screen = scene::BuildCaseScreen(*canvas, game.catalogue->MostDroppableItems());
         purchase = scene::BuildPurchasePanel(*canvas);
         game.managers->AddComponent<AccountEngine>();
         inventory = &game.managers->AddComponent<InventoryEngine>();

@@ -1,5 +1,6 @@
 #include "scene/cases/CaseScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cases/CaseLogic.h"
@@ -23,11 +24,13 @@ using StripLayout::CellPitch;
 constexpr float RouletteY = 170;
 constexpr float RouletteHeight = CellHeight + 40;
 constexpr float MarkerBelowStrip = 20;
-constexpr int SlotColumns = 8;
-constexpr int SlotRows = 2;
-constexpr float SlotWidth = 228;
-constexpr float SlotHeight = 160;
+// The contents list: two rows of slots, as many columns as the biggest case needs, narrowing the
+// slots once more than eight columns would not fit the grid's width.
+constexpr size_t MinSlotColumns = 8;
+constexpr size_t SlotRows = 2;
 constexpr float SlotGap = 12;
+constexpr float GridWidth = MinSlotColumns * (228 + SlotGap);
+constexpr float SlotHeight = 160;
 constexpr platform::Color Glow = platform::Color::FromBytes(232, 170, 52, 90);
 
 // Picture, rarity frame with the name: the layout CaseCell fills.
@@ -45,6 +48,10 @@ void BuildCells(platform::GameObject& strip) {
         const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * CellPitch, 0}, {CellPitch, CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, Theme::PanelRaised, 6);
         card.raycastTarget = false;
+        if (i < StripLayout::LeadInCells) {
+            card.sprite = {"ui/strip-lead-in"};
+            card.color = platform::Color::White();
+        }
         platform::GameObject& cell = card.Object();
         cell.AddComponent<platform::BoxCollider2D>();
         cell.AddComponent<SpinItemInfo>();
@@ -79,19 +86,21 @@ platform::GameObject& BuildRoulette(platform::GameObject& casino, CaseScreenPart
     return window;
 }
 
-void BuildIncludes(platform::GameObject& casino, CaseScreenParts& parts) {
-    const float width = SlotColumns * (SlotWidth + SlotGap);
+void BuildIncludes(platform::GameObject& casino, CaseScreenParts& parts, size_t slotCount) {
+    const size_t columns = std::max(MinSlotColumns, (slotCount + SlotRows - 1) / SlotRows);
+    const float pitch = GridWidth / static_cast<float>(columns);
+    const float slotWidth = pitch - SlotGap;
     const float height = SlotRows * (SlotHeight + SlotGap);
-    platform::GameObject& grid = AddObject(casino, "Includes", At(0, -260, width, height));
-    for (int i = 0; i < SlotColumns * SlotRows; ++i) {
-        const float x = static_cast<float>(i % SlotColumns) * (SlotWidth + SlotGap);
-        const float y = static_cast<float>(i / SlotColumns) * (SlotHeight + SlotGap);
+    platform::GameObject& grid = AddObject(casino, "Includes", At(0, -260, GridWidth, height));
+    for (size_t i = 0; i < columns * SlotRows; ++i) {
+        const float x = static_cast<float>(i % columns) * pitch;
+        const float y = static_cast<float>(i / columns) * (SlotHeight + SlotGap);
         platform::GameObject& slot =
-            AddPanel(grid, "Slot" + std::to_string(i), TopLeft(x, y, SlotWidth, SlotHeight), Theme::PanelRaised, 14)
+            AddPanel(grid, "Slot" + std::to_string(i), TopLeft(x, y, slotWidth, SlotHeight), Theme::PanelRaised, 14)
                 .Object();
         slot.GetComponent<platform::Image>()->raycastTarget = false;
-        AddItemFace(slot, SlotWidth, SlotHeight);
-        AddLabel(slot, "Chance", TopLeft(8, 4, SlotWidth - 16, 30), "", 20, platform::TextAlignment::UpperRight,
+        AddItemFace(slot, slotWidth, SlotHeight);
+        AddLabel(slot, "Chance", TopLeft(8, 4, slotWidth - 16, 30), "", 20, platform::TextAlignment::UpperRight,
                  Theme::TextDim);
         slot.SetActive(false);
     }
@@ -100,7 +109,7 @@ void BuildIncludes(platform::GameObject& casino, CaseScreenParts& parts) {
 
 }  // namespace
 
-CaseScreenParts BuildCaseScreen(platform::GameObject& canvas) {
+CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount) {
     CaseScreenParts parts;
     platform::GameObject& casino = AddPanel(canvas, "CaseScreen", Fill(), Theme::Backdrop, 0).Object();
     parts.casino = &casino;
@@ -110,7 +119,7 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas) {
     const platform::GameObject& window = BuildRoulette(casino, parts);
     parts.oddsText = &AddLabel(casino, "Odds", At(0, -64, 2000, 40), "", 28, platform::TextAlignment::MiddleCenter,
                                Theme::TextDim);
-    BuildIncludes(casino, parts);
+    BuildIncludes(casino, parts, slotCount);
     parts.openButton = &AddButton(casino, "Open", At(0, -485, 420, 90), Key{"Open"}, nullptr, Theme::AccentDark);
     parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), Key{"Buy"}, nullptr, Theme::AccentDark);
     // On top of everything while the strip spins, so no control of the screen can be pressed.
@@ -135,6 +144,8 @@ void WireCaseLogic(CaseLogic& logic, const CaseScreenParts& parts) {
     logic.light_ = parts.light_;
     logic.colors = {Theme::Accent};
     logic.openButtonImage = parts.openButton->Object().GetComponent<platform::Image>();
+    // The control's picture carries its own colours; a tint would darken it.
+    logic.openButtonImage->color = platform::Color::White();
     logic.buttonSprites = {platform::Sprite{"ui/button-open-case"}, platform::Sprite{"ui/button-open-box"}};
     logic.collectionIcon = parts.collectionIcon;
     logic.caseName = parts.caseName;

@@ -2,6 +2,8 @@
 // The case screen: the case's name and odds, the roulette strip with its marker, the grid of what
 // the case holds, the open and buy controls and the shield that covers them while the strip spins.
 // WireCaseLogic hands the parts to CaseLogic and binds the controls.
+#include <cstddef>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
@@ -31,7 +33,9 @@ struct CaseScreenParts {
     platform::Text* oddsText = nullptr;
     glm::vec2 markerPoint{0, 0};
 };
-CaseScreenParts BuildCaseScreen(platform::GameObject& canvas);
+// `slotCount`: the most items one case lists (CatalogueData::MostDroppableItems); there are at
+// least that many contents slots.
+CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount);
 void WireCaseLogic(CaseLogic& logic, const CaseScreenParts& parts);
 
 }  // namespace scene

@@ -1,6 +1,7 @@
 #include "scene/cases/CasesFeature.h"
 
 #include "cases/CaseLogic.h"
+#include "catalogue/mainDB.h"
 #include "scene/cases/CaseScreen.h"
 #include "scene/common/SceneContext.h"
 #include "ui/Closable.h"
@@ -9,7 +10,7 @@ namespace scene {
 
 void AddCasesFeature(SceneContext& context) {
     CaseLogic* logic = context.managers.cases;
-    const CaseScreenParts screen = BuildCaseScreen(context.Canvas());
+    const CaseScreenParts screen = BuildCaseScreen(context.Canvas(), context.managers.catalogue->MostDroppableItems());
     context.layers.Place(Layer::Screens, *screen.casino);
     // A spin under way decides what the player gets; it is not dropped halfway.
     screen.casino->AddComponent<Closable>(screen.closeButton, [logic] { return !logic->IsSpinning(); });

@@ -4,9 +4,12 @@
 #include "platform/widgets/Button.h"
 #include "scene/common/SceneContext.h"
 #include "scene/inventory/ActionPanel.h"
+#include "scene/inventory/EmptyHint.h"
 #include "scene/inventory/InventoryPage.h"
 #include "scene/inventory/SelectionList.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "ui/Closable.h"
+#include "ui/SwitchPages.h"
 
 namespace scene {
 
@@ -16,6 +19,12 @@ void AddInventoryFeature(SceneContext& context) {
     context.tabPages.push_back(page.page);
     inventory.inventory = page.page;
     inventory.scroll = page.scroll;
+    BuildEmptyHint(*page.page, [&inventory](const std::string& name) {
+        SwitchPages* tabs = inventory.pageSwitcher;
+        if (!tabs) return;
+        for (size_t i = 0; i < tabs->pages.size(); ++i)
+            if (tabs->pages[i] && tabs->pages[i]->Object().Name() == name) tabs->Switch(static_cast<int>(i));
+    });
     const SelectionListParts selection = BuildSelectionList(*page.page);
     // Escape ends the selection mode as the bar's cancel control does.
     selection.fittingBar->AddComponent<Closable>(selection.cancelButton);

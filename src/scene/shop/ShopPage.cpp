@@ -6,13 +6,14 @@
 
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/CatalogueData.h"
+#include "localization/LocalizedFormat.h"
+#include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/ScrollView.h"
 #include "scene/common/UiFactory.h"
-#include "platform/core/Scene.h"
 #include "ui/Scroll.h"
 
 namespace scene {
@@ -35,10 +36,10 @@ void AddCaseTile(platform::GameObject& grid, glm::vec2 origin, size_t index, con
     AddImage(object, "Icon", TopLeft(10, 10, 120, 120), caseInfo.icon.name);
     AddLabel(object, "Name", TopLeft(140, 10, TileWidth - 150, 96), name, 26, platform::TextAlignment::MiddleLeft)
         .overflow = platform::TextOverflow::ShrinkToFit;
-    const std::string price = FormatCoin(caseInfo.price) +
-                              (mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin ? " Coin" : " Gold");
-    AddLabel(object, "Price", TopLeft(140, 110, TileWidth - 150, 46), price, 28, platform::TextAlignment::MiddleLeft,
-             Theme::Accent);
+    const bool coin = mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin;
+    platform::Text& price = AddLabel(object, "Price", TopLeft(140, 110, TileWidth - 150, 46), "", 28,
+                                     platform::TextAlignment::MiddleLeft, Theme::Accent);
+    price.Object().AddComponent<LocalizedFormat>(coin ? "{0} Coin" : "{0} Gold", FormatCoin(caseInfo.price), &price);
 }
 
 }  // namespace
