@@ -1,6 +1,8 @@
 #include "art/BuiltInArt.h"
 
 #include "art/ActionIconPainter.h"
+#include "art/MiniGamePainter.h"
+#include "art/RangeAndBombArt.h"
 #include "art/StatTrackPainter.h"
 
 #include <algorithm>
@@ -36,8 +38,10 @@ std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
     if (name == "art/transparent") return platform::PixelImage(4, 4);
     if (name == "art/stattrack") return PaintStatTrack().ToPixels();
     if (name == "art/glow") return Glow(128);
+    if (name.starts_with(MiniGameArtPrefix))
+        if (auto picture = PaintMiniGame(name.substr(MiniGameArtPrefix.size()))) return picture->ToPixels();
     if (name.starts_with(ActionIconPrefix)) return PaintActionIcon(name.substr(ActionIconPrefix.size()));
-    return std::nullopt;
+    return MakeRangeAndBombArt(name);
 }
 
 }  // namespace art

@@ -1,9 +1,11 @@
 #pragma once
-// The roulette strip's physical layout, derived from the closed form of the strip's travel: a push F
-// over one step of h seconds on mass m with linear drag k travels exactly |F|·h/(m·k). Every figure
-// below follows from the fixed force range and start position, so the strip provably stops with the
-// marker inside one filled cell for every possible force (the sweep test runs all of them).
+// The roulette strip's physical layout, derived from the closed form of the strip's travel (StripPhysics):
+// a push F over one step of h seconds on mass m with linear drag k travels exactly |F|·h/(m·k). Every
+// figure below follows from the fixed force range and start position, so the strip provably stops with
+// the marker inside one filled cell for every possible force (the sweep test runs all of them).
 #include <glm/vec2.hpp>
+
+#include "cases/StripPhysics.h"
 
 namespace StripLayout {
 
@@ -22,12 +24,11 @@ inline constexpr float CellHeight = 260;
 // Half the visible window: the strip must reach past it on both sides.
 inline constexpr float WindowHalfWidth = 1000;
 
-inline constexpr double TravelPerForceUnit = StepSeconds / (static_cast<double>(Mass) * LinearDrag);
-inline constexpr double Travel(int force) { return (force < 0 ? -force : force) * TravelPerForceUnit; }
-inline constexpr double MinTravel = Travel(ForceBase + ForceSpread);
-inline constexpr double MaxTravel = Travel(ForceBase - ForceSpread);
-// The strip is caught below StopSpeed and then stopped dead: it falls short by less than StopSpeed/k.
-inline constexpr double MaxShortfall = StopSpeed / LinearDrag;
+inline constexpr StripPhysics Physics{StepSeconds, Mass, LinearDrag, StopSpeed};
+inline constexpr double TravelPerForceUnit = Physics.TravelPerForceUnit();
+inline constexpr double MinTravel = Physics.Travel(ForceBase + ForceSpread);
+inline constexpr double MaxTravel = Physics.Travel(ForceBase - ForceSpread);
+inline constexpr double MaxShortfall = Physics.MaxShortfall();
 
 // Where the marker sits on the strip at the start, measured from cell 0's left edge: over the middle
 // of the lead-in, shifted within one travel quantum so that the stop points (whole quanta of travel,
@@ -35,14 +36,10 @@ inline constexpr double MaxShortfall = StopSpeed / LinearDrag;
 inline constexpr double MarkerAtStart =
     LeadInCells * CellPitch / 2 + MaxShortfall + (TravelPerForceUnit - MaxShortfall) / 2;
 
-inline constexpr double FloorOf(double value) {
-    const auto truncated = static_cast<double>(static_cast<long long>(value));
-    return truncated > value ? truncated - 1 : truncated;
-}
-inline constexpr int FirstStopCell = static_cast<int>(FloorOf((MarkerAtStart + MinTravel - MaxShortfall) / CellPitch));
-inline constexpr int LastStopCell = static_cast<int>(FloorOf((MarkerAtStart + MaxTravel) / CellPitch));
+inline constexpr int FirstStopCell = static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MinTravel - MaxShortfall) / CellPitch));
+inline constexpr int LastStopCell = static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MaxTravel) / CellPitch));
 inline constexpr int CellCount =
-    static_cast<int>(FloorOf((MarkerAtStart + MaxTravel + WindowHalfWidth) / CellPitch)) + 1;
+    static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MaxTravel + WindowHalfWidth) / CellPitch)) + 1;
 
 // The strip object's frame: its pivot is cell 0's left edge, and its parent (the track) is placed so
 // that StartPosition puts the marker MarkerAtStart into the strip.
@@ -56,8 +53,7 @@ static_assert(QuantaPerCell * TravelPerForceUnit - CellPitch < 1e-3 && CellPitch
               "cell edges must fall on whole travel quanta");
 static_assert(MarkerAtStart - WindowHalfWidth >= 0 && MarkerAtStart + WindowHalfWidth <= LeadInCells * CellPitch,
               "the lead-in must fill the window at the start");
-// Box2D caps a body at 2 m per step (1000 units at 500 units per metre).
-static_assert(MaxTravel * LinearDrag * StepSeconds / (1 + StepSeconds * LinearDrag) < 1000 * 0.9,
+static_assert(Physics.FirstStepTravel(ForceBase - ForceSpread) < StripPhysics::StepTravelLimit,
               "the first step must stay well under Box2D's speed cap");
 
 }  // namespace StripLayout

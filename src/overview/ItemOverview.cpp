@@ -153,19 +153,23 @@ void ItemOverview::SetModel(mainDBTypes::Type type, const platform::Sprite& text
                             const platform::Sprite& patternTexture, int pattern, bool stattrack, bool newUV) {
     if (models)
         for (size_t i = 0; i < models->ChildCount(); ++i) models->Child(i)->SetActive(false);
-    const bool patterned = patternTexture.IsSet();
-    if (material) {
-        material->SetTexture(platform::Material::MainTexture, texture);
-        material->SetTexture(MaskProperty, patterned ? mainDB::instance->PatternMask(type) : transparentSprite);
-        material->SetTexture(OverlayProperty, patterned ? patternTexture : transparentSprite);
-        material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
-        material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
-    }
+    DressMaterial(type, texture, patternTexture, pattern);
     platform::GameObject* model = models ? models->ChildNamed(EnumName(type)) : nullptr;
     if (!model) return;
     DressModel(*model, type, texture, stattrack, newUV);
     if (fromInventrory) PlaceSlots(*model);
     model->SetActive(true);
+}
+
+void ItemOverview::DressMaterial(mainDBTypes::Type type, const platform::Sprite& texture,
+                                 const platform::Sprite& patternTexture, int pattern) {
+    if (!material) return;
+    const bool patterned = patternTexture.IsSet();
+    material->SetTexture(platform::Material::MainTexture, texture);
+    material->SetTexture(MaskProperty, patterned ? mainDB::instance->PatternMask(type) : transparentSprite);
+    material->SetTexture(OverlayProperty, patterned ? patternTexture : transparentSprite);
+    material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
+    material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
 }
 
 void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type type, const platform::Sprite& texture,

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -77,6 +78,10 @@ public:
     // The overlay's shift in whole textures: about (0.11, 0.09) per pattern step, computed in single
     // precision so every showing of a pattern lands on the same place.
     static glm::vec2 ComputePatternOffset(int pattern);
+    // The catalogue record a sticker or charm slot names; nullptr for an empty slot, with one log
+    // line naming `slot` when the reference names nothing the catalogue has. The shooting range
+    // reads its chosen skin's slots through it too.
+    static const mainDBTypes::ObjectInfo::Collection* Referenced(const std::string& reference, std::string_view slot);
 
     // Shows the item `info` describes; a pattern of 0 on an item with pattern art draws one for this
     // showing only.
@@ -90,6 +95,9 @@ public:
     // Selects and dresses the model of `type`; `hasCharm` is not used.
     void SetModel(mainDBTypes::Type type, const platform::Sprite& texture, bool hasCharm,
                   const platform::Sprite& patternTexture, int pattern, bool stattrack, bool newUV);
+    // Puts a skin with its pattern on the skin material, which the shooting range shares.
+    void DressMaterial(mainDBTypes::Type type, const platform::Sprite& texture, const platform::Sprite& patternTexture,
+                       int pattern);
     void CloseOverview();
     void SetInventoryFlag(bool flag) { fromInventrory = flag; }
     // Diagnostic: logs the name of every texture property of the skin material, one line each.
@@ -108,9 +116,6 @@ public:
     void OnDestroy() override;
 
 private:
-    // The catalogue record a sticker or charm slot names; nullptr for an empty slot, with one log
-    // line when the slot names something the catalogue does not have.
-    static const mainDBTypes::ObjectInfo::Collection* Referenced(const std::string& reference, std::string_view slot);
     void DrawStickers(const ItemInfo::Info& info);
     void DrawCharm(const ItemInfo::Info& info);
     void ShowStickerInSlot(size_t slot, const std::string& reference);

@@ -10,6 +10,7 @@
 #include "scene/craft/CraftFeature.h"
 #include "scene/devtools/DevToolsFeature.h"
 #include "scene/inventory/InventoryFeature.h"
+#include "scene/minigames/MiniGamesFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
@@ -25,6 +26,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddInventoryFeature(context);
     AddCraftFeature(context);
     AddShopFeature(context);
+    AddMiniGamesFeature(context);
     AddAccountFeature(context);
     AddSettingsFeature(context);
     AddTabBar(context);

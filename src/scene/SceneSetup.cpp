@@ -20,6 +20,9 @@
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
 #include "market/StoreEngine.h"
+#include "minigames/casino/Casino.h"
+#include "minigames/casino/CasinoOdds.h"
+#include "minigames/clicker/Clicker.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -35,6 +38,7 @@
 #include "promo/PromocodesInit.h"
 #include "rewards/yads_rew_awms.h"
 #include "rewards/yads_rew_cases.h"
+#include "rewards/yads_rew_clickerBonus.h"
 #include "rewards/yads_rew_daggers.h"
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_stickers.h"
@@ -51,7 +55,7 @@ void LoadCatalogue(mainDB& catalogue, const std::filesystem::path& contentDir) {
 }
 
 template <class Placement>
-RewardedPlacement* AddItemReward(platform::GameObject& managers, const char* unit) {
+RewardedPlacement* AddRewardedAd(platform::GameObject& managers, const char* unit) {
     auto& placement = managers.AddComponent<Placement>();
     placement.adUnitIdAndroid = unit;
     return &placement;
@@ -59,11 +63,11 @@ RewardedPlacement* AddItemReward(platform::GameObject& managers, const char* uni
 
 ItemRewardPlacements AddItemRewards(platform::GameObject& managers) {
     ItemRewardPlacements rewards;
-    rewards.awms = AddItemReward<yads_rew_awms>(managers, "brasklin-rewarded-awm");
-    rewards.daggers = AddItemReward<yads_rew_daggers>(managers, "brasklin-rewarded-daggers");
-    rewards.deagles = AddItemReward<yads_rew_deagles>(managers, "brasklin-rewarded-deagle");
-    rewards.stickers = AddItemReward<yads_rew_stickers>(managers, "brasklin-rewarded-sticker");
-    rewards.cases = AddItemReward<yads_rew_cases>(managers, "brasklin-rewarded-case");
+    rewards.awms = AddRewardedAd<yads_rew_awms>(managers, "brasklin-rewarded-awm");
+    rewards.daggers = AddRewardedAd<yads_rew_daggers>(managers, "brasklin-rewarded-daggers");
+    rewards.deagles = AddRewardedAd<yads_rew_deagles>(managers, "brasklin-rewarded-deagle");
+    rewards.stickers = AddRewardedAd<yads_rew_stickers>(managers, "brasklin-rewarded-sticker");
+    rewards.cases = AddRewardedAd<yads_rew_cases>(managers, "brasklin-rewarded-case");
     return rewards;
 }
 
@@ -100,11 +104,15 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.freeCoins->adUnitIdAndroid = "brasklin-rewarded-coin";
     managers.analytics = &object.AddComponent<SendAnalyticsEvent>();
     managers.itemRewards = AddItemRewards(object);
+    managers.clickerBonus = AddRewardedAd<yads_rew_clickerBonus>(object, "brasklin-rewarded-clicker-bonus");
     // The list loader and the redemption logic share an object of their own that is always active,
     // so the list is fetched at start-up, not when the panel first opens.
     platform::GameObject& promo = object.AddChild("Promo");
     promo.AddComponent<PromocodesInit>();
     managers.promocodes = &promo.AddComponent<Promocodes>();
+    managers.casino = &object.AddComponent<Casino>();
+    managers.casinoOdds = &object.AddComponent<CasinoOdds>();
+    managers.clicker = &object.AddComponent<Clicker>();
     return managers;
 }
 

@@ -5,54 +5,23 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
+#include "app/ScenarioRunner.h"
 #include "support/ShowcaseSave.h"
 #include "support/WorkshopSave.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct ScenarioRun {
-    int exitCode = 0;
-    std::vector<std::string> lines;
-    std::string errors;
-
-    nlohmann::json Json(size_t line) const { return nlohmann::json::parse(lines.at(line)); }
-};
-
-// The dumped object found by following child names, or nullptr.
-const nlohmann::json* ChildNamed(const nlohmann::json& object, std::initializer_list<const char*> path) {
-    const nlohmann::json* at = &object;
-    for (const char* name : path) {
-        const nlohmann::json* next = nullptr;
-        for (const nlohmann::json& child : (*at)["children"])
-            if (child["name"] == name) next = &child;
-        if (!next) return nullptr;
-        at = next;
-    }
-    return at;
-}
-
-ScenarioRun RunScenario(const std::string& name, const std::filesystem::path& dataDir) {
-    app::RunOptions options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    options.seed = 11;
-    options.scriptPath = std::string(BRASKLIN_SOURCE_DIR) + "/tests/scenarios/" + name;
-    std::ostringstream out, err;
-    ScenarioRun run;
-    run.exitCode = app::RunHeadless(options, out, err);
-    run.errors = err.str();
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);) run.lines.push_back(line);
-    return run;
-}
-
-std::string TextOf(const nlohmann::json& dump) { return dump["components"][0]["text"]; }
+using scenariotest::ChildNamed;
+using scenariotest::RunScenario;
+using scenariotest::ScenarioRun;
+using scenariotest::TextOf;
 
 }  // namespace
 
@@ -580,4 +549,59 @@ TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
     EXPECT_TRUE(afterReward["active"].get<bool>()) << "still empty";
     EXPECT_FALSE((*noMoney(afterReward))["active"].get<bool>()) << "2500 Gold buys a case";
     EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "a bought case replaces the hint";
+}
+
+TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSaved) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("casino_spins.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 8u);
+    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "the field takes no minus, and an empty bet does nothing";
+    const std::string prefix = "Last prize: ";
+    const double bets[] = {100, 250, 50};
+    double paid = 0;
+    // The loss streak follows from the prizes: less than the bet is a loss, more is not (a prize
+    // equal to the bet could be either, and leaves the streak unknown).
+    std::optional<int> streak = 0;
+    for (size_t spin = 0; spin < 3; ++spin) {
+        const std::string text = TextOf(run.Json(spin + 1));
+        ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+        ASSERT_EQ(text.back(), 'G') << text;
+        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
+        paid += prize;
+        if (!streak || prize == bets[spin]) streak.reset();
+        else if (prize < bets[spin]) ++*streak;
+        else if (*streak >= 3) streak = 0;
+    }
+    const double gold = 2500 - 100 - 250 - 50 + paid;
+    EXPECT_DOUBLE_EQ(std::stod(TextOf(run.Json(4))), gold);
+    const nlohmann::json payback = run.Json(5);
+    EXPECT_EQ(TextOf(*ChildNamed(payback, {"Value"})), "73.8%");
+    EXPECT_EQ(TextOf(*ChildNamed(payback, {"SoftValue"})), "84.8%");
+    const nlohmann::json save = run.Json(6);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), gold);
+    EXPECT_EQ(save["points"], 300);
+    if (streak) {
+        EXPECT_EQ(save["loseStrike"], *streak);
+    }
+    EXPECT_EQ(run.Json(7)["countcase"], 3);
+}
+
+TEST(ScenarioTest, ClickerTapsAndUpgradesThroughTheButtonsAndSpaceAreSaved) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("clicker_taps.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const nlohmann::json screen = run.Json(0);
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"Clicks"})), "Total clicks: 8");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "PerTap"})), "0.5");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"CoinCard", "PerTap"})), "2");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "Upgrade", "Price"})), "20");
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"Gold", "Value"})), "2482.50");
+    const nlohmann::json save = run.Json(1);
+    EXPECT_EQ(save["clicks"], 8) << "six taps at level 1 (one too soon after another), two at level 2";
+    EXPECT_EQ(save["goldClickLvl"], 2);
+    EXPECT_EQ(save["coinClickLvl"], 2);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500 + 6 * 0.25 - 10 - 10 + 2 * 0.5);
+    EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 2500 + 6 * 1 + 2 * 2);
 }

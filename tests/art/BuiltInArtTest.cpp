@@ -55,3 +55,45 @@ TEST(BuiltInArtTest, GlowIsWhiteFadingFromAHalfSeenMiddleToNothingAtTheEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each tile picture is a real drawing: a good part of it covered, not all of it, and no two alike.
+TEST(BuiltInArtTest, EveryMiniGameHasItsOwnPicture) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const char* game : {"Casino", "Clicker", "ShootingRange", "BombCode"}) {
+        SCOPED_TRACE(game);
+        const auto picture = art::MakeBuiltInArt(std::string("art/minigame/") + game);
+        ASSERT_TRUE(picture.has_value());
+        size_t covered = 0;
+        for (size_t i = 3; i < picture->rgba.size(); i += 4) covered += picture->rgba[i] > 200;
+        const size_t total = picture->rgba.size() / 4;
+        EXPECT_GT(covered, total / 5);
+        EXPECT_LT(covered, total * 9 / 10);
+        for (const auto& other : pictures) EXPECT_NE(other, picture->rgba);
+        pictures.push_back(picture->rgba);
+    }
+    EXPECT_FALSE(art::MakeBuiltInArt("art/minigame/Roulette").has_value());
+}
+
+// The casino's card is opaque white but for its faint chip, so a tint colours it whole and a label
+// on it stays readable; its pointer is a wedge, widest at the top.
+TEST(BuiltInArtTest, TheCasinoCardIsAnOpaqueLightTintableCardAndThePointerAWedge) {
+    const auto card = art::MakeBuiltInArt("art/minigame/Card");
+    ASSERT_TRUE(card.has_value());
+    for (size_t i = 0; i < card->rgba.size(); i += 4) {
+        ASSERT_EQ(card->rgba[i + 3], 255);
+        ASSERT_GT(card->rgba[i], 225);
+    }
+    const auto pointer = art::MakeBuiltInArt("art/minigame/Pointer");
+    ASSERT_TRUE(pointer.has_value());
+    auto rowCover = [&](int y) {
+        int covered = 0;
+        for (int x = 0; x < pointer->width; ++x) covered += pointer->rgba[(static_cast<size_t>(y) * pointer->width + x) * 4 + 3] > 128;
+        return covered;
+    };
+    EXPECT_GT(rowCover(pointer->height / 5), rowCover(pointer->height * 3 / 4));
+    EXPECT_GT(rowCover(pointer->height * 3 / 4), 0);
+}
+
+}  // namespace

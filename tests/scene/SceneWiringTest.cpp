@@ -7,7 +7,10 @@
 
 #include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
+#include "catalogue/PlayerData.h"
 #include "inventory/InventoryEngine.h"
+#include "minigames/bomb/GameTwoLogic.h"
+#include "minigames/range/GameOneLogic.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRegistry.h"
@@ -117,6 +120,36 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
     ItemOverview::instance->OpenOverview(info, 5);
     game.Frames(2);
     for (const std::string& fault : Faults()) ADD_FAILURE() << "overview shown: " << fault;
+
+    for (const char* screen : {"Canvas/Casino", "Canvas/Casino/Odds", "Canvas/Clicker"}) {
+        game.scene.Find(screen)->SetActive(true);
+        game.Frames(2);
+        for (const std::string& fault : Faults()) ADD_FAILURE() << screen << " shown: " << fault;
+    }
+
+    for (const char* maps : {"Canvas/ShootingRangeMaps", "Canvas/BombCodeMaps"}) {
+        game.scene.Find(maps)->SetActive(true);
+        game.Frames(2);
+        for (const std::string& fault : Faults()) ADD_FAILURE() << maps << " shown: " << fault;
+    }
+    auto& range = *game.scene.Find("Canvas/ShootingRange")->GetComponent<GameOneLogic>();
+    auto& bomb = *game.scene.Find("Canvas/BombCode")->GetComponent<GameTwoLogic>();
+    for (const int selected : {-1, 1}) {  // the standard weapon, then the item made above
+        PlayerData::instance->saveData.selectedWeapon = selected;
+        for (int map = 0; map < 2; ++map) {
+            range.StartGame(map);
+            EXPECT_EQ(range.mainObj->IsActiveSelf(), selected == 1) << "the skin is in hand exactly when chosen";
+            game.Frames(100);  // every target slot has been up
+            for (const std::string& fault : Faults()) ADD_FAILURE() << "range on map " << map << ": " << fault;
+            range.ExitGame();
+        }
+    }
+    for (int map = 0; map < 2; ++map) {
+        bomb.StartGame(map);
+        game.Frames(2);
+        for (const std::string& fault : Faults()) ADD_FAILURE() << "bomb code on map " << map << ": " << fault;
+        bomb.ExitGame();
+    }
 
     for (const auto& [path, name] : UndrawnSprites)
         EXPECT_TRUE(Listed(met.sprites, std::pair(path, name))) << path << " draws \"" << name << "\" now: unlist it";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/common/CanvasLayers.h"
+#include "scene/common/ModelSet.h"
 #include "scene/common/GameSettings.h"
 #include "scene/common/TopBar.h"
 
@@ -21,6 +22,9 @@ struct Services;
 class AccountEngine;
 class AdOverlay;
 class CaseLogic;
+class Casino;
+class CasinoOdds;
+class Clicker;
 class CraftSystem;
 class InventoryEngine;
 class ItemOverview;
@@ -66,8 +70,12 @@ struct SceneManagers {
     yads_rew_freecoins* freeCoins = nullptr;
     SendAnalyticsEvent* analytics = nullptr;
     ItemRewardPlacements itemRewards;
+    RewardedPlacement* clickerBonus = nullptr;
     // On the child "Promo", with its list loader.
     Promocodes* promocodes = nullptr;
+    Casino* casino = nullptr;
+    CasinoOdds* casinoOdds = nullptr;
+    Clicker* clicker = nullptr;
 };
 
 // Calls from one feature's controls into another feature's manager.
@@ -91,6 +99,8 @@ struct SceneContext {
     // The tab pages in tab order: each page feature adds its page; the tab bar is built from them.
     std::vector<platform::GameObject*> tabPages;
     SceneLinks links;
+    // What the item overview's models and the shooting range's weapon in hand both wear.
+    ModelMaterials modelMaterials = MakeModelMaterials();
 
     platform::GameObject& Canvas() const { return layers.Canvas(); }
 };

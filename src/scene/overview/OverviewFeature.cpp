@@ -10,7 +10,7 @@ namespace scene {
 
 void AddOverviewFeature(SceneContext& context) {
     const OverviewScreenParts screen =
-        BuildOverviewScreen(context.Canvas(), *context.managers.catalogue, !context.headless);
+        BuildOverviewScreen(context.Canvas(), *context.managers.catalogue, context.modelMaterials, !context.headless);
     context.layers.Place(Layer::Panels, *screen.mainObj);
     screen.mainObj->AddComponent<Closable>(screen.closeButton);
     WireItemOverview(*context.managers.overview, screen);

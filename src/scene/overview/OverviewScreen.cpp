@@ -27,7 +27,8 @@ platform::GameObject& AddBadge(platform::GameObject& parent, std::string name, f
 
 }  // namespace
 
-OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue, bool drawAhead) {
+OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue,
+                                        const ModelMaterials& materials, bool drawAhead) {
     OverviewScreenParts parts;
     platform::GameObject& root = AddPanel(canvas, "Overview", Fill(), Theme::Backdrop, 0).Object();
     root.AddComponent<platform::CanvasGroup>();
@@ -37,7 +38,7 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.collectionBG->preserveAspect = false;
     // The rarity's colour glows softly behind the item.
     parts.light_ = &AddImage(root, "Light", At(0, -20, 1500, 720), "art/glow");
-    parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue, drawAhead);
+    parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue, materials, drawAhead);
     parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);
     parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-340, 330, 70, 70));
     parts.collectionName = &AddLabel(root, "CollectionName", At(60, 330, 700, 70), "", 36,

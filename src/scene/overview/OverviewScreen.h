@@ -34,7 +34,9 @@ struct OverviewScreenParts {
     platform::Button* closeButton = nullptr;
 };
 // `drawAhead`: work out the models' slot places on a worker from now (pointless headless).
-OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue, bool drawAhead);
+// The stage's models wear `materials`.
+OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const CatalogueData& catalogue,
+                                        const ModelMaterials& materials, bool drawAhead);
 void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts);
 
 }  // namespace scene

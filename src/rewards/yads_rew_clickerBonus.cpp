@@ -1,0 +1,60 @@
+#include "rewards/yads_rew_clickerBonus.h"
+
+#include <cstdio>
+
+#include "minigames/clicker/Clicker.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Text.h"
+
+yads_rew_clickerBonus* yads_rew_clickerBonus::instance = nullptr;
+
+void yads_rew_clickerBonus::OnCreate() {
+    instance = this;
+    RewardedPlacement::OnCreate();
+}
+
+void yads_rew_clickerBonus::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string yads_rew_clickerBonus::CountdownText(int secondsLeft) {
+    char text[32];
+    std::snprintf(text, sizeof text, "X5 %02d:%02d", secondsLeft / 60, secondsLeft % 60);
+    return text;
+}
+
+void yads_rew_clickerBonus::StartBonus() {
+    // A running countdown is stopped without its ending, so the multiplier stays 5 throughout.
+    StopRoutine(x5bonus);
+    x5bonus = StartRoutine(TimerCountdown());
+}
+
+void yads_rew_clickerBonus::Rewarded(int id) {
+    if (id == RewardId) StartBonus();
+}
+
+void yads_rew_clickerBonus::HandleRewarded(int amount, const std::string& type) {
+    StartBonus();
+    CommonRewardSteps(amount, type);
+}
+
+platform::Routine yads_rew_clickerBonus::TimerCountdown() {
+    int t = BonusSeconds;
+    Clicker* clicker = Clicker::instance;
+    if (clicker) {
+        clicker->bonust = Multiplier;
+        if (clicker->bonus) clicker->bonus->Object().SetActive(true);
+    }
+    while (t > 0) {
+        if (clicker && clicker->bonus) clicker->bonus->text = CountdownText(t);
+        co_await platform::WaitSeconds{1};
+        --t;
+    }
+    if (clicker) {
+        if (clicker->bonus) {
+            clicker->bonus->text = CountdownText(0);
+            clicker->bonus->Object().SetActive(false);
+        }
+        clicker->bonust = 1;
+    }
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/ScenarioRunner.h"
+#include "catalogue/SaveCodec.h"
+#include "catalogue/SaveFile.h"
+#include "support/ShowcaseSave.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using scenariotest::ChildNamed;
+using scenariotest::RunScenario;
+using scenariotest::ScenarioRun;
+using scenariotest::TextOf;
+
+// The showcase inventory, its StatTrack rifle chosen for the range, with counters one short of an
+// interstitial in both games.
+void WriteSave(const std::filesystem::path& dir) {
+    SaveData save = testsupport::ShowcaseSave();
+    save.coin = 250;
+    save.selectedWeapon = 0;
+    save.enemiesDefeat = 14;
+    save.bombsPlanted = 6;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
+}
+
+const nlohmann::json& Component(const nlohmann::json& object, size_t index = 0) { return object["components"][index]; }
+
+TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCountedAndSaved) {
+    testsupport::TempDir dir;
+    WriteSave(dir.Path());
+    const ScenarioRun run = RunScenario("shooting_range.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 9u);
+
+    const nlohmann::json targets = run.Json(0);
+    int up = 0;
+    for (const nlohmann::json& target : targets["children"]) up += target["active"].get<bool>() ? 1 : 0;
+    EXPECT_EQ(up, 1) << "the first target is up at once";
+    EXPECT_EQ(targets["children"][0]["components"][0]["sprite"].get<std::string>().rfind("art/range/target", 0), 0u);
+
+    const nlohmann::json weapon = run.Json(1);
+    EXPECT_TRUE(weapon["active"].get<bool>()) << "the chosen skin, not the standard weapon";
+    const nlohmann::json* rifle = ChildNamed(weapon, {"Holder", "models", "AKR"});
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_TRUE((*rifle)["active"].get<bool>());
+    EXPECT_TRUE((*rifle)["children"][0]["active"].get<bool>()) << "the StatTrack counter";
+    const nlohmann::json& skin = (*rifle)["children"][1]["components"][0]["material"];
+    EXPECT_EQ(skin["textures"]["_MainTex"]["sprite"], "item/Fable/AKR/Willow Facet/skin");
+    EXPECT_EQ(skin["floats"]["_Angel"], testsupport::ShowcasePattern);
+    const nlohmann::json* slots = ChildNamed(weapon, {"Holder", "Stickers"});
+    ASSERT_NE(slots, nullptr);
+    EXPECT_NE((*slots)["children"][0]["components"][0]["material"]["textures"]["Base_Map"]["sprite"], "art/transparent");
+    EXPECT_EQ((*slots)["children"][1]["components"][0]["material"]["textures"]["Base_Map"]["sprite"], "art/transparent");
+    // A slot's rectangle carries its scale: 100 units wide unplaced, a few units once sized for the model.
+    EXPECT_LT((*slots)["children"][0]["rect"]["width"].get<double>(), 50) << "slots were put in their places";
+    EXPECT_TRUE((*ChildNamed(weapon, {"Holder", "CharmMain"}))["active"].get<bool>());
+
+    EXPECT_EQ(Component(run.Json(2))["clip"], "shot");
+    EXPECT_TRUE(Component(run.Json(2))["playing"].get<bool>());
+    const nlohmann::json woundedTarget = run.Json(3);
+    EXPECT_TRUE(woundedTarget["active"].get<bool>()) << "three hits leave it up";
+    EXPECT_DOUBLE_EQ(Component(*ChildNamed(woundedTarget, {"Health"}))["fillAmount"].get<double>(), 0.25);
+
+    const nlohmann::json range = run.Json(4);
+    EXPECT_EQ(TextOf(*ChildNamed(range, {"Counter"})), "Enemies defeated: 15");
+    EXPECT_TRUE(run.Json(5)["active"].get<bool>()) << "the 15th kill shows an interstitial";
+    EXPECT_FALSE(run.Json(6)["active"].get<bool>()) << "the range was left";
+    EXPECT_TRUE(run.Json(7)["active"].get<bool>()) << "back on its maps";
+
+    const nlohmann::json save = run.Json(8);
+    EXPECT_EQ(save["enemiesDefeat"], 15);
+    EXPECT_EQ(save["points"], 20);
+    const double reward = save["coin"].get<double>() - 250;
+    EXPECT_GE(reward, 10);
+    EXPECT_LE(reward, 50);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000 + reward) << "the same reward in both";
+    EXPECT_EQ(TextOf(*ChildNamed(range, {"Gold", "Value"})), std::to_string(1000 + static_cast<int>(reward)) + ".00");
+    EXPECT_EQ(TextOf(*ChildNamed(range, {"Coin", "Value"})), std::to_string(250 + static_cast<int>(reward)));
+}
+
+TEST(MiniGameScenarioTest, TheBombCodeIsTypedByMouseAndBothKeyRowsAndThePlantIsPaidCountedAndSaved) {
+    testsupport::TempDir dir;
+    WriteSave(dir.Path());
+    const ScenarioRun run = RunScenario("bomb_code.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 11u);
+
+    EXPECT_EQ(TextOf(run.Json(0)), "Code: 52225267") << "the script types this code";
+    EXPECT_EQ(TextOf(run.Json(1)), "5222526") << "seven digits from taps, the main row and the keypad";
+    const nlohmann::json game = run.Json(2);
+    EXPECT_EQ(TextOf(*ChildNamed(game, {"Counter"})), "Bombs planted: 7");
+    EXPECT_EQ(Component(run.Json(3))["clip"], "planted");
+    EXPECT_TRUE(Component(run.Json(3))["playing"].get<bool>());
+    EXPECT_TRUE(run.Json(4)["active"].get<bool>()) << "the 7th bomb shows an interstitial";
+    const std::string next = TextOf(run.Json(5));
+    EXPECT_NE(next, "Code: 52225267") << "a new code follows the plant";
+    EXPECT_NE(TextOf(run.Json(6)), next) << "a wrong first digit draws another";
+    EXPECT_EQ(TextOf(run.Json(7)), "");
+    EXPECT_FALSE(run.Json(8)["active"].get<bool>()) << "the game was left";
+    EXPECT_TRUE(run.Json(9)["active"].get<bool>()) << "back on its maps";
+
+    const nlohmann::json save = run.Json(10);
+    EXPECT_EQ(save["bombsPlanted"], 7);
+    EXPECT_EQ(save["points"], 60);
+    const double reward = save["coin"].get<double>() - 250;
+    EXPECT_GE(reward, 25);
+    EXPECT_LE(reward, 100);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000 + reward);
+}
+
+}  // namespace
