@@ -16,6 +16,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/Window.h"
 #include "app/WindowSize.h"
@@ -101,7 +102,14 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
       desktopInput(window, InputOf(host.GetScene()), [&host](bool paused) { host.Pause(paused); }),
       launched(launched) {
     AddGamePasses(renderer);
+    // The game's own screenshot key draws the scene as the window shows it, without a log line of
+    // its own: the key reports where the file went.
+    host.GetServices().screenCapture.SetWriter([this](const std::filesystem::path& path) {
+        return platform::PngWriter::Write(path, DrawPicture(renderer, this->host.GetScene(), this->window.DrawableSize()));
+    });
 }
+
+DesktopRunner::~DesktopRunner() { host.GetServices().screenCapture.SetWriter(nullptr); }
 
 void DesktopRunner::Step(double seconds) {
     desktopInput.PollEvents();

@@ -65,6 +65,8 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
                 out << LevelName(line.level) << ": " << line.text << '\n';
             return "";
         case ScriptVerb::Screenshot: return Screenshot(command.path);
+        case ScriptVerb::Wheel: return Wheel(command);
+        case ScriptVerb::Hover: return Hover(command.path);
     }
     return "unknown command";
 }
@@ -110,6 +112,24 @@ std::string HeadlessRunner::Drag(const ScriptCommand& command) {
         Input()->DragObject(*target, static_cast<float>(command.dx), static_cast<float>(command.dy));
     if (!result) return "cannot drag '" + command.path + "': " + result.reason;
     RunFrames(platform::PointerInput::DragFrames + 1);
+    return "";
+}
+
+std::string HeadlessRunner::Wheel(const ScriptCommand& command) {
+    platform::GameObject* target = host.GetScene().Find(command.path);
+    if (!target) return "no object '" + command.path + "'";
+    const platform::InputResult result = Input()->WheelOver(*target, static_cast<float>(command.number));
+    if (!result) return "cannot turn the wheel over '" + command.path + "': " + result.reason;
+    RunFrames(1);
+    return "";
+}
+
+std::string HeadlessRunner::Hover(const std::string& path) {
+    platform::GameObject* target = host.GetScene().Find(path);
+    if (!target) return "no object '" + path + "'";
+    const platform::InputResult result = Input()->HoverOver(*target);
+    if (!result) return "cannot hover over '" + path + "': " + result.reason;
+    RunFrames(1);
     return "";
 }
 

@@ -8,6 +8,7 @@
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
 #include "scene/craft/CraftFeature.h"
+#include "scene/devtools/DevToolsFeature.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/market/MarketFeature.h"
 #include "scene/minigames/MiniGamesFeature.h"
@@ -41,6 +42,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     // Last: every control it counts exists by now.
     WireAnalytics(scene, *context.managers.analytics);
     context.Canvas().AddComponent<EscapeToClose>();
+    AddDevToolsFeature(context);
 }
 
 }  // namespace scene

@@ -346,6 +346,29 @@ std::string TwoDecimals(double value) {
     return text;
 }
 
+// The tiles of a dumped scroll view whose rectangles lie wholly inside its viewport.
+std::vector<std::string> TilesInView(const nlohmann::json& view) {
+    const nlohmann::json& window = view["rect"];
+    const float bottom = window["y"], top = bottom + window["height"].get<float>();
+    std::vector<std::string> names;
+    for (const nlohmann::json& tile : (*ChildNamed(view, {"Cases"}))["children"]) {
+        const float y = tile["rect"]["y"], height = tile["rect"]["height"];
+        if (y >= bottom && y + height <= top) names.push_back(tile["name"]);
+    }
+    return names;
+}
+
+float ContentPosition(const nlohmann::json& view) {
+    for (const nlohmann::json& component : view["components"])
+        if (component["type"] == "Scroll") return component["contentPosition"];
+    return -1;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 }  // namespace
 
 TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltered) {
@@ -412,6 +435,33 @@ TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltere
     EXPECT_EQ(prefs["AcceptOffer"], 1);
     EXPECT_EQ(prefs["outfilter"], 1);
     EXPECT_EQ(prefs["countclick"], 3) << "two action panels and one trading-place opening";
+}
+
+TEST(ScenarioTest, TheShopScrollsByWheelAndByDragToItsLastCase) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("scroll_the_shop.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    // Six tiles a row, 182 units a row: at the start rows 0-3 are whole in view.
+    std::vector<std::string> start = TilesInView(run.Json(0));
+    ASSERT_FALSE(start.empty());
+    EXPECT_EQ(start.front(), "Case0");
+    EXPECT_EQ(start.back(), "Case23");
+    // Three notches towards the player lift the list by 360 units: rows 2-5 are whole in view.
+    EXPECT_EQ(ContentPosition(run.Json(1)), 360);
+    std::vector<std::string> wheeled = TilesInView(run.Json(1));
+    EXPECT_EQ(wheeled.front(), "Case12");
+    EXPECT_EQ(wheeled.back(), "Case35");
+    // The drag starts on a tile (which takes the press) and glides on to the end of the list.
+    const nlohmann::json& end = run.Json(2);
+    EXPECT_EQ(ContentPosition(end), 646);
+    std::vector<std::string> dragged = TilesInView(end);
+    EXPECT_EQ(dragged.front(), "Case24");
+    EXPECT_EQ(dragged.back(), "Case47");
+    const nlohmann::json* last = ChildNamed(end, {"Cases", "Case47", "Name"});
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(TextOf(run.Json(3)), Upper(TextOf(*last))) << "the last tile, tapped, opened its case";
+    EXPECT_EQ(ContentPosition(run.Json(4)), 646 - 120);
 }
 
 // How many saved entries carry this name.

@@ -62,8 +62,11 @@ void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform:
 MarketParts BuildMarket(platform::GameObject& canvas, platform::GameObject& shopPage, const CatalogueData& catalogue) {
     MarketParts parts;
     platform::GameObject* cases = shopPage.ChildNamed("Cases");
-    // The case tiles keep their place below the tabs.
-    if (cases) cases->rect.anchoredPosition.y -= SectionBarHeight;
+    // The case tiles' scrolling list fills the page below the tabs.
+    if (cases) {
+        cases->rect.sizeDelta.y -= SectionBarHeight;
+        cases->rect.anchoredPosition.y -= SectionBarHeight / 2;
+    }
     parts.trading = BuildTradingSection(shopPage, SectionArea());
     std::vector<platform::GameObject*> sections;
     if (cases) sections.push_back(cases);
