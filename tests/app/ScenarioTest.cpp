@@ -452,16 +452,17 @@ TEST(ScenarioTest, TheShopScrollsByWheelAndByDragToItsLastCase) {
     std::vector<std::string> wheeled = TilesInView(run.Json(1));
     EXPECT_EQ(wheeled.front(), "Case12");
     EXPECT_EQ(wheeled.back(), "Case35");
-    // The drag starts on a tile (which takes the press) and glides on to the end of the list.
+    // The drag starts on a tile (which takes the press) and glides on to the end of the list: the
+    // rows' height, with the shop's section tabs above the first row.
     const nlohmann::json& end = run.Json(2);
-    EXPECT_EQ(ContentPosition(end), 646);
+    EXPECT_EQ(ContentPosition(end), 730);
     std::vector<std::string> dragged = TilesInView(end);
     EXPECT_EQ(dragged.front(), "Case24");
     EXPECT_EQ(dragged.back(), "Case47");
     const nlohmann::json* last = ChildNamed(end, {"Cases", "Case47", "Name"});
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(TextOf(run.Json(3)), Upper(TextOf(*last))) << "the last tile, tapped, opened its case";
-    EXPECT_EQ(ContentPosition(run.Json(4)), 646 - 120);
+    EXPECT_EQ(ContentPosition(run.Json(4)), 730 - 120);
 }
 
 // How many saved entries carry this name.

@@ -62,10 +62,12 @@ void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform:
 MarketParts BuildMarket(platform::GameObject& canvas, platform::GameObject& shopPage, const CatalogueData& catalogue) {
     MarketParts parts;
     platform::GameObject* cases = shopPage.ChildNamed("Cases");
-    // The case tiles' scrolling list fills the page below the tabs.
+    // The case tiles start below the tabs: the scrolling list grows by the bar's height and every
+    // tile moves down by it (the list's own position belongs to its scroll view).
     if (cases) {
-        cases->rect.sizeDelta.y -= SectionBarHeight;
-        cases->rect.anchoredPosition.y -= SectionBarHeight / 2;
+        for (size_t i = 0; i < cases->ChildCount(); ++i)
+            if (platform::GameObject* tile = cases->Child(i)) tile->rect.anchoredPosition.y -= SectionBarHeight;
+        cases->rect.sizeDelta.y += SectionBarHeight;
     }
     parts.trading = BuildTradingSection(shopPage, SectionArea());
     std::vector<platform::GameObject*> sections;
