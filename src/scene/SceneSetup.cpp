@@ -42,6 +42,7 @@
 #include "rewards/yads_rew_clickerBonus.h"
 #include "rewards/yads_rew_daggers.h"
 #include "rewards/yads_rew_deagles.h"
+#include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
 #include "scene/common/UiFactory.h"
 #include "scene/promo/PromoListAddress.h"
@@ -69,6 +70,7 @@ ItemRewardPlacements AddItemRewards(platform::GameObject& managers) {
     rewards.deagles = AddRewardedAd<yads_rew_deagles>(managers, "brasklin-rewarded-deagle");
     rewards.stickers = AddRewardedAd<yads_rew_stickers>(managers, "brasklin-rewarded-sticker");
     rewards.cases = AddRewardedAd<yads_rew_cases>(managers, "brasklin-rewarded-case");
+    rewards.randarc = AddRewardedAd<yads_rew_randarc>(managers, "brasklin-rewarded-arcane");
     return rewards;
 }
 

@@ -50,6 +50,7 @@ struct ItemRewardPlacements {
     RewardedPlacement* deagles = nullptr;
     RewardedPlacement* stickers = nullptr;
     RewardedPlacement* cases = nullptr;
+    RewardedPlacement* randarc = nullptr;
 };
 
 // The components on the "Managers" object, in the order they were added there.
