@@ -126,8 +126,10 @@ std::string Monkey::Tap() {
     // One tap in five lands anywhere at all, so empty space and covered controls get taps too.
     platform::GameObject* target = std::uniform_int_distribution<int>(0, 4)(random) ? PickTarget() : nullptr;
     if (target && Input().TapObject(*target)) {
+        // Described first: the tap may destroy its target (a filter chip, say) during the frame.
+        std::string done = Describe("tap", *target);
         runner.RunFrames(1);
-        return Describe("tap", *target);
+        return done;
     }
     const glm::vec2 at = RandomPoint();
     Input().QueuePointerDown(at);
@@ -141,8 +143,9 @@ std::string Monkey::Drag() {
     const float dx = distance(random), dy = distance(random);
     platform::GameObject* target = PickTarget();
     if (target && Input().DragObject(*target, dx, dy)) {
+        std::string done = Describe("drag", *target) + " by " + Point({dx, dy});
         runner.RunFrames(platform::PointerInput::DragFrames + 1);
-        return Describe("drag", *target) + " by " + Point({dx, dy});
+        return done;
     }
     const glm::vec2 from = RandomPoint();
     const glm::vec2 to = from + glm::vec2(dx, dy);
@@ -157,9 +160,10 @@ std::string Monkey::Wheel() {
     const float notches = float(std::uniform_int_distribution<int>(-5, 5)(random));
     platform::GameObject* target = PickTarget();
     const glm::vec2 at = target ? Input().CanvasToScreen(target->WorldRect().Center()) : RandomPoint();
+    std::string done = "wheel " + std::to_string(int(notches)) + " at " + (target ? target->Path() : Point(at));
     Input().QueueWheel({0, notches}, at);
     runner.RunFrames(1);
-    return "wheel " + std::to_string(int(notches)) + " at " + (target ? target->Path() : Point(at));
+    return done;
 }
 
 std::string Monkey::Key() {
@@ -185,8 +189,9 @@ std::string Monkey::Text() {
     if (!fields.empty() && std::uniform_int_distribution<int>(0, 1)(random)) {
         platform::GameObject* field = fields[std::uniform_int_distribution<size_t>(0, fields.size() - 1)(random)];
         if (Input().TypeInto(*field, text)) {
+            std::string done = Describe("type into", *field) + ": " + text;
             runner.RunFrames(2);
-            return Describe("type into", *field) + ": " + text;
+            return done;
         }
     }
     Input().QueueText(text);
