@@ -11,6 +11,7 @@
 #include "catalogue/ItemInfo.h"
 #include "market/StoreItem.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace platform {
 class GameObject;
@@ -60,6 +61,9 @@ public:
     std::vector<StoreItem> viewItems;
     // The market grid's list (RecyclingListView and InitMarket).
     platform::GameObject* scroll = nullptr;
+
+    // Raised after a paid purchase has added its cases: the case and how many copies.
+    platform::Event<const mainDBTypes::CaseInfo&, int> OnCasesBought;
 
     void OpenCasePurchasePanel(const std::string& name);
     void EditValueBySlider();

@@ -1,0 +1,46 @@
+#include "scene/shop/PurchaseToast.h"
+
+#include "localization/Localize.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "scene/common/UiFactory.h"
+#include "ui/LiveText.h"
+#include "ui/Toast.h"
+
+namespace scene {
+
+void PurchaseToast::Show(std::string name, int copies) {
+    caseName = std::move(name);
+    count = copies;
+    if (auto* toast = Object().GetComponent<ui::Toast>()) toast->Show();
+}
+
+void PurchaseToast::OpenBoughtCase() {
+    if (!openOwnedCase || !openOwnedCase(caseName)) return;
+    if (auto* toast = Object().GetComponent<ui::Toast>()) toast->Hide();
+}
+
+std::string PurchaseToast::Message() const {
+    return LocalizeFormat("Added: {0}", std::to_string(count) + " × " + caseName);
+}
+
+PurchaseToastParts BuildPurchaseToast(platform::GameObject& canvas) {
+    PurchaseToastParts parts;
+    // Above the tab bar, clear of the shop's tabs and the top bar's balances.
+    platform::GameObject& root = AddPanel(canvas, "PurchaseToast", At(0, -350, 1240, 130), Theme::PanelRaised).Object();
+    parts.root = &root;
+    AddPanel(root, "Accent", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {12, -28}}, Theme::Accent, 6).raycastTarget = false;
+    platform::Text& message = AddLabel(root, "Message", TopLeft(44, 20, 860, 90), "", 36, platform::TextAlignment::MiddleLeft);
+    message.overflow = platform::TextOverflow::ShrinkToFit;
+    parts.openButton = &AddButton(root, "Open", TopLeft(940, 20, 270, 90), Key{"Open"}, nullptr, Theme::AccentDark);
+    root.AddComponent<ui::Toast>();
+    parts.toast = &root.AddComponent<PurchaseToast>();
+    PurchaseToast* toast = parts.toast;
+    message.Object().AddComponent<ui::LiveText>([toast] { return toast->Message(); }, &message);
+    parts.openButton->onClick.AddListener([toast] { toast->OpenBoughtCase(); });
+    root.SetActive(false);
+    return parts;
+}
+
+}  // namespace scene
