@@ -28,7 +28,10 @@ std::string PurchaseToast::Message() const {
 PurchaseToastParts BuildPurchaseToast(platform::GameObject& canvas) {
     PurchaseToastParts parts;
     // Above the tab bar, clear of the shop's tabs and the top bar's balances.
-    platform::GameObject& root = AddPanel(canvas, "PurchaseToast", At(0, -350, 1240, 130), Theme::PanelRaised).Object();
+    platform::Image& background = AddPanel(canvas, "PurchaseToast", At(0, -350, 1240, 130), Theme::PanelRaised);
+    // Only its Open control takes the pointer: the shop's tiles under the notice stay in reach.
+    background.raycastTarget = false;
+    platform::GameObject& root = background.Object();
     parts.root = &root;
     AddPanel(root, "Accent", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {12, -28}}, Theme::Accent, 6).raycastTarget = false;
     platform::Text& message = AddLabel(root, "Message", TopLeft(44, 20, 860, 90), "", 36, platform::TextAlignment::MiddleLeft);

@@ -127,6 +127,7 @@ TEST_F(SliderTest, TheHandleStaysOnTheTrackAtEveryValue) {
         float centreX;  // where the handle's centre belongs
     } cases[] = {{1, track.x + 30}, {100, track.x + track.width - 30}, {50.5f, track.x + track.width / 2}};
     slider.SetWholeNumbers(false);
+    slider.SetValue(20);
     for (const Case& c : cases) {
         slider.SetValue(c.value);
         const Rect placed = handle.WorldRect();
