@@ -122,7 +122,9 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount) 
                                Theme::TextDim);
     BuildIncludes(casino, parts, slotCount);
     parts.openButton = &AddButton(casino, "Open", At(0, -485, 420, 90), Key{"Open"}, nullptr, Theme::AccentDark);
-    parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), Key{"Buy"}, nullptr, Theme::AccentDark);
+    parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), "", nullptr, Theme::AccentDark);
+    parts.buyLabel = &AddLabel(parts.buyButton->Object(), "Label", Fill(12), "", 34);
+    parts.buyLabel->overflow = platform::TextOverflow::ShrinkToFit;
     parts.balance = &AddLabel(casino, "Balance", At(610, -485, 700, 60), "", 32, platform::TextAlignment::MiddleLeft,
                               Theme::TextDim);
     // On top of everything while the strip spins, so no control of the screen can be pressed.

@@ -21,6 +21,12 @@ void WireCaseScreenExtras(CaseLogic& logic, const CaseScreenParts& parts) {
             return BalanceText(PlayerData::instance ? PlayerData::instance->GetCurrency(currency) : 0, currency);
         },
         parts.balance);
+    parts.buyLabel->Object().AddComponent<ui::LiveText>(
+        [target] {
+            const mainDBTypes::CaseInfo& shown = target->CurrentCase();
+            return BuyForText(shown.price, mainDBTypes::PayingCurrency(shown.caseType));
+        },
+        parts.buyLabel);
 }
 
 }  // namespace scene

@@ -1,6 +1,6 @@
 #pragma once
 // What the case screen shows besides CaseLogic's own parts: the lit cell under the marker while the
-// strip slows, and the balance of the currency the case is sold in.
+// strip slows, the balance of the currency the case is sold in and the price on the buy control.
 #include "scene/cases/CaseScreen.h"
 
 class CaseLogic;
