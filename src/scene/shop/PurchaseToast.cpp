@@ -10,9 +10,10 @@
 
 namespace scene {
 
-void PurchaseToast::Show(std::string name, int copies) {
+void PurchaseToast::Show(std::string name, const platform::Sprite& picture, int copies) {
     caseName = std::move(name);
     count = copies;
+    if (icon) icon->sprite = picture;
     if (auto* toast = Object().GetComponent<ui::Toast>()) toast->Show();
 }
 
@@ -34,11 +35,15 @@ PurchaseToastParts BuildPurchaseToast(platform::GameObject& canvas) {
     platform::GameObject& root = background.Object();
     parts.root = &root;
     AddPanel(root, "Accent", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {12, -28}}, Theme::Accent, 6).raycastTarget = false;
-    platform::Text& message = AddLabel(root, "Message", TopLeft(44, 20, 860, 90), "", 36, platform::TextAlignment::MiddleLeft);
+    platform::Image& picture = AddImage(root, "Icon", TopLeft(40, 15, 100, 100));
+    picture.raycastTarget = false;
+    platform::Text& message =
+        AddLabel(root, "Message", TopLeft(160, 20, 750, 90), "", 36, platform::TextAlignment::MiddleLeft);
     message.overflow = platform::TextOverflow::ShrinkToFit;
     parts.openButton = &AddButton(root, "Open", TopLeft(940, 20, 270, 90), Key{"Open"}, nullptr, Theme::AccentDark);
     root.AddComponent<ui::Toast>();
     parts.toast = &root.AddComponent<PurchaseToast>();
+    parts.toast->icon = &picture;
     PurchaseToast* toast = parts.toast;
     message.Object().AddComponent<ui::LiveText>([toast] { return toast->Message(); }, &message);
     parts.openButton->onClick.AddListener([toast] { toast->OpenBoughtCase(); });

@@ -8,10 +8,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Sprite.h"
 
 namespace platform {
 class Button;
-}
+class Image;
+}  // namespace platform
 
 namespace scene {
 
@@ -22,7 +24,10 @@ public:
     // To the purchases it announces, for as long as the toast lives.
     platform::Subscription purchases;
 
-    void Show(std::string caseName, int count);
+    // The case's picture beside the message.
+    platform::Image* icon = nullptr;
+
+    void Show(std::string caseName, const platform::Sprite& picture, int count);
     void OpenBoughtCase();
     std::string Message() const;
 

@@ -29,7 +29,7 @@ void AddShopFeature(SceneContext& context) {
     toast.toast->openOwnedCase = context.links.openOwnedCase;
     PurchaseToast* shown = toast.toast;
     shown->purchases = store->OnCasesBought.Subscribe(
-        [shown](const mainDBTypes::CaseInfo& bought, int count) { shown->Show(bought.name, count); });
+        [shown](const mainDBTypes::CaseInfo& bought, int count) { shown->Show(bought.name, bought.icon, count); });
 }
 
 }  // namespace scene
