@@ -1,5 +1,6 @@
 #include "art/BuiltInArt.h"
 
+#include "art/ArtNames.h"
 #include "art/StatTrackPainter.h"
 
 #include <algorithm>
@@ -32,9 +33,9 @@ platform::PixelImage Glow(int size) {
 }  // namespace
 
 std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
-    if (name == "art/transparent") return platform::PixelImage(4, 4);
-    if (name == "art/stattrack") return PaintStatTrack().ToPixels();
-    if (name == "art/glow") return Glow(128);
+    if (name == sprites::Transparent) return platform::PixelImage(4, 4);
+    if (name == sprites::StatTrack) return PaintStatTrack().ToPixels();
+    if (name == sprites::Glow) return Glow(128);
     return std::nullopt;
 }
 

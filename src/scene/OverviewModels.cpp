@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ArtNames.h"
 #include "art/WeaponShape.h"
 #include "overview/CameraPosition.h"
 #include "overview/RotateItem.h"
@@ -88,21 +89,21 @@ void AddLayouts(platform::GameObject& model) {
 void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, const SharedMaterials& materials) {
     model.localScale = glm::vec3(StageScale(type));
     // Child 0 is the StatTrack counter, shown only on StatTrack items.
-    AddPiece(model, "StatTrack", "mesh/stattrack", materials.counter).SetActive(false);
+    AddPiece(model, "StatTrack", std::string(art::meshes::StatTrack), materials.counter).SetActive(false);
     if (bothLayouts) {
-        AddPiece(model, "old", WeaponMeshName(type, false), materials.skin);
-        AddPiece(model, "new", WeaponMeshName(type, true), materials.skin).SetActive(false);
+        AddPiece(model, "old", art::meshes::Weapon(type, false), materials.skin);
+        AddPiece(model, "new", art::meshes::Weapon(type, true), materials.skin).SetActive(false);
     } else {
-        AddMesh(model, WeaponMeshName(type, false), materials.skin);
+        AddMesh(model, art::meshes::Weapon(type, false), materials.skin);
     }
     AddLayouts(model);
 }
 
 void BuildCharmModel(platform::GameObject& model, const SharedMaterials& materials) {
     // The loop, chain and clip it hangs from come first; child 3 shows the charm itself.
-    AddPiece(model, "Ring", "mesh/charm/ring", materials.metal, {0, 0.56f, 0});
-    AddPiece(model, "Chain", "mesh/charm/chain", materials.metal, {0, 0.74f, 0}).localScale = glm::vec3(0.5f);
-    AddPiece(model, "Clip", "mesh/charm/clip", materials.metal, {0, 0.78f, 0});
+    AddPiece(model, "Ring", std::string(art::meshes::CharmRing), materials.metal, {0, 0.56f, 0});
+    AddPiece(model, "Chain", std::string(art::meshes::CharmChain), materials.metal, {0, 0.74f, 0}).localScale = glm::vec3(0.5f);
+    AddPiece(model, "Clip", std::string(art::meshes::CharmClip), materials.metal, {0, 0.78f, 0});
     AddPiece(model, "Body", "", materials.skin);
     // With its loop the charm stands taller than a weapon; shrink it onto the same stage.
     const float scale = StageModelHeight / CharmModelHeight;
@@ -117,7 +118,7 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
         platform::GameObject& model = models.AddChild(std::string(EnumName(type)));
         if (type == Type::Sticker) {
             model.localScale = glm::vec3(StageScale(type));
-            AddMesh(model, "mesh/sticker", materials.sticker);
+            AddMesh(model, std::string(art::meshes::Sticker), materials.sticker);
             AddLayouts(model);
         } else if (type == Type::Charm) {
             BuildCharmModel(model, materials);
@@ -130,7 +131,7 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
 
 void BuildCharm(OverviewModelParts& parts, platform::GameObject& holder, const SharedMaterials& materials) {
     platform::GameObject& charmMain = holder.AddChild("CharmMain");
-    AddPiece(charmMain, "Chain", "mesh/charm/chain", materials.metal).localScale = glm::vec3(CharmBodyScale * 1.4f);
+    AddPiece(charmMain, "Chain", std::string(art::meshes::CharmChain), materials.metal).localScale = glm::vec3(CharmBodyScale * 1.4f);
     platform::GameObject& body = charmMain.AddChild("Charm");
     body.localPosition = {0, -0.5f * CharmBodyScale - 0.05f, 0};
     body.localScale = glm::vec3(CharmBodyScale);
@@ -142,10 +143,6 @@ void BuildCharm(OverviewModelParts& parts, platform::GameObject& holder, const S
 }
 
 }  // namespace
-
-std::string WeaponMeshName(Type type, bool newLayout) {
-    return "mesh/weapon/" + std::string(EnumName(type)) + (newLayout ? "/new" : "");
-}
 
 OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platform::RectLayout& rect,
                                        const CatalogueData& catalogue, bool drawAhead) {
@@ -168,7 +165,7 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
     parts.models->AddComponent<ModelLayouts>(drawAhead);
     SharedMaterials materials{MakeMaterial("Skin", "Skin"), MakeMaterial("StickerCard", "StickerItem"),
                               MakeMaterial("Lit", "StatTrackCounter"), MakeMaterial("Lit", "Metal")};
-    materials.counter->SetTexture(platform::Material::MainTexture, {"art/stattrack"});
+    materials.counter->SetTexture(platform::Material::MainTexture, {std::string(art::sprites::StatTrack)});
     materials.metal->SetColor("_Color", MetalTint);
     materials.sticker->SetColor("_Paper", StickerPaper);
     parts.material = materials.skin;
@@ -178,7 +175,7 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
     platform::GameObject& slots = parts.holder->AddChild("Stickers");
     for (size_t i = 0; i < parts.stickers.size(); ++i) {
         parts.stickersMaterial[i] = MakeMaterial("StickerSlot", "StickerSlot" + std::to_string(i), true);
-        parts.stickers[i] = &AddPiece(slots, "Slot" + std::to_string(i), "mesh/decal", parts.stickersMaterial[i]);
+        parts.stickers[i] = &AddPiece(slots, "Slot" + std::to_string(i), std::string(art::meshes::Decal), parts.stickersMaterial[i]);
     }
     BuildCharm(parts, *parts.holder, materials);
 

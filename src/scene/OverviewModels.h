@@ -31,9 +31,6 @@ struct OverviewModelParts {
     std::shared_ptr<platform::Material> charmMaterial;
 };
 
-// The mesh names the art library makes.
-std::string WeaponMeshName(mainDBTypes::Type type, bool newLayout);
-
 // `drawAhead`: work out where stickers, charm and counter sit on a worker from now; otherwise when
 // the overview is first shown.
 OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platform::RectLayout& rect,
