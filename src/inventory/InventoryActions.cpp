@@ -2,10 +2,8 @@
 #include <limits>
 
 #include "ads/yads_inter.h"
-#include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
-#include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
@@ -38,14 +36,11 @@ bool InventoryEngine::OpenAddition(platform::GameObject* target) {
 void InventoryEngine::CloseAddition() { SetActive(additionParent, false); }
 
 void InventoryEngine::OpenCase() {
-    if (CaseLogic::instance) CaseLogic::instance->OpenCasino(targetNow);
+    if (openCaseScreen) openCaseScreen(targetNow);
 }
 
 void InventoryEngine::OverviewFromAdditionUI() {
-    if (ItemOverview::instance && GetItemData(targetNow)) {
-        ItemOverview::instance->fromInventrory = true;
-        ItemOverview::instance->OpenOverview(targetNow, false, "", false);
-    }
+    if (inspectItem && GetItemData(targetNow)) inspectItem(targetNow);
     CloseAddition();
 }
 

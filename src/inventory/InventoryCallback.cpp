@@ -1,6 +1,5 @@
 #include "inventory/InventoryCallback.h"
 
-#include "cases/AudioManager.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/EntryIcon.h"
@@ -22,7 +21,7 @@ void InventoryCallback::OnCloned(const platform::CloneMap& map) {
 
 void InventoryCallback::OnPointerClick(const platform::PointerEventData&) {
     if (!InventoryEngine::instance || !InventoryEngine::instance->OpenAddition(&Object())) return;
-    if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click2);
+    if (InventoryEngine::instance->playTapSound) InventoryEngine::instance->playTapSound();
 }
 
 void InventoryCallback::ScrollCellIndex(int index) {

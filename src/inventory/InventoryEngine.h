@@ -5,6 +5,7 @@
 // view's count in step with the list. Its action panel offers what fits a tapped entry (open a case,
 // inspect an item) and counts its openings for the general interstitial.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     platform::GameObject* additionPanel = nullptr;
     // The controls by AdditionAction; an action without a control is not offered.
     std::array<platform::GameObject*, AdditionActionCount> additionPanelContent{};
+    // What the panel asks of the screens built on the inventory: the case screen and the overview use
+    // the inventory in turn, so the scene wires these (docs/ARCHITECTURE.md). Unwired, nothing opens.
+    std::function<void(platform::GameObject* cell)> openCaseScreen;
+    std::function<void(platform::GameObject* cell)> inspectItem;
+    // The interface click for a tapped cell; the sounds belong to the case screen's audio manager.
+    std::function<void()> playTapSound;
 
     // Creates an item entry and, unless fromSaves, appends it; returns a copy of the entry.
     ItemData CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price, const Strings& stickers,
