@@ -1,7 +1,7 @@
 # Every outside library comes from Debian's packages; this file gives each one target name.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(SDL2 REQUIRED)
+
 find_package(box2d REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(nlohmann_json REQUIRED)
@@ -12,6 +12,8 @@ find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# SDL2 through pkg-config as well, so the same library file is named once on a link line.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)

@@ -40,7 +40,7 @@ function(brasklin_tests folder)
   set(target tests_${target_suffix})
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} brasklin_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE brasklin_testsupport ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${BRASKLIN_WARNINGS})
   target_compile_definitions(${target} PRIVATE
     BRASKLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

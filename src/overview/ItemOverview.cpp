@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "catalogue/ItemReference.h"
+#include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "overview/StickersPosition.h"
-#include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene3d/Material.h"

@@ -5,7 +5,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/EntryIcon.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 
 namespace scene {
 

@@ -6,7 +6,7 @@
 #include "catalogue/mainDB.h"
 #include "ads/AdOverlay.h"
 #include "art/SceneArt.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 #include "scene/ArtWarmUp.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"

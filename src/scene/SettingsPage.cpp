@@ -1,4 +1,3 @@
-#include "cases/SoundOptions.h"
 #include "localization/ChangeLanguage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -6,6 +5,7 @@
 #include "scene/PageArea.h"
 #include "scene/ScenePages.h"
 #include "scene/UiFactory.h"
+#include "sound/SoundOptions.h"
 
 namespace scene {
 namespace {

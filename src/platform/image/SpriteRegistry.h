@@ -2,7 +2,7 @@
 // Resolves sprite names to pixels, made on demand by providers registered for a name prefix
 // ("icon/", "badge/"). The renderer uses SpriteRegistry::Current().
 #include "platform/core/AssetRegistry.h"
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace platform {
 
