@@ -8,8 +8,6 @@
 #include "platform/core/Log.h"
 #include "sound/SoundSynth.h"
 
-AudioManager* AudioManager::instance = nullptr;
-
 namespace {
 
 platform::AudioClipPtr CueSound(AudioManager::Clip clip) {
@@ -25,10 +23,6 @@ platform::AudioClipPtr CueSound(AudioManager::Clip clip) {
 
 }  // namespace
 
-AudioManager::~AudioManager() {
-    if (instance == this) instance = nullptr;
-}
-
 AudioManager& AudioManager::AddTo(platform::GameObject& object, size_t tickSources) {
     auto& manager = object.AddComponent<AudioManager>();
     manager.audioSource = &object.AddChild("Cues").AddComponent<platform::AudioSource>();
@@ -42,7 +36,7 @@ AudioManager& AudioManager::AddTo(platform::GameObject& object, size_t tickSourc
     return manager;
 }
 
-void AudioManager::OnCreate() { instance = this; }
+void AudioManager::OnCreate() { ClaimInstance(); }
 
 void AudioManager::PlayAudio(Clip audioClip) {
     const auto index = static_cast<size_t>(audioClip);

@@ -14,8 +14,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
-CaseLogic* CaseLogic::instance = nullptr;
-
 using CaseType = mainDBTypes::CaseType;
 using RarityGradation = mainDBTypes::RarityGradation;
 
@@ -31,14 +29,10 @@ void SetShown(platform::Button* button, bool shown) {
 
 }  // namespace
 
-void CaseLogic::OnCreate() { instance = this; }
+void CaseLogic::OnCreate() { ClaimInstance(); }
 
 void CaseLogic::OnFirstFrame() {
     spinRigidbody = mainSpinObject ? mainSpinObject->GetComponent<platform::Rigidbody2D>() : nullptr;
-}
-
-void CaseLogic::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CaseLogic::SetCase(const std::string& name) {

@@ -12,8 +12,6 @@
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/RecyclingListView.h"
 
-InventoryEngine* InventoryEngine::instance = nullptr;
-
 using ItemType = mainDBTypes::ItemType;
 using Type = mainDBTypes::Type;
 
@@ -25,11 +23,7 @@ platform::Random& Draws() { return platform::Services::Current().random; }
 
 }  // namespace
 
-void InventoryEngine::OnCreate() { instance = this; }
-
-void InventoryEngine::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void InventoryEngine::OnCreate() { ClaimInstance(); }
 
 bool InventoryEngine::CheckGun(Type type) { return !CheckEnumCompare(type, mainDBTypes::nonGunTypes); }
 

@@ -15,6 +15,7 @@
 #include "inventory/AdditionActions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
@@ -28,11 +29,10 @@ struct InventorySelected {
     int originalIndex = 0;
 };
 
-class InventoryEngine : public platform::ComponentOf<InventoryEngine> {
+class InventoryEngine : public platform::ComponentOf<InventoryEngine>,
+                        public platform::SingleInstance<InventoryEngine> {
 public:
     using Strings = std::optional<std::vector<std::string>>;
-
-    static InventoryEngine* instance;
 
     platform::GameObject* inventory = nullptr;
     platform::GameObject* targetNow = nullptr;
@@ -81,7 +81,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     void RepairSavedEntries();

@@ -16,8 +16,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
-ItemOverview* ItemOverview::instance = nullptr;
-
 namespace {
 
 constexpr size_t CharmModelBodyChild = 3;
@@ -38,11 +36,7 @@ const mainDB::ObjectInfo::Collection* Referenced(const std::string& reference, s
 
 }  // namespace
 
-void ItemOverview::OnCreate() { instance = this; }
-
-void ItemOverview::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ItemOverview::OnCreate() { ClaimInstance(); }
 
 std::string ItemOverview::ComposeItemName(const std::string& name, mainDBTypes::RarityGradation rarity,
                                           bool stattrack) {

@@ -13,6 +13,7 @@
 #include "catalogue/ItemData.h"
 #include "catalogue/ItemInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Sprite.h"
 
 namespace platform {
@@ -24,10 +25,8 @@ class MeshRenderer;
 class Text;
 }  // namespace platform
 
-class ItemOverview : public platform::ComponentOf<ItemOverview> {
+class ItemOverview : public platform::ComponentOf<ItemOverview>, public platform::SingleInstance<ItemOverview> {
 public:
-    static ItemOverview* instance;
-
     platform::GameObject* mainObj = nullptr;
     platform::Image* collectionBG = nullptr;
     // One child per item type, named like the type, each a model (see SetModel).
@@ -90,7 +89,6 @@ public:
     void GPN() const;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void SetStickers(const ItemInfo::Info& info);
