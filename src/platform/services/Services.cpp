@@ -12,9 +12,10 @@ Services*& Installed() {
 
 Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*seed) : Random(); }
 
-HttpSettings MakeHttpSettings(bool offline) {
+HttpSettings MakeHttpSettings(const ServicesSettings& services) {
     HttpSettings settings;
-    settings.internetReachable = !offline;
+    settings.internetReachable = !services.offline;
+    settings.userAgent = services.identity.userAgent;
     return settings;
 }
 
@@ -22,9 +23,9 @@ HttpSettings MakeHttpSettings(bool offline) {
 
 Services::Services(const ServicesSettings& settings)
     : random(MakeRandom(settings.seed)),
-      files(settings.dataDir, settings.resourcesDir),
+      files(settings.dataDir, settings.resourcesDir, settings.identity.DataFolder()),
       prefs(files.DataPath("prefs.json")),
-      http(MakeHttpSettings(settings.offline)),
+      http(MakeHttpSettings(settings)),
       analytics(files.DataPath("analytics.jsonl"), clock),
       adNetwork(settings.ads) {
     browser.SetLaunching(!settings.headless);
