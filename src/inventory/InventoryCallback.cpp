@@ -2,7 +2,7 @@
 
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "inventory/EntryIcon.h"
+#include "catalogue/EntryIcon.h"
 #include "inventory/InventoryEngine.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"

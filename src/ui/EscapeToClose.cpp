@@ -3,13 +3,27 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
-#include <ranges>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PointerInput.h"
+#include "ui/Closable.h"
+
+namespace {
+
+// Against drawing order: a parent draws before its children and a child before its later siblings.
+Closable* TopmostOpen(const platform::GameObject& object) {
+    for (size_t i = object.ChildCount(); i-- > 0;) {
+        const platform::GameObject& child = *object.Child(i);
+        if (!child.IsActiveSelf()) continue;
+        if (Closable* found = TopmostOpen(child)) return found;
+    }
+    Closable* own = object.GetComponent<Closable>();
+    return own && own->IsOpen() ? own : nullptr;
+}
+
+}  // namespace
 
 void EscapeToClose::OnFirstFrame() {
     auto* input = GetScene()->GetSystem<platform::PointerInput>();
@@ -21,15 +35,11 @@ void EscapeToClose::OnFirstFrame() {
     });
 }
 
-bool EscapeToClose::CloseTopPanel() {
-    for (platform::Button* button : std::views::reverse(closeControls)) {
-        if (!button || !button->Object().IsActiveInHierarchy() || !button->IsInteractable()) continue;
-        button->onClick.Invoke();
-        return true;
-    }
-    return false;
-}
+Closable* EscapeToClose::TopPanel() const { return TopmostOpen(Object()); }
 
-void EscapeToClose::OnCloned(const platform::CloneMap& map) {
-    for (platform::Button*& button : closeControls) button = map.Remap(button);
+bool EscapeToClose::CloseTopPanel() {
+    Closable* top = TopPanel();
+    if (!top || !top->MayClose()) return false;
+    top->closeControl->onClick.Invoke();
+    return true;
 }

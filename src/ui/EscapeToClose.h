@@ -1,26 +1,25 @@
 #pragma once
-// Escape closes the top-most open panel that has a close control: the panels' close buttons are
-// listed from the bottom of the screen's stack to the top, and the last one that is showing and
-// can be pressed is pressed.
-#include <vector>
-
+// Escape closes the topmost open panel under this object (the canvas). Panels say they can be
+// closed with a Closable on their root; the canvas's children are ordered by layer, so walking the
+// tree against drawing order meets the topmost panel first. A panel on top that must stay open
+// keeps everything beneath it open too.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
+class Closable;
+
 namespace platform {
-class Button;
+class GameObject;
 }
 
 class EscapeToClose : public platform::ComponentOf<EscapeToClose> {
 public:
-    // Lowest panel first; an ad's close control, drawn over everything, comes last.
-    std::vector<platform::Button*> closeControls;
-
-    // Returns whether a control was pressed.
+    // Returns whether a panel was closed.
     bool CloseTopPanel();
+    // The topmost open panel, or nullptr when none is open.
+    Closable* TopPanel() const;
 
     void OnFirstFrame() override;
-    void OnCloned(const platform::CloneMap& map) override;
 
 private:
     platform::Subscription keySubscription;

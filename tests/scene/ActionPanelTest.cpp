@@ -3,8 +3,8 @@
 #include "ads/yads_inter.h"
 #include "inventory/InventoryCallback.h"
 #include "platform/widgets/Button.h"
-#include "scene/ActionPanel.h"
-#include "scene/ScenePages.h"
+#include "scene/inventory/ActionPanel.h"
+#include "scene/inventory/InventoryPage.h"
 #include "support/CaseScreenScene.h"
 #include "support/TempDir.h"
 

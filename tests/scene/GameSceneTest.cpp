@@ -12,29 +12,13 @@
 #include "overview/ItemOverview.h"
 #include "platform/physics/Rigidbody3D.h"
 #include "platform/widgets/PointerInput.h"
-#include "scene/GameScene.h"
-#include "support/TempDir.h"
+#include "support/RealGameScene.h"
 
 namespace {
 
 struct GameSceneTest : ::testing::Test {
-    testsupport::TempDir dir;
-    platform::Services services{[this] {
-        platform::ServicesSettings settings;
-        settings.dataDir = dir.Path();
-        settings.resourcesDir = BRASKLIN_CONTENT_DIR;
-        settings.seed = 3;
-        settings.headless = true;
-        return settings;
-    }()};
-    platform::Scene scene;
-
-    void SetUp() override {
-        platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true});
-        scene.Load();
-        scene.Frame(1.0 / 60);
-    }
+    testsupport::RealGameScene game;
+    platform::Scene& scene = game.scene;
 };
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics2D.h"
-#include "scene/CasePages.h"
+#include "scene/cases/CaseScreen.h"
+#include "scene/shop/PurchasePanel.h"
 #include "support/GameTestScene.h"
 
 namespace testsupport {

@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PointerInput.h"
+#include "ui/Closable.h"
 #include "ui/EscapeToClose.h"
 
 namespace {
@@ -10,17 +11,19 @@ namespace {
 struct EscapeTest : ::testing::Test {
     platform::Scene scene;
     platform::PointerInput* input = &scene.AddSystem<platform::PointerInput>(scene);
-    EscapeToClose* escape = &scene.CreateObject("Canvas").AddComponent<EscapeToClose>();
+    platform::GameObject* canvas = &scene.CreateObject("Canvas");
+    EscapeToClose* escape = &canvas->AddComponent<EscapeToClose>();
     std::vector<std::string> closed;
 
-    platform::GameObject& Panel(const std::string& name) {
-        platform::GameObject& panel = scene.CreateObject(name);
+    // A closable panel drawn above those made before it.
+    platform::GameObject& Panel(const std::string& name, platform::GameObject* parent = nullptr) {
+        platform::GameObject& panel = (parent ? parent : canvas)->AddChild(name);
         auto& button = panel.AddChild("Close").AddComponent<platform::Button>();
         button.onClick.AddListener([this, &panel] {
             closed.push_back(panel.Name());
             panel.SetActive(false);
         });
-        escape->closeControls.push_back(&button);
+        panel.AddComponent<Closable>(&button);
         return panel;
     }
     void PressEscape(const char* name = "Escape") {
@@ -56,4 +59,33 @@ TEST_F(EscapeTest, ADisabledCloseControlIsSkippedAndOtherKeysDoNothing) {
     EXPECT_TRUE(closed.empty());
     PressEscape();
     EXPECT_EQ(closed, (std::vector<std::string>{"Lower"}));
+}
+
+TEST_F(EscapeTest, APanelThatMustStayOpenKeepsEverythingBeneathItOpen) {
+    Panel("Lower");
+    bool spinning = true;
+    Panel("Upper").GetComponent<Closable>()->mayClose = [&spinning] { return !spinning; };
+    scene.Load();
+    scene.Frame(1.0 / 60);
+    PressEscape();
+    EXPECT_TRUE(closed.empty());
+    spinning = false;
+    PressEscape();
+    PressEscape();
+    EXPECT_EQ(closed, (std::vector<std::string>{"Upper", "Lower"}));
+}
+
+TEST_F(EscapeTest, APanelInsideAnotherIsAboveItAndAHiddenParentHidesIt) {
+    platform::GameObject& page = canvas->AddChild("Page");
+    Panel("Changer", &page);
+    platform::GameObject& screen = Panel("Screen");
+    Panel("Dialog", &screen);
+    platform::GameObject& hidden = canvas->AddChild("Hidden");
+    Panel("InHidden", &hidden);
+    hidden.SetActive(false);
+    scene.Load();
+    scene.Frame(1.0 / 60);
+    for (int i = 0; i < 4; ++i) PressEscape();
+    EXPECT_EQ(closed, (std::vector<std::string>{"Dialog", "Screen", "Changer"}));
+    EXPECT_EQ(escape->TopPanel(), nullptr);
 }

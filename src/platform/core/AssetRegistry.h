@@ -82,6 +82,8 @@ public:
         const std::shared_ptr<const Provider> provider = ProviderFor(name);
         if (!provider) {
             cache.emplace(key, nullptr);
+            lock.unlock();
+            NoteMissing(key);
             return nullptr;
         }
         making.insert(key);
@@ -92,10 +94,19 @@ public:
         // Add() may have put a ready asset under the name meanwhile; that one stays.
         const auto [entry, inserted] = cache.emplace(key, std::move(asset));
         madeOne.notify_all();
-        return entry->second;
+        std::shared_ptr<const T> found = entry->second;
+        lock.unlock();
+        if (!found) NoteMissing(key);
+        return found;
     }
 
 private:
+    // Once per name, as the miss is kept: a registry that wants to hear of names nothing makes
+    // (a misspelt picture) says so with a static ReportMissing of its own.
+    static void NoteMissing(const std::string& key) {
+        if constexpr (requires { Self::ReportMissing(key); }) Self::ReportMissing(key);
+    }
+
     struct Registration {
         std::string prefix;
         std::shared_ptr<const Provider> provider;

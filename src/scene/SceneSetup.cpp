@@ -1,0 +1,105 @@
+#include "scene/SceneSetup.h"
+
+#include "ads/AdOverlay.h"
+#include "ads/yads_inter.h"
+#include "ads/yads_interCase.h"
+#include "art/ArtWarmUp.h"
+#include "art/SceneArt.h"
+#include "cases/AudioManager.h"
+#include "cases/CaseLogic.h"
+#include "catalogue/AccountEngine.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "localization/LocalizationManager.h"
+#include "market/StoreEngine.h"
+#include "overview/ItemOverview.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Physics3D.h"
+#include "platform/image/SpriteRegistry.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/CanvasScaler.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/PointerInput.h"
+#include "scene/common/UiFactory.h"
+
+namespace scene {
+namespace {
+
+void LoadCatalogue(mainDB& catalogue, const std::filesystem::path& contentDir) {
+    std::vector<std::string> errors;
+    if (!CatalogueLoader::LoadFile((contentDir / "catalogue.json").string(), catalogue, errors))
+        for (const std::string& error : errors) platform::Log::Error("Catalogue: " + error);
+}
+
+// Every manager, before any screen: screens only wire into them. The order is the order their
+// hooks run in each frame.
+SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, const SceneSettings& settings) {
+    SceneManagers managers;
+    platform::GameObject& object = scene.CreateObject("Managers");
+    managers.object = &object;
+    managers.catalogue = &object.AddComponent<mainDB>();
+    LoadCatalogue(*managers.catalogue, settings.contentDir);
+    // Pictures are drawn from the catalogue's descriptors the first time each is shown.
+    object.AddComponent<art::SceneArt>(*managers.catalogue, platform::SpriteRegistry::Current());
+    managers.player = &object.AddComponent<PlayerData>();
+    managers.player->files = &services.files;
+    // After the catalogue, the art and the player's data, which it reads from its worker.
+    if (!settings.headless) object.AddComponent<art::ArtWarmUp>(platform::SpriteRegistry::Current());
+    managers.localization = &object.AddComponent<LocalizationManager>();
+    AudioManager::AddTo(scene.CreateObject("Audio"));
+    managers.cases = &object.AddComponent<CaseLogic>();
+    managers.account = &object.AddComponent<AccountEngine>();
+    managers.inventory = &object.AddComponent<InventoryEngine>();
+    managers.store = &object.AddComponent<StoreEngine>();
+    managers.overview = &object.AddComponent<ItemOverview>();
+    managers.interstitial = &object.AddComponent<yads_inter>();
+    managers.interstitial->adUnitIdAndroid = "brasklin-inter";
+    managers.caseInterstitial = &object.AddComponent<yads_interCase>();
+    managers.caseInterstitial->adUnitIdAndroid = "brasklin-inter-case";
+    managers.adOverlay = &object.AddComponent<AdOverlay>();
+    return managers;
+}
+
+platform::GameObject& AddCanvas(platform::Scene& scene) {
+    platform::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.rect = platform::RectLayout::Stretch();
+    canvas.AddComponent<platform::CanvasScaler>();
+    return canvas;
+}
+
+// Calls from one feature's controls into another's manager, so no feature reaches into another.
+SceneLinks LinkFeatures(const SceneManagers& managers) {
+    SceneLinks links;
+    CaseLogic* cases = managers.cases;
+    links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
+    return links;
+}
+
+}  // namespace
+
+SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& services, const SceneSettings& settings) {
+    scene.AddSystem<platform::PointerInput>(scene);
+    scene.AddSystem<platform::Physics2D>();
+    scene.AddSystem<platform::Physics3D>();
+    SceneManagers managers = AddManagers(scene, services, settings);
+    scene.CreateObject("Main Camera").AddComponent<platform::Camera>();
+
+    CanvasLayers layers(AddCanvas(scene));
+    platform::GameObject& canvas = layers.Canvas();
+    platform::Image& backdrop = AddPanel(canvas, "Backdrop", Fill(), Theme::Backdrop, 0);
+    backdrop.raycastTarget = false;
+    layers.Place(Layer::Backdrop, backdrop.Object());
+    platform::GameObject& pages = layers.Place(Layer::Pages, AddObject(canvas, "Pages", Fill()));
+    const TopBarParts topBar = BuildTopBar(canvas, *managers.catalogue);
+    layers.Place(Layer::Bars, *topBar.bar);
+    managers.inventory->Canvas = &canvas;
+    const SceneLinks links = LinkFeatures(managers);
+    return SceneContext{scene, services, settings.headless, managers, layers, pages, topBar, {}, links};
+}
+
+}  // namespace scene

@@ -1,0 +1,88 @@
+#include "scene/account/AccountPage.h"
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Slider.h"
+#include "scene/common/PageArea.h"
+#include "scene/common/UiFactory.h"
+
+namespace scene {
+namespace {
+
+constexpr float CardHeight = 780;
+constexpr int PickerColumns = 6;
+constexpr float SlotSize = 150;
+constexpr float SlotGap = 24;
+
+void BuildProfileCard(platform::GameObject& page, AccountPageParts& parts) {
+    platform::GameObject& card = AddPanel(page, "Profile", At(-690, 0, 700, CardHeight)).Object();
+    parts.bgSprite = &AddImage(card, "AvatarBackdrop", Fill(), "");
+    parts.bgSprite->preserveAspect = false;
+    parts.bgSprite->color = {1, 1, 1, 0.12f};
+    AddPanel(card, "AvatarRing", At(0, 205, 330, 330), Theme::Accent, 165);
+    parts.avatarImage = &AddImage(card, "Avatar", At(0, 205, 300, 300));
+    AddButton(card, "ChangeAvatar", At(0, 0, 400, 80), Key{"ChangeAvatar"}, nullptr);
+    AddLabel(card, "NameCaption", At(0, -80, 600, 44), Key{"PlayerName"}, 30, platform::TextAlignment::MiddleLeft,
+             Theme::TextDim);
+    parts.userProperties[1] = &AddInputField(card, "Name", At(0, -140, 600, 76), Key{"TypeYourName"});
+    parts.userProperties[1]->characterLimit = 24;
+    AddLabel(card, "IdCaption", At(0, -215, 600, 44), Key{"PlayerId"}, 30, platform::TextAlignment::MiddleLeft,
+             Theme::TextDim);
+    parts.userProperties[0] = &AddInputField(card, "Id", At(0, -275, 600, 76), Key{"TypeYourId"});
+    parts.userProperties[0]->characterLimit = 24;
+}
+
+void BuildProgressCard(platform::GameObject& page, AccountPageParts& parts) {
+    platform::GameObject& card = AddPanel(page, "Progress", At(370, 0, 1300, CardHeight)).Object();
+    parts.titleImage = &AddImage(card, "TitleBadge", At(-430, 180, 260, 260));
+    AddLabel(card, "LevelCaption", At(120, 290, 700, 50), Key{"Level"}, 34, platform::TextAlignment::MiddleLeft,
+             Theme::TextDim);
+    parts.lvl = &AddLabel(card, "Level", At(120, 200, 700, 120), "1", 110, platform::TextAlignment::MiddleLeft,
+                          Theme::Accent);
+    parts.titleName = &AddLabel(card, "TitleName", At(120, 105, 700, 64), "", 48, platform::TextAlignment::MiddleLeft);
+    parts.lvlSlider = &AddProgressBar(card, "LevelProgress", At(0, -20, 1100, 40));
+    parts.lvlInfo = &AddLabel(card, "LevelInfo", At(0, -80, 1100, 50), "", 34, platform::TextAlignment::MiddleRight,
+                              Theme::TextDim);
+
+    AddLabel(card, "RewardsCaption", At(0, -160, 1100, 50), Key{"OneTimeRewards"}, 32,
+             platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    parts.vk = &AddButton(card, "Community", At(-370, -270, 340, 110), Key{"JoinCommunity"}, nullptr).Object();
+    parts.tg = &AddButton(card, "Channel", At(0, -270, 340, 110), Key{"FollowChannel"}, nullptr).Object();
+    parts.pm = &AddButton(card, "Rate", At(370, -270, 340, 110), Key{"RateGame"}, nullptr).Object();
+}
+
+void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, size_t avatarCount) {
+    platform::GameObject& changer = AddPanel(page, "AvatarChanger", Fill(), Theme::Shade, 0).Object();
+    parts.avatarChanger = &changer;
+    const int rows = static_cast<int>((avatarCount + PickerColumns - 1) / PickerColumns);
+    const float width = PickerColumns * SlotSize + (PickerColumns - 1) * SlotGap + 120;
+    const float height = rows * SlotSize + (rows - 1) * SlotGap + 220;
+    platform::GameObject& box = AddPanel(changer, "Box", At(0, 0, width, height)).Object();
+    AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), Key{"ChooseAvatar"}, 44,
+             platform::TextAlignment::MiddleLeft);
+    AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {80, 80}}, "X", nullptr);
+    platform::GameObject& grid = AddObject(box, "Avatars", TopLeft(60, 140, width - 120, height - 200));
+    parts.avatarPicker = &grid;
+    for (size_t i = 0; i < avatarCount; ++i) {
+        const float x = static_cast<float>(i % PickerColumns) * (SlotSize + SlotGap);
+        const float y = static_cast<float>(i / PickerColumns) * (SlotSize + SlotGap);
+        // The slot's own image is the avatar it offers; the account fills it in on its first frame.
+        platform::Image& picture = AddImage(grid, std::to_string(i), TopLeft(x, y, SlotSize, SlotSize));
+        picture.raycastTarget = true;
+        picture.Object().AddComponent<platform::Button>();
+    }
+}
+
+}  // namespace
+
+AccountPageParts BuildAccountPage(platform::GameObject& pages, size_t avatarCount) {
+    AccountPageParts parts;
+    parts.page = &AddObject(pages, "Account", PageArea());
+    BuildProfileCard(*parts.page, parts);
+    BuildProgressCard(*parts.page, parts);
+    BuildAvatarChanger(*parts.page, parts, avatarCount);
+    return parts;
+}
+
+}  // namespace scene

@@ -1,0 +1,37 @@
+#pragma once
+// The case screen: the case's name and odds, the roulette strip with its marker, the grid of what
+// the case holds, the open and buy controls and the shield that covers them while the strip spins.
+// WireCaseLogic hands the parts to CaseLogic and binds the controls.
+#include <glm/vec2.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+class Button;
+class Image;
+class Text;
+}  // namespace platform
+
+class CaseLogic;
+
+namespace scene {
+
+struct CaseScreenParts {
+    platform::GameObject* casino = nullptr;
+    platform::GameObject* mainSpinObject = nullptr;  // children "0".."n": the strip cells
+    platform::GameObject* mainIncludesObject = nullptr;
+    platform::Button* buyButton = nullptr;
+    platform::Button* openButton = nullptr;
+    platform::Button* closeButton = nullptr;
+    platform::GameObject* shieldPanel = nullptr;
+    platform::Image* strip = nullptr;
+    platform::Image* light_ = nullptr;
+    platform::Image* collectionIcon = nullptr;
+    platform::Text* caseName = nullptr;
+    platform::Text* oddsText = nullptr;
+    glm::vec2 markerPoint{0, 0};
+};
+CaseScreenParts BuildCaseScreen(platform::GameObject& canvas);
+void WireCaseLogic(CaseLogic& logic, const CaseScreenParts& parts);
+
+}  // namespace scene

@@ -1,0 +1,73 @@
+#pragma once
+// What every screen is built from: the scene and its services, the managers (all made before any
+// screen, so a screen only wires into them), the loaded catalogue, the canvas with its layers, and
+// the few calls that cross from one feature to another, set by the scene before any screen is built.
+// A feature's entry function builds its parts, places their roots on their layers and wires them
+// into the managers; it touches nothing else here.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scene/common/CanvasLayers.h"
+#include "scene/common/TopBar.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+struct Services;
+}  // namespace platform
+
+class AccountEngine;
+class AdOverlay;
+class CaseLogic;
+class InventoryEngine;
+class ItemOverview;
+class LocalizationManager;
+class PlayerData;
+class StoreEngine;
+class mainDB;
+class yads_inter;
+class yads_interCase;
+
+namespace scene {
+
+// The components on the "Managers" object, in the order they were added there.
+struct SceneManagers {
+    platform::GameObject* object = nullptr;
+    mainDB* catalogue = nullptr;
+    PlayerData* player = nullptr;
+    LocalizationManager* localization = nullptr;
+    CaseLogic* cases = nullptr;
+    AccountEngine* account = nullptr;
+    InventoryEngine* inventory = nullptr;
+    StoreEngine* store = nullptr;
+    ItemOverview* overview = nullptr;
+    yads_inter* interstitial = nullptr;
+    yads_interCase* caseInterstitial = nullptr;
+    AdOverlay* adOverlay = nullptr;
+};
+
+// Calls from one feature's controls into another feature's manager.
+struct SceneLinks {
+    // A shop tile shows that case on the case screen.
+    std::function<void(const std::string& caseName)> openCaseFromShop;
+};
+
+struct SceneContext {
+    platform::Scene& scene;
+    platform::Services& services;
+    // Nothing is drawn headless, so nothing is worth drawing ahead there.
+    bool headless = false;
+    SceneManagers managers;
+    CanvasLayers layers;
+    // Canvas/Pages, on the Pages layer: every tab page is its child.
+    platform::GameObject& pages;
+    TopBarParts topBar;
+    // The tab pages in tab order: each page feature adds its page; the tab bar is built from them.
+    std::vector<platform::GameObject*> tabPages;
+    SceneLinks links;
+
+    platform::GameObject& Canvas() const { return layers.Canvas(); }
+};
+
+}  // namespace scene

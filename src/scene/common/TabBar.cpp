@@ -1,0 +1,49 @@
+#include "scene/common/TabBar.h"
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "scene/common/PageArea.h"
+#include "scene/common/SceneContext.h"
+#include "scene/common/UiFactory.h"
+#include "ui/SwitchPages.h"
+#include "ui/TabHighlight.h"
+
+namespace scene {
+
+platform::GameObject& BuildTabBar(platform::GameObject& canvas, const std::vector<platform::GameObject*>& pages) {
+    platform::RectLayout barRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, TabBarHeight}};
+    platform::GameObject& bar = AddPanel(canvas, "TabBar", barRect, Theme::Panel, 0).Object();
+    auto& switcher = bar.AddComponent<SwitchPages>();
+    SwitchPages* tabs = &switcher;
+    auto& highlight = bar.AddComponent<TabHighlight>();
+    highlight.switcher = &switcher;
+    const float tabWidth = 360;
+    const float start = -(static_cast<float>(pages.size()) - 1) * tabWidth / 2;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        platform::GameObject* page = pages[i];
+        auto& group = page->AddComponent<platform::CanvasGroup>();
+        const int index = static_cast<int>(i);
+        platform::Button& tab =
+            AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96),
+                      Key{"Tab" + page->Name()}, [tabs, index] { tabs->Switch(index); });
+        switcher.pages.push_back(&group);
+        highlight.tabs.push_back(&tab.Object());
+        switcher.buttons.push_back(tab.Object().GetComponent<platform::Image>());
+        // Every page but the first starts hidden, as a switch to the first page would leave them.
+        group.alpha = i == 0 ? 1 : 0;
+        group.blocksRaycasts = i == 0;
+        switcher.buttons.back()->color = i == 0 ? platform::Color{0, 0, 0, 50.0f / 255}
+                                                : platform::Color{10.0f / 255, 10.0f / 255, 10.0f / 255, 100.0f / 255};
+    }
+    auto& marker = AddPanel(bar, "Current", At(0, -52, tabWidth - 90, 8), Theme::Accent, 4);
+    marker.raycastTarget = false;
+    highlight.marker = &marker.Object();
+    return bar;
+}
+
+void AddTabBar(SceneContext& context) {
+    context.layers.Place(Layer::Bars, BuildTabBar(context.Canvas(), context.tabPages));
+}
+
+}  // namespace scene

@@ -1,0 +1,59 @@
+#pragma once
+// Small builders for the scene's interface objects, so each screen's file reads as a layout: a
+// rounded panel, a label, a button with its label, an image, an input field, a slider. Colours and
+// sizes of the shared look live in Theme.h.
+#include <functional>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/widgets/Color.h"
+#include "platform/widgets/Text.h"
+#include "scene/common/Theme.h"
+
+namespace platform {
+class Button;
+class Image;
+class InputField;
+class Slider;
+}  // namespace platform
+
+namespace scene {
+
+// A text to show in the player's language: the key of the language tables.
+struct Key {
+    std::string name;
+};
+
+platform::GameObject& AddObject(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);
+platform::Image& AddPanel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                          platform::Color color = Theme::Panel, float radius = Theme::Radius);
+platform::Image& AddImage(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                          std::string sprite = "");
+platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                         std::string text, float size = 36,
+                         platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
+                         platform::Color color = Theme::TextMain);
+platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                         Key text, float size = 36,
+                         platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
+                         platform::Color color = Theme::TextMain);
+// A rounded button whose child "Label" carries the text.
+platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                            std::string label, std::function<void()> onClick,
+                            platform::Color color = Theme::PanelRaised);
+platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                            Key label, std::function<void()> onClick, platform::Color color = Theme::PanelRaised);
+// Adds `handler` to the button on `control`; nothing when there is no control or no button.
+void OnClick(platform::GameObject* control, std::function<void()> handler);
+// The close control in the top-right corner of a full-screen panel.
+platform::Button& AddCornerCloseButton(platform::GameObject& panel);
+platform::InputField& AddInputField(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
+                                    Key placeholder);
+platform::Slider& AddProgressBar(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);
+
+// Layout shorthands on the 2160 x 1080 canvas.
+platform::RectLayout At(float x, float y, float width, float height);  // centre relative to the parent's centre
+platform::RectLayout TopLeft(float x, float y, float width, float height);  // offset of the top-left corner
+platform::RectLayout Fill(float inset = 0);
+
+}  // namespace scene

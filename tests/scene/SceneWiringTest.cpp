@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cases/CaseLogic.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "overview/ItemOverview.h"
+#include "platform/core/GameObject.h"
+#include "platform/image/SpriteRegistry.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "support/RealGameScene.h"
+#include "ui/Closable.h"
+#include "ui/EscapeToClose.h"
+
+namespace {
+
+// Controls the game shows before the work that finishes them has landed. Keep this list short: every
+// entry is a picture the player sees missing or a control that does nothing.
+// FIXME: the case screen's art set draws the open control's two pictures.
+const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {
+    {"Canvas/CaseScreen/Open", "ui/button-open-case"},
+    {"Canvas/CaseScreen/Open", "ui/button-open-box"},
+};
+// FIXME: the rewarded-ad panels wire the offer's two watch controls to their ads.
+const std::vector<std::string> UnwiredButtons = {
+    "Canvas/OfferPanel/Box/WatchGold",
+    "Canvas/OfferPanel/Box/WatchCoin",
+};
+
+template <class List, class Entry>
+bool Listed(const List& list, const Entry& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// The exceptions met so far, so one that nothing needs any more is noticed and taken off.
+struct ExceptionsMet {
+    std::vector<std::pair<std::string, std::string>> sprites;
+    std::vector<std::string> buttons;
+};
+
+// Every image's picture name and every button's listeners, over the whole tree, shown or not.
+void CollectFaults(const platform::GameObject& object, std::vector<std::string>& faults, ExceptionsMet& met) {
+    const std::string path = object.Path();
+    for (const platform::Image* image : object.GetComponents<platform::Image>()) {
+        const std::string& name = image->sprite.name;
+        if (name.empty() || platform::SpriteRegistry::Current().Find(name)) continue;
+        if (Listed(UndrawnSprites, std::pair(path, name)))
+            met.sprites.emplace_back(path, name);
+        else
+            faults.push_back(path + ": nothing draws \"" + name + "\"");
+    }
+    for (const platform::Button* button : object.GetComponents<platform::Button>()) {
+        if (button->onClick.ListenerCount() > 0) continue;
+        if (Listed(UnwiredButtons, path))
+            met.buttons.push_back(path);
+        else
+            faults.push_back(path + ": a button nothing listens to");
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) CollectFaults(*object.Child(i), faults, met);
+}
+
+class SceneWiringTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Faults() {
+        std::vector<std::string> faults;
+        CollectFaults(game.scene.Root(), faults, met);
+        return faults;
+    }
+    // The first catalogue case of each type, shown on the case screen as a shop tile shows it.
+    void ShowEachCaseType() {
+        std::vector<mainDBTypes::CaseType> shown;
+        for (const auto& caseInfo : mainDB::instance->caseDB_) {
+            if (Listed(shown, caseInfo.caseType)) continue;
+            shown.push_back(caseInfo.caseType);
+            CaseLogic::instance->OpenCasinoInStore(caseInfo.name);
+            game.Frames(2);
+            for (const std::string& fault : Faults()) ADD_FAILURE() << caseInfo.name << " shown: " << fault;
+            CaseLogic::instance->CloseCasino();
+            game.Frames();
+        }
+        EXPECT_GE(shown.size(), 2u) << "cases and boxes at least";
+    }
+
+    testsupport::RealGameScene game;
+    ExceptionsMet met;
+};
+
+}  // namespace
+
+TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheScreens) {
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "built: " << fault;
+
+    InventoryEngine& inventory = *InventoryEngine::instance;
+    inventory.CreateCase(mainDB::instance->caseDB_[0].name, false);
+    const auto& item = mainDB::instance->mainDB_[0].collection[0];
+    inventory.CreateItem(item, -1, std::nullopt, false, std::nullopt, 0, false);
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "inventory filled: " << fault;
+
+    ShowEachCaseType();
+
+    ItemInfo::Info info;
+    info.name = item.name;
+    ItemOverview::instance->OpenOverview(info, 5);
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "overview shown: " << fault;
+
+    for (const auto& [path, name] : UndrawnSprites)
+        EXPECT_TRUE(Listed(met.sprites, std::pair(path, name))) << path << " draws \"" << name << "\" now: unlist it";
+    for (const std::string& path : UnwiredButtons)
+        EXPECT_TRUE(Listed(met.buttons, path)) << path << " is wired now: unlist it";
+}
+
+TEST_F(SceneWiringTest, EscapeLeavesASpinningCaseScreenOpenAndClosesTheTopmostPanelFirst) {
+    auto* escape = game.scene.Find("Canvas")->GetComponent<EscapeToClose>();
+    ASSERT_NE(escape, nullptr);
+    EXPECT_EQ(escape->TopPanel(), nullptr) << "nothing is open on the first page";
+
+    InventoryEngine::instance->CreateCase(mainDB::instance->caseDB_[0].name, false);
+    game.Frames();
+    game.Tap("Canvas/Pages/Inventory/Scroll/Viewport/Content/0");
+    EXPECT_EQ(&escape->TopPanel()->Object(), game.scene.Find("Canvas/ActionPanel"));
+    game.Tap("Canvas/ActionPanel/Panel/Content/Open");
+    platform::GameObject& caseScreen = *game.scene.Find("Canvas/CaseScreen");
+    ASSERT_TRUE(caseScreen.IsActiveSelf());
+    EXPECT_EQ(&escape->TopPanel()->Object(), &caseScreen);
+    game.Tap("Canvas/CaseScreen/Open");
+    ASSERT_TRUE(CaseLogic::instance->IsSpinning());
+
+    game.PressKey("Escape");
+    EXPECT_TRUE(caseScreen.IsActiveSelf()) << "a spinning strip is not abandoned";
+    EXPECT_TRUE(CaseLogic::instance->IsSpinning());
+    EXPECT_FALSE(escape->CloseTopPanel());
+
+    for (int frame = 0; frame < 60 * 20 && CaseLogic::instance->IsSpinning(); ++frame) game.Frames();
+    ASSERT_FALSE(CaseLogic::instance->IsSpinning());
+    game.Frames(30);
+    // The drop closed the case screen and showed its overview, over the action panel that opened
+    // the case: each Escape closes the topmost.
+    EXPECT_FALSE(caseScreen.IsActiveSelf());
+    std::vector<std::string> closed;
+    while (Closable* top = escape->TopPanel()) {
+        closed.push_back(top->Object().Name());
+        game.PressKey("Escape");
+        game.Frames(30);
+        ASSERT_LT(closed.size(), 5u) << "Escape keeps finding " << top->Object().Path();
+    }
+    EXPECT_EQ(closed, (std::vector<std::string>{"Overview", "ActionPanel"}));
+}
