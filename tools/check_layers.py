@@ -16,21 +16,17 @@ GAME_FOLDERS = SHARED_GAME_FOLDERS | ROOM_FOLDERS
 
 # What every scene/<feature>/ folder may include besides its own files and the rooms of the table.
 FEATURE_BASE = {"catalogue", "localization", "ui", "art", "scene/common"}
-# scene/<feature>/ -> the game folders its screen builds and wires. A feature folder missing here may
-# use the room of its own name. Wiring that joins two rooms (a callback from a lower room to a higher
-# one) belongs to the feature of the lower room, which names both.
+# scene/<feature>/ -> the game folders besides FEATURE_BASE its screens build and wire. A feature
+# folder not listed may use the room of its own name. A call from one room up into another is wired
+# in the composition root (src/scene/*.cpp), never in a feature folder.
 FEATURE_GAME_FOLDERS = {
-    "inventory": {"inventory", "cases", "overview"},
-    "cases": {"cases", "inventory", "market", "ads"},
-    "shop": {"market", "cases"},
-    "market": {"market", "inventory", "overview", "ads"},
-    "overview": {"overview", "inventory"},
-    "account": {"ads"},
-    "settings": {"sound"},
+    "account": set(),  # the account panel's manager lives in the catalogue
     "ads": {"ads"},
-    "craft": {"craft", "inventory", "overview", "ads"},
-    "minigames": {"minigames", "inventory", "overview", "ads"},
-    "promo": {"promo"},
+    "cases": {"cases"},
+    "inventory": {"inventory"},
+    "overview": {"overview"},
+    "settings": {"sound"},
+    "shop": {"market"},
 }
 
 # The window, the GL renderer, fonts and the sound device.

@@ -17,14 +17,15 @@
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Physics3D.h"
-#include "platform/image/SpriteRegistry.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
+#include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {
@@ -98,6 +99,7 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     const TopBarParts topBar = BuildTopBar(canvas, *managers.catalogue);
     layers.Place(Layer::Bars, *topBar.bar);
     managers.inventory->Canvas = &canvas;
+    LinkInventoryUpward(*managers.inventory);
     const SceneLinks links = LinkFeatures(managers);
     return SceneContext{scene, services, settings.headless, managers, layers, pages, topBar, {}, links};
 }

@@ -3,6 +3,7 @@
 #include "ads/yads_inter.h"
 #include "inventory/InventoryCallback.h"
 #include "platform/widgets/Button.h"
+#include "scene/RoomLinks.h"
 #include "scene/inventory/ActionPanel.h"
 #include "scene/inventory/InventoryPage.h"
 #include "support/CaseScreenScene.h"
@@ -21,6 +22,7 @@ protected:
         screen.inventory->scroll = page.scroll;
         scroll = page.scroll;
         scene::WireActionPanel(*screen.inventory, panel);
+        scene::LinkInventoryUpward(*screen.inventory);
         screen.game.managers->AddComponent<yads_inter>().adUnitIdAndroid = "inter-unit";
         screen.Load();
         screen.inventory->CreateItem(Item(0), 0, std::nullopt, false, std::nullopt, 0, false);

@@ -1,9 +1,6 @@
 #include "scene/inventory/ActionPanel.h"
 
-#include "cases/AudioManager.h"
-#include "cases/CaseLogic.h"
 #include "inventory/InventoryEngine.h"
-#include "overview/ItemOverview.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "scene/common/UiFactory.h"
@@ -49,17 +46,6 @@ void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) 
     OnClick(parts.parent, [engine] { engine->CloseAddition(); });
     OnClick(parts.content[Slot(AdditionAction::Open)], [engine] { engine->OpenCase(); });
     OnClick(parts.content[Slot(AdditionAction::Inspect)], [engine] { engine->OverviewFromAdditionUI(); });
-    inventory.openCaseScreen = [](platform::GameObject* cell) {
-        if (CaseLogic::instance) CaseLogic::instance->OpenCasino(cell);
-    };
-    inventory.inspectItem = [](platform::GameObject* cell) {
-        if (!ItemOverview::instance) return;
-        ItemOverview::instance->fromInventrory = true;
-        ItemOverview::instance->OpenOverview(cell, false, "", false);
-    };
-    inventory.playTapSound = [] {
-        if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click2);
-    };
 }
 
 }  // namespace scene
