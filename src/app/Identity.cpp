@@ -3,8 +3,10 @@
 namespace app {
 
 const platform::GameIdentity& Identity() {
-    static const platform::GameIdentity identity{
-        .studioFolder = "Quillmont", .gameFolder = "BrasklinSim", .userAgent = "BrasklinSim", .windowTitle = "Brasklin Sim"};
+    static const platform::GameIdentity identity{.studioFolder = "Quillmont",
+                                                 .gameFolder = "BrasklinSim",
+                                                 .userAgent = "BrasklinSim",
+                                                 .windowTitle = "Brasklin Sim"};
     return identity;
 }
 

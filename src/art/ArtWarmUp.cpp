@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogue/EntryIcon.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "catalogue/EntryIcon.h"
 #include "platform/image/SpriteRegistry.h"
 
 namespace art {

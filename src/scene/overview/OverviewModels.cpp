@@ -6,6 +6,7 @@
 #include "art/ArtNames.h"
 #include "art/WeaponShape.h"
 #include "overview/CameraPosition.h"
+#include "overview/ModelLayouts.h"
 #include "overview/RotateItem.h"
 #include "overview/StickersPosition.h"
 #include "platform/physics/Rigidbody3D.h"
@@ -14,7 +15,6 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Viewport3D.h"
 #include "platform/widgets/Image.h"
-#include "overview/ModelLayouts.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {
@@ -102,7 +102,8 @@ void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, 
 void BuildCharmModel(platform::GameObject& model, const SharedMaterials& materials) {
     // The loop, chain and clip it hangs from come first; child 3 shows the charm itself.
     AddPiece(model, "Ring", std::string(art::meshes::CharmRing), materials.metal, {0, 0.56f, 0});
-    AddPiece(model, "Chain", std::string(art::meshes::CharmChain), materials.metal, {0, 0.74f, 0}).localScale = glm::vec3(0.5f);
+    AddPiece(model, "Chain", std::string(art::meshes::CharmChain), materials.metal, {0, 0.74f, 0}).localScale =
+        glm::vec3(0.5f);
     AddPiece(model, "Clip", std::string(art::meshes::CharmClip), materials.metal, {0, 0.78f, 0});
     AddPiece(model, "Body", "", materials.skin);
     // With its loop the charm stands taller than a weapon; shrink it onto the same stage.
@@ -131,7 +132,8 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
 
 void BuildCharm(OverviewModelParts& parts, platform::GameObject& holder, const SharedMaterials& materials) {
     platform::GameObject& charmMain = holder.AddChild("CharmMain");
-    AddPiece(charmMain, "Chain", std::string(art::meshes::CharmChain), materials.metal).localScale = glm::vec3(CharmBodyScale * 1.4f);
+    AddPiece(charmMain, "Chain", std::string(art::meshes::CharmChain), materials.metal).localScale =
+        glm::vec3(CharmBodyScale * 1.4f);
     platform::GameObject& body = charmMain.AddChild("Charm");
     body.localPosition = {0, -0.5f * CharmBodyScale - 0.05f, 0};
     body.localScale = glm::vec3(CharmBodyScale);
@@ -175,7 +177,8 @@ OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platf
     platform::GameObject& slots = parts.holder->AddChild("Stickers");
     for (size_t i = 0; i < parts.stickers.size(); ++i) {
         parts.stickersMaterial[i] = MakeMaterial("StickerSlot", "StickerSlot" + std::to_string(i), true);
-        parts.stickers[i] = &AddPiece(slots, "Slot" + std::to_string(i), std::string(art::meshes::Decal), parts.stickersMaterial[i]);
+        parts.stickers[i] =
+            &AddPiece(slots, "Slot" + std::to_string(i), std::string(art::meshes::Decal), parts.stickersMaterial[i]);
     }
     BuildCharm(parts, *parts.holder, materials);
 
