@@ -8,11 +8,12 @@ import os
 import re
 import sys
 
-# The game's folders below the scene. The first group serves every screen; the second are the rooms
-# of the game (one per subsystem), which a scene feature folder may use only as the table says.
+# The game's folders below the scene: every folder of src/ but these. Of them, the shared ones serve
+# every screen; the others are the rooms of the game (one per subsystem), which a scene feature folder
+# may use only as the table below says.
+NOT_GAME_FOLDERS = {"platform", "scene", "app", "main"}
 SHARED_GAME_FOLDERS = {"catalogue", "localization", "ui", "art", "sound", "ads"}
-ROOM_FOLDERS = {"inventory", "cases", "overview", "market", "craft", "minigames", "promo"}
-GAME_FOLDERS = SHARED_GAME_FOLDERS | ROOM_FOLDERS
+GAME_FOLDERS = set()  # filled from src/ by check()
 
 # What every scene/<feature>/ folder may include besides its own files and the rooms of the table.
 FEATURE_BASE = {"catalogue", "localization", "ui", "art", "scene/common"}
@@ -74,7 +75,7 @@ def rule_broken(source, target):
         if feature == "common":
             allowed = FEATURE_BASE | SHARED_GAME_FOLDERS
         else:
-            allowed = FEATURE_BASE | FEATURE_GAME_FOLDERS.get(feature, {feature} & ROOM_FOLDERS)
+            allowed = FEATURE_BASE | FEATURE_GAME_FOLDERS.get(feature, {feature} & GAME_FOLDERS)
         if is_platform(target) or target in allowed:
             return None
         if target.startswith("scene"):
@@ -133,6 +134,9 @@ def find_cycle(graph):
 
 def check(root):
     src = os.path.join(root, "src")
+    GAME_FOLDERS.clear()
+    GAME_FOLDERS.update(name for name in os.listdir(src)
+                        if os.path.isdir(os.path.join(src, name)) and name not in NOT_GAME_FOLDERS)
     problems = []
     uses = {}
     for rel, includes in sorted(read_includes(src).items()):
