@@ -127,7 +127,7 @@ platform::ServicesSettings GameServices(const std::filesystem::path& dataDir) {
 struct RunningGame {
     explicit RunningGame(const std::filesystem::path& dataDir) : services(GameServices(dataDir)) {
         platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false});
+        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false, {}});
         scene.Load();
         scene.Frame(1.0 / 60);
         app::AddGamePasses(renderer);

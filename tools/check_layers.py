@@ -16,7 +16,8 @@ SHARED_GAME_FOLDERS = {"catalogue", "localization", "ui", "art", "sound", "ads"}
 GAME_FOLDERS = set()  # filled from src/ by check()
 
 # What every scene/<feature>/ folder may include besides its own files and the rooms of the table.
-FEATURE_BASE = {"catalogue", "localization", "ui", "art", "scene/common"}
+# ads for the analytics event a control reports.
+FEATURE_BASE = {"catalogue", "localization", "ui", "art", "ads", "scene/common"}
 # scene/<feature>/ -> the game folders besides FEATURE_BASE its screens build and wire. A feature
 # folder not listed may use the room of its own name. A call from one room up into another is wired
 # in the composition root (src/scene/*.cpp), never in a feature folder.

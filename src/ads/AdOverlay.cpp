@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "localization/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
@@ -14,6 +15,8 @@ void AdOverlay::OnFrame() {
     if (overlay && overlay->IsActiveSelf() != showing.has_value()) overlay->SetActive(showing.has_value());
     if (!showing) return;
     if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(showing->secondsLeft)));
-    if (caption)
-        caption->text = showing->kind == platform::AdKind::Rewarded ? "Rewarded advertisement" : "Advertisement";
+    const bool rewarded = showing->kind == platform::AdKind::Rewarded;
+    const char* key = rewarded ? "RewardedAdvertisement" : "Advertisement";
+    if (caption && caption->Key() != key) caption->SetKey(key);
+    if (rewardHint && rewardHint->IsActiveSelf() != rewarded) rewardHint->SetActive(rewarded);
 }

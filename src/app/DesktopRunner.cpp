@@ -11,6 +11,7 @@
 #include "app/GamePicture.h"
 #include "app/HeadlessRunner.h"
 #include "app/Identity.h"
+#include "app/WindowSize.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/render/SdlAudioBackend.h"
@@ -149,7 +150,11 @@ int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err) 
     if (!options.scriptPath.empty() && !(script = LoadScript(options.scriptPath, err))) return 1;
     std::unique_ptr<platform::Window> window;
     try {
-        window = std::make_unique<platform::Window>(platform::WindowSettings{.title = Identity().windowTitle});
+        platform::WindowSettings settings;
+        settings.title = Identity().windowTitle;
+        settings.minimumSize = MinimumWindowSize;
+        if (const auto size = ParseWindowSize(options.windowSize)) settings.size = *size;
+        window = std::make_unique<platform::Window>(settings);
     } catch (const std::runtime_error& error) {
         err << "brasklin-sim: " << error.what() << " (run with --headless to play without a window)\n";
         return 1;

@@ -23,16 +23,22 @@ platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const
 }  // namespace
 
 std::filesystem::path DefaultContentDir() {
-    // An installed copy keeps content/ beside the program; a build tree uses the source folder's.
+    // A copy unpacked in one folder keeps content/ beside the program; an installed one (bin/ and
+    // share/) keeps it in share/brasklin-sim; a build tree uses the source folder's.
     std::error_code error;
-    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "content";
-    if (!error && std::filesystem::is_directory(beside)) return beside;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) return BRASKLIN_CONTENT_DIR;
+    const std::filesystem::path candidates[] = {program / "content",
+                                                program.parent_path() / "share" / "brasklin-sim" / "content"};
+    for (const std::filesystem::path& candidate : candidates)
+        if (std::filesystem::is_directory(candidate, error)) return candidate;
     return BRASKLIN_CONTENT_DIR;
 }
 
 GameHost::GameHost(const RunOptions& options)
     : contentDir(options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir)),
       headless(options.headless),
+      promoListAddress(options.promoListAddress),
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
@@ -47,7 +53,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
-    scene::BuildGameScene(*scene, services, {contentDir, headless});
+    scene::BuildGameScene(*scene, services, {contentDir, headless, promoListAddress});
     scene->Load();
 }
 

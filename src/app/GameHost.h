@@ -33,6 +33,7 @@ public:
 private:
     std::filesystem::path contentDir;
     bool headless;
+    std::string promoListAddress;
     platform::Services services;
     std::unique_ptr<platform::Scene> scene;
 };

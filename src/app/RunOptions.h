@@ -16,6 +16,8 @@ struct RunOptions {
     std::string screenshotPath;
     bool checkContent = false;
     std::string exportArtDir;  // non-empty: write every catalogue picture as PNG there, then exit
+    std::string windowSize;  // "WIDTHxHEIGHT"; empty: 1440x720
+    std::string promoListAddress;  // empty: the address in content/settings.json
 };
 
 // Runs the game as the options say; returns the process exit code.

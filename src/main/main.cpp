@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/RunOptions.h"
+#include "app/WindowSize.h"
 
 int main(int argc, char** argv) {
     app::RunOptions options;
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.scriptPath, "Run the commands of this headless script file");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last drawn frame to this file");
     cli.add_flag("--check-content", options.checkContent, "Check the catalogue content and list every problem");
+    cli.add_option("--window", options.windowSize, "Open the window at this size, e.g. 1920x1080 (at least 960x480)")
+        ->check([](const std::string& value) {
+            return app::ParseWindowSize(value) ? std::string() : "expects WIDTHxHEIGHT of at least 960x480";
+        });
+    cli.add_option("--promo-list", options.promoListAddress,
+                   "Address of the promo-code list (http, https, or file:; default in content/settings.json)");
     cli.add_option("--export-art", options.exportArtDir, "Write every generated picture and review sheets as PNG files to this folder");
     try {
         cli.parse(argc, argv);

@@ -4,10 +4,13 @@
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
 #include "scene/ads/AdsFeature.h"
+#include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/overview/OverviewFeature.h"
+#include "scene/promo/PromoFeature.h"
+#include "scene/rewards/RewardsFeature.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
 #include "ui/EscapeToClose.h"
@@ -24,7 +27,11 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddTabBar(context);
     AddCasesFeature(context);
     AddOverviewFeature(context);
+    AddPromoFeature(context);
+    AddRewardsFeature(context);
     AddAdsFeature(context);
+    // Last: every control it counts exists by now.
+    WireAnalytics(scene, *context.managers.analytics);
     context.Canvas().AddComponent<EscapeToClose>();
 }
 

@@ -3,6 +3,7 @@
 // each component's scene references and each control's handler. The desktop build and the headless
 // runner build the very same scene.
 #include <filesystem>
+#include <string>
 
 namespace platform {
 class Scene;
@@ -14,6 +15,8 @@ namespace scene {
 struct SceneSettings {
     std::filesystem::path contentDir;
     bool headless = false;
+    // Replaces the promo-code list address of content/settings.json when not empty.
+    std::string promoListAddress;
 };
 
 void BuildGameScene(platform::Scene& scene, platform::Services& services, const SceneSettings& settings);

@@ -1,8 +1,13 @@
 #include "scene/SceneSetup.h"
 
+#include <utility>
+
 #include "ads/AdOverlay.h"
+#include "ads/SendAnalyticsEvent.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"
+#include "ads/yads_rew_freecoins.h"
+#include "ads/yads_rew_freegold.h"
 #include "art/ArtWarmUp.h"
 #include "art/SceneArt.h"
 #include "cases/AudioManager.h"
@@ -25,8 +30,16 @@
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
+#include "promo/Promocodes.h"
+#include "promo/PromocodesInit.h"
+#include "rewards/yads_rew_awms.h"
+#include "rewards/yads_rew_cases.h"
+#include "rewards/yads_rew_daggers.h"
+#include "rewards/yads_rew_deagles.h"
+#include "rewards/yads_rew_stickers.h"
 #include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
+#include "scene/promo/PromoListAddress.h"
 
 namespace scene {
 namespace {
@@ -35,6 +48,23 @@ void LoadCatalogue(mainDB& catalogue, const std::filesystem::path& contentDir) {
     std::vector<std::string> errors;
     if (!CatalogueLoader::LoadFile((contentDir / "catalogue.json").string(), catalogue, errors))
         for (const std::string& error : errors) platform::Log::Error("Catalogue: " + error);
+}
+
+template <class Placement>
+RewardedPlacement* AddItemReward(platform::GameObject& managers, const char* unit) {
+    auto& placement = managers.AddComponent<Placement>();
+    placement.adUnitIdAndroid = unit;
+    return &placement;
+}
+
+ItemRewardPlacements AddItemRewards(platform::GameObject& managers) {
+    ItemRewardPlacements rewards;
+    rewards.awms = AddItemReward<yads_rew_awms>(managers, "brasklin-rewarded-awm");
+    rewards.daggers = AddItemReward<yads_rew_daggers>(managers, "brasklin-rewarded-daggers");
+    rewards.deagles = AddItemReward<yads_rew_deagles>(managers, "brasklin-rewarded-deagle");
+    rewards.stickers = AddItemReward<yads_rew_stickers>(managers, "brasklin-rewarded-sticker");
+    rewards.cases = AddItemReward<yads_rew_cases>(managers, "brasklin-rewarded-case");
+    return rewards;
 }
 
 // Every manager, before any screen: screens only wire into them. The order is the order their
@@ -63,6 +93,17 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.caseInterstitial = &object.AddComponent<yads_interCase>();
     managers.caseInterstitial->adUnitIdAndroid = "brasklin-inter-case";
     managers.adOverlay = &object.AddComponent<AdOverlay>();
+    managers.freeGold = &object.AddComponent<yads_rew_freegold>();
+    managers.freeGold->adUnitIdAndroid = "brasklin-rewarded-gold";
+    managers.freeCoins = &object.AddComponent<yads_rew_freecoins>();
+    managers.freeCoins->adUnitIdAndroid = "brasklin-rewarded-coin";
+    managers.analytics = &object.AddComponent<SendAnalyticsEvent>();
+    managers.itemRewards = AddItemRewards(object);
+    // The list loader and the redemption logic share an object of their own that is always active,
+    // so the list is fetched at start-up, not when the panel first opens.
+    platform::GameObject& promo = object.AddChild("Promo");
+    promo.AddComponent<PromocodesInit>();
+    managers.promocodes = &promo.AddComponent<Promocodes>();
     return managers;
 }
 
@@ -79,6 +120,15 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     CaseLogic* cases = managers.cases;
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
     return links;
+}
+
+GameSettings LoadSettings(const platform::Services& services, const SceneSettings& scene) {
+    GameSettings settings;
+    if (auto text = services.files.ReadResource("settings.json")) settings = ParseGameSettings(*text);
+    else platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
+    if (!scene.promoListAddress.empty()) settings.promoListAddress = scene.promoListAddress;
+    settings.promoListAddress = ResolvePromoListAddress(settings.promoListAddress, scene.contentDir);
+    return settings;
 }
 
 }  // namespace
@@ -101,7 +151,9 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     managers.inventory->Canvas = &canvas;
     LinkInventoryUpward(*managers.inventory);
     const SceneLinks links = LinkFeatures(managers);
-    return SceneContext{scene, services, settings.headless, managers, layers, pages, topBar, {}, links};
+    GameSettings gameSettings = LoadSettings(services, settings);
+    return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,
+                        {},     links};
 }
 
 }  // namespace scene

@@ -1,4 +1,5 @@
 #include "app/DesktopRunner.h"
+#include "app/WindowSize.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,37 @@ TEST_F(DesktopRunnerTest, LosingFocusIsAnApplicationPause) {
     SDL_PushEvent(&focus);
     desktop.RunFrames(1);
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST(WindowSizeOption, ReadsOnlySizesTheWindowCanTake) {
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {{"1920x1080", true}, {"960X480", true},   {"2560x1080", true}, {"959x480", false},
+                          {"960x479", false},  {"1920*1080", false}, {"x1080", false},   {"1920x", false},
+                          {"-1920x1080", false}, {"1920x1080x2", false}, {"99999999x1080", false}, {"", false},
+                          {"16385x1080", false}, {" 1920x1080", false}};
+    for (const Case& c : cases) EXPECT_EQ(app::ParseWindowSize(c.text).has_value(), c.valid) << c.text;
+    EXPECT_EQ(*app::ParseWindowSize("2560x1080"), glm::ivec2(2560, 1080));
+}
+
+// At every shape the backdrop and the two bars reach the window's edges: no pixel of any corner or
+// edge midpoint is the black of an empty letterbox.
+TEST_F(DesktopRunnerTest, BackgroundsFillWindowsOfEveryShape) {
+    for (const char* size : {"960x480", "1920x1080", "2560x1080", "1440x1080"}) {
+        app::RunOptions options = Options();
+        options.frames = 2;
+        options.windowSize = size;
+        options.screenshotPath = (dir / (std::string(size) + ".png")).string();
+        ASSERT_EQ(app::RunDesktop(options, out, err), 0) << size << ": " << err.str();
+        int width = 0, height = 0;
+        const auto pixels = Pixels(options.screenshotPath, width, height);
+        ASSERT_EQ(glm::ivec2(width, height), *app::ParseWindowSize(size)) << size;
+        for (const glm::ivec2 at : {glm::ivec2{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1},
+                                    {width / 2, 0}, {width / 2, height - 1}, {0, height / 2}, {width - 1, height / 2}}) {
+            const unsigned char* pixel = &pixels[(static_cast<size_t>(at.y) * width + at.x) * 4];
+            EXPECT_GT(pixel[0] + pixel[1] + pixel[2], 30) << size << " at " << at.x << "," << at.y;
+        }
+    }
 }

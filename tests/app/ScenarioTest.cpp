@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -204,4 +205,61 @@ TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
         EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
+}
+
+// The shipped list's welcome code is valid from 2026 through 2030.
+TEST(ScenarioTest, TheWelcomeCodeGrantsItsRewardOnceAndIsRemembered) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("redeem_promo_code.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 8u);
+    EXPECT_EQ(TextOf(run.Json(0)), "Enter a promo code");
+    EXPECT_EQ(TextOf(run.Json(1)), "Code accepted! Your reward has been added");
+    EXPECT_EQ(TextOf(run.Json(2)), "1000.00");
+    EXPECT_EQ(TextOf(run.Json(3)), "1000");
+    EXPECT_EQ(TextOf(run.Json(4)), "You have already used this code");
+    EXPECT_EQ(run.Json(5)["components"][1]["text"], "") << "the field is emptied after every attempt";
+    EXPECT_FALSE(run.Json(6)["active"].get<bool>()) << "Escape closes the panel";
+    const nlohmann::json save = run.Json(7);
+    EXPECT_EQ(save["activatedPromo"], nlohmann::json::array({"WELCOME2027"}));
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000);
+    EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 1000);
+}
+
+TEST(ScenarioTest, AGoldAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_free_gold.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 7u);
+    const auto button = [](const nlohmann::json& dump) { return dump["components"][1]; };
+    EXPECT_FALSE(button(run.Json(0))["interactable"].get<bool>()) << "no ad yet";
+    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
+    EXPECT_TRUE(button(run.Json(1))["interactable"].get<bool>());
+    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the ad is on screen";
+    const nlohmann::json overlay = run.Json(2);
+    const nlohmann::json* caption = ChildNamed(overlay, {"Caption"});
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(TextOf(*caption), "Rewarded advertisement");
+    EXPECT_EQ(TextOf(run.Json(3)), "2000.00");
+    EXPECT_EQ(TextOf(run.Json(4)), "2000.00") << "closed early: no second reward";
+    EXPECT_EQ(TextOf(run.Json(5)), "0");
+    EXPECT_DOUBLE_EQ(run.Json(6)["gold"].get<double>(), 2000);
+}
+
+TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverview) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_item_reward.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
+    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    const std::string shown = TextOf(run.Json(2));
+    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(save["itemData"].size(), 1u);
+    const std::string granted = save["itemData"][0]["info"]["name"];
+    EXPECT_TRUE(granted == "AWM \"Phoenix\"" || granted == "AWM \"Treasure Hunter\"") << granted;
+    std::string upper = granted;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
 }

@@ -26,11 +26,7 @@ const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {
     {"Canvas/CaseScreen/Open", "ui/button-open-case"},
     {"Canvas/CaseScreen/Open", "ui/button-open-box"},
 };
-// FIXME: the rewarded-ad panels wire the offer's two watch controls to their ads.
-const std::vector<std::string> UnwiredButtons = {
-    "Canvas/OfferPanel/Box/WatchGold",
-    "Canvas/OfferPanel/Box/WatchCoin",
-};
+const std::vector<std::string> UnwiredButtons = {};
 
 template <class List, class Entry>
 bool Listed(const List& list, const Entry& entry) {

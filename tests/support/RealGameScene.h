@@ -16,7 +16,7 @@ class RealGameScene {
 public:
     RealGameScene() {
         platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true});
+        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true, {}});
         scene.Load();
         Frames();
     }

@@ -22,4 +22,38 @@ Rect CanvasFit::ToPixels(const Rect& canvas) const {
 
 Rect CanvasFit::CanvasPixels() const { return ToPixels(Rect{0, 0, Scene::CanvasWidth, Scene::CanvasHeight}); }
 
+namespace {
+
+// Half a pixel of slack: rectangles computed from the same canvas edges meet it to rounding.
+constexpr float Slack = 0.5f;
+
+struct Edges {
+    bool left, right, bottom, top;
+};
+
+Edges OnCanvasEdges(const Rect& pixels, const Rect& canvas) {
+    return {pixels.x <= canvas.x + Slack, pixels.x + pixels.width >= canvas.x + canvas.width - Slack,
+            pixels.y <= canvas.y + Slack, pixels.y + pixels.height >= canvas.y + canvas.height - Slack};
+}
+
+Rect Extend(const Rect& pixels, Edges edges, glm::vec2 framebuffer) {
+    const float left = edges.left ? 0 : pixels.x;
+    const float right = edges.right ? framebuffer.x : pixels.x + pixels.width;
+    const float bottom = edges.bottom ? 0 : pixels.y;
+    const float top = edges.top ? framebuffer.y : pixels.y + pixels.height;
+    return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+Rect CanvasFit::BleedToEdges(const Rect& pixels, glm::vec2 framebuffer) const {
+    const Edges edges = OnCanvasEdges(pixels, CanvasPixels());
+    if (!(edges.left && edges.right) && !(edges.bottom && edges.top)) return pixels;
+    return Extend(pixels, edges, framebuffer);
+}
+
+Rect CanvasFit::WidenClip(const Rect& clip, glm::vec2 framebuffer) const {
+    return Extend(clip, OnCanvasEdges(clip, CanvasPixels()), framebuffer);
+}
+
 }  // namespace platform

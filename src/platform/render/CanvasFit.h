@@ -18,6 +18,12 @@ struct CanvasFit {
     Rect ToPixels(const Rect& canvas) const;
     // The canvas's own area in pixels: what the letterbox leaves.
     Rect CanvasPixels() const;
+    // A pixel rectangle that spans the canvas's whole width or height (a backdrop, a bar, a shade)
+    // carried on to the framebuffer's edges on every side where it meets the canvas's edge, so a
+    // window of another shape than the canvas shows no bars; any other rectangle as it is.
+    Rect BleedToEdges(const Rect& pixels, glm::vec2 framebufferPixels) const;
+    // The clip for such a picture: widened on the sides where it lies on the canvas's edge.
+    Rect WidenClip(const Rect& clip, glm::vec2 framebufferPixels) const;
 };
 
 }  // namespace platform

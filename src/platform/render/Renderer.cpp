@@ -106,12 +106,17 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
     // Nothing wholly outside the clip (rows of a long list under its mask) is drawn, so its picture
     // is not even made or its text laid out.
     const Rect world = image || label ? object.WorldRect() : Rect{};
-    if ((image || label) && PixelRect::IsEmpty(PixelRect::Intersect(fit.ToPixels(world), clip))) return;
+    const Rect pixels = fit.ToPixels(world);
+    if ((image || label) && PixelRect::IsEmpty(PixelRect::Intersect(pixels, clip))) return;
     if (image) {
+        // Backdrops and bars go on past the canvas to the window's edges.
+        const bool bleeds = fit.BleedToEdges(pixels, glm::vec2(framebuffer)) != pixels;
+        if (bleeds) ApplyClip(PixelRect::Snap(fit.WidenClip(clip, glm::vec2(framebuffer))));
         DrawImage(*image, object, world, alpha);
+        if (bleeds) ApplyClip(clip);
     } else if (label) {
         const float pixelsPerUnit = fit.scale * ContentScale(object, world);
-        texts.Draw(*label, fit.ToPixels(world), pixelsPerUnit, label->color.a * alpha, painter);
+        texts.Draw(*label, pixels, pixelsPerUnit, label->color.a * alpha, painter);
     } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
         const Rect canvas = fit.CanvasPixels();
         camera->pixelWidth = std::max(1, static_cast<int>(std::lround(canvas.width)));
@@ -129,7 +134,7 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
     const float opacity = image.color.a * alpha;
     if (!(opacity > 0)) return;
     QuadStyle style;
-    style.pixels = fit.ToPixels(world);
+    style.pixels = fit.BleedToEdges(fit.ToPixels(world), glm::vec2(framebuffer));
     style.color = {image.color.r, image.color.g, image.color.b, opacity};
     style.cornerRadius = image.cornerRadius * fit.scale * ContentScale(object, world);
     style.fill = image.fill;

@@ -13,6 +13,7 @@ namespace platform {
 Analytics::Analytics(std::filesystem::path path, const Clock& source) : file(std::move(path)), clock(source) {}
 
 void Analytics::ReportEvent(std::string_view name) {
+    if (!enabled) return;
     const nlohmann::ordered_json event = {{"event", std::string(name)},
                                           {"time", Clock::FormatIsoUtc(clock.UtcNow())}};
     // Names come from scene data; invalid UTF-8 is replaced rather than failing the report.

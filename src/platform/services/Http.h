@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,8 +21,10 @@ public:
     Http& operator=(const Http&) = delete;
 
     // http, https and file addresses. While the internet is unreachable nothing is sent and
-    // the callback reports the failure at the next Pump.
+    // the callback reports the failure at the next Pump. A file address is read at once, on this
+    // thread, online or not, and answered at the next Pump.
     void Get(std::string url, HttpCallback done);
+    static bool IsFileAddress(std::string_view url);
     void Pump();
     // Results waiting for the next Pump.
     size_t ReadyCount() const;
@@ -34,7 +37,7 @@ private:
     void FailLater(HttpCallback done, std::string error);
 
     HttpSettings settings;
-    std::vector<HttpCompletion> failedHere;
+    std::vector<HttpCompletion> answeredHere;
     std::unique_ptr<HttpWorker> worker;
 };
 

@@ -17,6 +17,7 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     CURL* Handle() const { return handle.get(); }
+    const std::string& Url() const { return url; }
     HttpResult Finish(CURLcode code);
     HttpCallback TakeCallback() { return std::move(done); }
 

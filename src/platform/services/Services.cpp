@@ -13,7 +13,7 @@ Services*& Installed() {
 Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*seed) : Random(); }
 
 HttpSettings MakeHttpSettings(const ServicesSettings& services) {
-    HttpSettings settings;
+    HttpSettings settings = services.http;
     settings.internetReachable = !services.offline;
     settings.userAgent = services.identity.userAgent;
     return settings;

@@ -26,6 +26,7 @@ struct ServicesSettings {
     std::optional<uint64_t> seed;                   // none: a fresh seed every run
     bool headless = false;                          // the browser only records addresses
     bool offline = false;                           // no HTTP request leaves the game
+    HttpSettings http;                              // timeouts and size limit of every request
     AdNetworkSettings ads;
 };
 

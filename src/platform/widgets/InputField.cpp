@@ -45,6 +45,10 @@ void InputField::DeleteBackward() {
 
 void InputField::OnFocusGained() { allSelected = !text.empty(); }
 
+void InputField::Submit() {
+    if (IsInteractable()) onSubmit.Invoke(text);
+}
+
 void InputField::OnFocusLost() {
     allSelected = false;
     onEndEdit.Invoke(text);

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line text entry. A click focuses it (PointerInput keeps the one focused field) and selects
 // its whole text, so typing replaces it; typed text is filtered by content type and characterLimit
-// (in characters, not bytes). Raises onValueChanged on every change and onEndEdit when focus
-// leaves it (Enter, Escape, a press elsewhere, or the field going inactive).
+// (in characters, not bytes). Raises onValueChanged on every change, onSubmit when Enter is pressed
+// in it, and onEndEdit when focus leaves it (Enter, Escape, a press elsewhere, or the field going
+// inactive).
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ public:
     GameObject* placeholder = nullptr;  // shown while the text is empty
     ListenerList<std::string> onValueChanged;
     ListenerList<std::string> onEndEdit;
+    ListenerList<std::string> onSubmit;
 
     const std::string& GetText() const { return text; }
     // Filtered as typed text is (invalid UTF-8, control characters, content type, limit).
@@ -43,6 +45,7 @@ public:
     bool IsAllSelected() const { return allSelected; }
 
     // Called by PointerInput only.
+    void Submit();
     void OnFocusGained();
     void OnFocusLost();
 

@@ -104,7 +104,10 @@ void PointerInput::HandleKey(const std::string& name) {
     keysThisFrame.push_back(lowered);
     if (InputField* field = FocusedField()) {
         if (lowered == "backspace") field->DeleteBackward();
-        else if (IsEnterKey(lowered) || lowered == "escape") ClearFocus();
+        else if (IsEnterKey(lowered)) {
+            field->Submit();
+            ClearFocus();
+        } else if (lowered == "escape") ClearFocus();
     }
     keyPressed.Raise(name);
 }

@@ -7,19 +7,13 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "scene/account/AccountPage.h"
-#include "scene/account/GameSettings.h"
+#include "scene/common/GameSettings.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
 #include "ui/Closable.h"
 
 namespace scene {
 namespace {
-
-GameSettings LoadSettings(const platform::Services& services) {
-    if (auto text = services.files.ReadResource("settings.json")) return ParseGameSettings(*text);
-    platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
-    return {};
-}
 
 void WireAccount(AccountEngine& account, const AccountPageParts& page, const TopBarParts& top,
                  const GameSettings& settings) {
@@ -59,7 +53,7 @@ void AddAccountFeature(SceneContext& context) {
     context.tabPages.push_back(page.page);
     // The avatar changer opens over its page, inside the page area.
     page.avatarChanger->AddComponent<Closable>(page.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>());
-    WireAccount(*context.managers.account, page, context.topBar, LoadSettings(context.services));
+    WireAccount(*context.managers.account, page, context.topBar, context.settings);
 }
 
 }  // namespace scene

@@ -9,12 +9,14 @@ class Text;
 }  // namespace platform
 
 class AdOverlay;
+class LocalizedText;
 
 namespace scene {
 
 struct AdOverlayParts {
     platform::GameObject* overlay = nullptr;
-    platform::Text* caption = nullptr;
+    LocalizedText* caption = nullptr;
+    platform::GameObject* rewardHint = nullptr;
     platform::Text* countdown = nullptr;
     platform::Button* closeButton = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "catalogue/AccountEngine.h"
 #include "platform/widgets/Button.h"
 #include "scene/ads/AdOverlayScreen.h"
+#include "scene/ads/FreeCurrencyAds.h"
 #include "scene/ads/OfferPanel.h"
 #include "scene/common/SceneContext.h"
 #include "ui/Closable.h"
@@ -16,6 +17,7 @@ void AddAdsFeature(SceneContext& context) {
     AccountEngine* account = context.managers.account;
     account->adPanel = offer.panel;
     offer.closeButton->onClick.AddListener([account] { account->CloseAdPanel(); });
+    WireFreeCurrencyAds(context.managers, offer);
 
     const AdOverlayParts overlay = BuildAdOverlay(context.Canvas());
     context.layers.Place(Layer::Overlays, *overlay.overlay);

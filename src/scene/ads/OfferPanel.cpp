@@ -15,9 +15,17 @@ OfferPanelParts BuildOfferPanel(platform::GameObject& canvas) {
              Theme::Accent);
     AddLabel(box, "Hint", At(0, 80, 940, 120),
              Key{"OfferHint"}, 34);
-    parts.watchGold = &AddButton(box, "WatchGold", At(-240, -90, 420, 110), Key{"WatchGold"}, nullptr, Theme::AccentDark);
-    parts.watchCoin = &AddButton(box, "WatchCoin", At(240, -90, 420, 110), Key{"WatchCoin"}, nullptr, Theme::AccentDark);
-    parts.closeButton = &AddButton(box, "Close", At(0, -215, 300, 80), Key{"Close"}, nullptr);
+    // Each free-currency ad: what it pays above its button, whose label follows the ad's state.
+    AddLabel(box, "GoldReward", At(-240, -30, 420, 60), Key{"WatchGold"}, 36, platform::TextAlignment::MiddleCenter,
+             Theme::Accent);
+    AddLabel(box, "CoinReward", At(240, -30, 420, 60), Key{"WatchCoin"}, 36, platform::TextAlignment::MiddleCenter,
+             Theme::Accent);
+    parts.watchGold = &AddButton(box, "WatchGold", At(-240, -115, 420, 96), Key{"Loading"}, nullptr, Theme::AccentDark);
+    parts.watchCoin = &AddButton(box, "WatchCoin", At(240, -115, 420, 96), Key{"Loading"}, nullptr, Theme::AccentDark);
+    // Until the first ad has loaded there is nothing to watch.
+    parts.watchGold->interactable = false;
+    parts.watchCoin->interactable = false;
+    parts.closeButton = &AddButton(box, "Close", At(0, -222, 300, 76), Key{"Close"}, nullptr);
     panel.SetActive(false);
     return parts;
 }

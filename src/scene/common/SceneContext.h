@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/common/CanvasLayers.h"
+#include "scene/common/GameSettings.h"
 #include "scene/common/TopBar.h"
 
 namespace platform {
@@ -24,12 +25,26 @@ class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
 class PlayerData;
+class RewardedPlacement;
+class Promocodes;
+class SendAnalyticsEvent;
 class StoreEngine;
 class mainDB;
 class yads_inter;
 class yads_interCase;
+class yads_rew_freecoins;
+class yads_rew_freegold;
 
 namespace scene {
+
+// The rewarded ads that grant an item or a case.
+struct ItemRewardPlacements {
+    RewardedPlacement* awms = nullptr;
+    RewardedPlacement* daggers = nullptr;
+    RewardedPlacement* deagles = nullptr;
+    RewardedPlacement* stickers = nullptr;
+    RewardedPlacement* cases = nullptr;
+};
 
 // The components on the "Managers" object, in the order they were added there.
 struct SceneManagers {
@@ -45,6 +60,12 @@ struct SceneManagers {
     yads_inter* interstitial = nullptr;
     yads_interCase* caseInterstitial = nullptr;
     AdOverlay* adOverlay = nullptr;
+    yads_rew_freegold* freeGold = nullptr;
+    yads_rew_freecoins* freeCoins = nullptr;
+    SendAnalyticsEvent* analytics = nullptr;
+    ItemRewardPlacements itemRewards;
+    // On the child "Promo", with its list loader.
+    Promocodes* promocodes = nullptr;
 };
 
 // Calls from one feature's controls into another feature's manager.
@@ -58,6 +79,8 @@ struct SceneContext {
     platform::Services& services;
     // Nothing is drawn headless, so nothing is worth drawing ahead there.
     bool headless = false;
+    // content/settings.json, with the command line's promo-code list in place of its own.
+    GameSettings settings;
     SceneManagers managers;
     CanvasLayers layers;
     // Canvas/Pages, on the Pages layer: every tab page is its child.

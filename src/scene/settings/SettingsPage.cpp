@@ -1,5 +1,6 @@
 #include "scene/settings/SettingsPage.h"
 
+#include "ads/SendAnalyticsEvent.h"
 #include "localization/ChangeLanguage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -45,13 +46,28 @@ void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {
     options.muteCheckMark->GetComponent<platform::Image>()->raycastTarget = false;
 }
 
+// The player's choice to keep the local usage log; the check mark shows it.
+void BuildAnalyticsRow(platform::GameObject& card, float y) {
+    AddLabel(card, "AnalyticsCaption", At(CaptionX, y, CaptionWidth, 60), Key{"SettingsAnalytics"}, 38,
+             platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    platform::Button& toggle = AddButton(card, "Analytics", At(60, y, 96, 96), "", nullptr);
+    platform::GameObject* check = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
+    check->GetComponent<platform::Image>()->raycastTarget = false;
+    check->SetActive(SendAnalyticsEvent::IsOn());
+    toggle.onClick.AddListener([check] {
+        SendAnalyticsEvent::SetOn(!SendAnalyticsEvent::IsOn());
+        check->SetActive(SendAnalyticsEvent::IsOn());
+    });
+}
+
 }  // namespace
 
 platform::GameObject& BuildSettingsPage(platform::GameObject& pages) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
-    platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 640)).Object();
-    BuildLanguageRow(card, 190);
-    BuildSoundRows(card, 0, -190);
+    platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
+    BuildLanguageRow(card, 270);
+    BuildSoundRows(card, 90, -90);
+    BuildAnalyticsRow(card, -270);
     return page;
 }
 

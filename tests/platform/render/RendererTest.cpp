@@ -117,11 +117,21 @@ TEST_P(RendererLetterboxTest, CanvasIsFittedAndCentred) {
     const glm::vec2 cornerEdge = low + test.canvasPixelSize * 0.1f;
     EXPECT_EQ(PixelAt(static_cast<int>(cornerEdge.x) - 2, static_cast<int>(cornerEdge.y) - 2), ToRgb(Blue));
     EXPECT_EQ(PixelAt(static_cast<int>(cornerEdge.x) + 2, static_cast<int>(cornerEdge.y) + 2), ToRgb(Red));
+    // A picture spanning the whole canvas goes on into the bars, to the window's edges...
     if (test.margin.y >= 2) {
-        EXPECT_EQ(PixelAt(test.window.x / 2, static_cast<int>(low.y) - 2), (Rgb{0, 0, 0}));
+        EXPECT_EQ(PixelAt(test.window.x / 2, static_cast<int>(low.y) - 2), ToRgb(Red));
     }
     if (test.margin.x >= 2) {
-        EXPECT_EQ(PixelAt(static_cast<int>(low.x) - 2, test.window.y / 2), (Rgb{0, 0, 0}));
+        EXPECT_EQ(PixelAt(static_cast<int>(low.x) - 2, test.window.y / 2), ToRgb(Red));
+    }
+    // ...while one that only touches the canvas's corner stays inside it, and the bars stay empty.
+    full.SetActive(false);
+    Draw(test.window);
+    if (test.margin.y >= 2) {
+        EXPECT_EQ(PixelAt(static_cast<int>(low.x) + 1, static_cast<int>(low.y) - 2), (Rgb{0, 0, 0}));
+    }
+    if (test.margin.x >= 2) {
+        EXPECT_EQ(PixelAt(static_cast<int>(low.x) - 2, static_cast<int>(low.y) + 1), (Rgb{0, 0, 0}));
     }
 }
 

@@ -63,3 +63,16 @@ TEST(AnalyticsTest, UnwritableFileIsLoggedNotThrown) {
 }
 
 }  // namespace
+
+TEST(AnalyticsTest, TurnedOffItWritesNothingUntilTurnedOnAgain) {
+    testsupport::TempDir temp;
+    const auto file = temp / "analytics.jsonl";
+    Clock clock;
+    Analytics analytics(file, clock);
+    analytics.SetEnabled(false);
+    analytics.ReportEvent("tab_shop");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    analytics.SetEnabled(true);
+    analytics.ReportEvent("tab_shop");
+    EXPECT_EQ(Lines(file).size(), 1u);
+}

@@ -236,6 +236,21 @@ TEST_F(HttpTest, OfflineSendsNothingAndFailsAtTheNextPump) {
     EXPECT_TRUE(Fetch(http, Url("/ok")).ok);
 }
 
+TEST_F(HttpTest, AFileIsReadEvenOfflineAndAnsweredAtTheNextPump) {
+    ASSERT_TRUE(platform::Files::WriteFileAtomically(temp / "list.json", "[1]"));
+    HttpSettings settings = Quick();
+    settings.internetReachable = false;
+    Http http(settings);
+    std::optional<HttpResult> result;
+    http.Get("FILE://" + (temp / "list.json").string(), [&](const HttpResult& done) { result = done; });
+    EXPECT_FALSE(result.has_value()) << "never answered inside Get";
+    EXPECT_EQ(http.ReadyCount(), 1u) << "a local read does not wait for the worker";
+    http.Pump();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->ok) << result->error;
+    EXPECT_EQ(result->body, "[1]");
+}
+
 TEST_F(HttpTest, ThrowingCallbackIsLoggedAndTheOthersStillRun) {
     Http http(Quick());
     bool secondRan = false;

@@ -119,6 +119,20 @@ TEST_F(InputFieldTest, PressElsewhereEndsTheEdit) {
     EXPECT_EQ(ends.size(), 2u);
 }
 
+TEST_F(InputFieldTest, OnlyEnterSubmitsAndItSubmitsBeforeTheEditEnds) {
+    std::vector<std::string> order;
+    field.onSubmit.AddListener([&order](std::string text) { order.push_back("submit " + text); });
+    field.onEndEdit.AddListener([&order](std::string text) { order.push_back("end " + text); });
+    Tap({400, 540});
+    Type("abc");
+    Key("Escape");
+    Tap({400, 540});
+    Key("Return");
+    Tap({400, 540});
+    Tap({1100, 200});
+    EXPECT_EQ(order, (std::vector<std::string>{"end abc", "submit abc", "end abc", "end abc"}));
+}
+
 TEST_F(InputFieldTest, HidingTheFocusedFieldEndsTheEdit) {
     Tap({400, 540});
     Type("Eve");

@@ -1,4 +1,4 @@
-#include "scene/account/GameSettings.h"
+#include "scene/common/GameSettings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +22,8 @@ GameSettings ParseGameSettings(const std::string& text) {
         platform::Log::Error("settings.json is not a JSON object; using defaults");
         return settings;
     }
+    const auto promo = root.find("promoListAddress");
+    if (promo != root.end() && promo->is_string()) settings.promoListAddress = promo->get<std::string>();
     const auto rewards = root.find("oneTimeRewards");
     if (rewards == root.end() || !rewards->is_object()) {
         platform::Log::Warning("settings.json has no oneTimeRewards");

@@ -1,0 +1,61 @@
+#include "promo/PromocodesInit.h"
+
+#include <chrono>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/services/Services.h"
+#include "promo/PromoTime.h"
+#include "promo/Promocodes.h"
+
+namespace {
+
+bool IsFileAddress(const std::string& address) { return address.rfind("file:", 0) == 0; }
+
+}  // namespace
+
+bool PromocodesInit::Init() {
+    platform::Services& services = platform::Services::Current();
+    // A list shipped with the game is read from disk, so it is there whether or not we are online.
+    if (!IsFileAddress(listAddress) && !services.http.InternetReachable()) return false;
+    if (!fillToJson) return FillFromJSON();
+    FillToJson();
+    return false;
+}
+
+bool PromocodesInit::FillFromJSON() {
+    platform::Ref<PromocodesInit> self(this);
+    platform::Services::Current().http.Get(listAddress, [self](const platform::HttpResult& result) {
+        PromocodesInit* loader = self.Get();
+        Promocodes* target = loader ? loader->Target() : nullptr;
+        if (!target) return;
+        if (result.ok) {
+            loader->FillList(result.body, *target);
+        } else {
+            platform::Log::Warning("Promo codes: the list could not be fetched: " + result.error);
+            target->netStatus = false;
+        }
+    });
+    return true;
+}
+
+void PromocodesInit::FillList(const std::string& text, Promocodes& target) {
+    allPromo = ParseAllPromo(text).value_or(AllPromo{});
+    for (const AllPromo::Promocode& code : allPromo.promocodes)
+        if (!target.promocodes.emplace(code.promo, code).second) return;
+    platform::Log::Info("Done");
+}
+
+void PromocodesInit::FillToJson() {
+    platform::Services& services = platform::Services::Current();
+    const auto now = services.clock.UtcNow();
+    AllPromo sample;
+    sample.promocodes.push_back({SampleCode, FormatPromoTime(now), FormatPromoTime(now + std::chrono::hours(24)), 1000, 1000});
+    allPromo = sample;
+    const auto path = services.files.ResourcesDir() / ListFileName;
+    if (platform::Files::WriteFileAtomically(path, ToPrettyJson(sample)))
+        platform::Log::Info("Promo codes: wrote the sample list to " + path.string());
+}
+
+Promocodes* PromocodesInit::Target() { return Object().GetComponent<Promocodes>(); }

@@ -1,0 +1,20 @@
+#pragma once
+// A rewarded ad that grants one of two named catalogue items: after the family's common steps it
+// draws the reward, adds the item to the inventory with a freshly rolled price and shows it on the
+// overview. A name the catalogue lacks grants nothing and says so in the log.
+#include "ads/yads_rew_casino.h"
+#include "rewards/NamedRewardDraw.h"
+
+// Grants `reward` as a new inventory entry and opens the overview on it; false when the catalogue
+// has no such item.
+bool GrantNamedItem(const rewards::NamedReward& reward);
+int DrawReward();
+
+template <class Self, const rewards::NamedRewardTable& Table>
+class NamedItemPlacement : public platform::ComponentOf<Self, yads_rew_casino> {
+protected:
+    void HandleRewarded(int amount, const std::string& type) override {
+        this->CommonRewardSteps(amount, type);
+        GrantNamedItem(rewards::PickNamedReward(Table, DrawReward()));
+    }
+};

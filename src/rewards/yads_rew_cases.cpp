@@ -1,0 +1,12 @@
+#include "rewards/yads_rew_cases.h"
+
+#include <string>
+
+#include "inventory/InventoryEngine.h"
+#include "rewards/NamedItemPlacement.h"
+
+void yads_rew_cases::HandleRewarded(int amount, const std::string& type) {
+    CommonRewardSteps(amount, type);
+    const rewards::NamedReward& reward = rewards::PickNamedReward(rewards::CaseReward, DrawReward());
+    if (InventoryEngine* inventory = InventoryEngine::instance) inventory->CreateCase(std::string(reward.name), false);
+}

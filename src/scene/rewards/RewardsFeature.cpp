@@ -1,0 +1,54 @@
+#include "scene/rewards/RewardsFeature.h"
+
+#include "catalogue/mainDB.h"
+#include "platform/core/GameObject.h"
+#include "rewards/NamedRewardDraw.h"
+#include "scene/common/SceneContext.h"
+#include "scene/rewards/RewardsPanel.h"
+#include "ui/Closable.h"
+
+namespace scene {
+namespace {
+
+platform::Sprite ItemIcon(const mainDB& catalogue, const rewards::NamedReward& reward) {
+    if (reward.collection >= 0 && static_cast<size_t>(reward.collection) < catalogue.mainDB_.size())
+        for (const auto& item : catalogue.mainDB_[static_cast<size_t>(reward.collection)].collection)
+            if (item.name == reward.name) return item.icon;
+    return {};
+}
+
+platform::Sprite CaseIcon(const mainDB& catalogue, std::string_view name) {
+    for (const auto& info : catalogue.caseDB_)
+        if (info.name == name) return info.icon;
+    return {};
+}
+
+RewardCard Card(const char* name, RewardedPlacement* placement, platform::Sprite icon,
+                const rewards::NamedRewardTable& table) {
+    return {name,
+            placement,
+            std::move(icon),
+            std::string(table.common.name),
+            std::string(table.rare.name),
+            static_cast<double>(table.threshold) / rewards::DrawEnd};
+}
+
+}  // namespace
+
+void AddRewardsFeature(SceneContext& context) {
+    const mainDB& catalogue = *context.managers.catalogue;
+    const ItemRewardPlacements& ads = context.managers.itemRewards;
+    using namespace rewards;
+    const std::vector<RewardCard> cards = {
+        Card("Awm", ads.awms, ItemIcon(catalogue, AwmReward.common), AwmReward),
+        Card("Daggers", ads.daggers, ItemIcon(catalogue, DaggerReward.common), DaggerReward),
+        Card("Deagle", ads.deagles, ItemIcon(catalogue, DeagleReward.common), DeagleReward),
+        Card("Sticker", ads.stickers, ItemIcon(catalogue, StickerReward.common), StickerReward),
+        Card("Case", ads.cases, CaseIcon(catalogue, CaseReward.common.name), CaseReward),
+    };
+    const RewardsPanelParts parts = BuildRewardsPanel(context.Canvas(), *context.topBar.bar, cards);
+    context.layers.Place(Layer::Panels, *parts.panel);
+    parts.panel->AddComponent<Closable>(parts.closeButton);
+}
+
+}  // namespace scene
