@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "ads/AdNetworkConfig.h"
+#include "app/Identity.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const std::filesystem::path& contentDir) {
     platform::ServicesSettings settings;
+    settings.identity = Identity();
     if (!options.dataDir.empty()) settings.dataDir = options.dataDir;
     settings.resourcesDir = contentDir;
     settings.seed = options.seed;

@@ -6,6 +6,7 @@
 
 #include "catalogue/CatalogueTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
@@ -14,7 +15,7 @@ class Slider;
 class Text;
 }  // namespace platform
 
-class StoreEngine : public platform::ComponentOf<StoreEngine> {
+class StoreEngine : public platform::ComponentOf<StoreEngine>, public platform::SingleInstance<StoreEngine> {
 public:
     struct PurchasePanel {
         platform::GameObject* mainObject = nullptr;
@@ -27,8 +28,6 @@ public:
         platform::Text* price = nullptr;
         platform::Slider* qtySlider = nullptr;
     };
-
-    static StoreEngine* instance;
 
     PurchasePanel purchasePanel;
     double currentPrice = 0;
@@ -43,7 +42,6 @@ public:
     const mainDBTypes::CaseInfo& PurchasedCase() const { return case_; }
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     float Quantity() const;

@@ -1,4 +1,4 @@
-#include "cases/SoundSynth.h"
+#include "sound/SoundSynth.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cases/SynthVoices.h"
+#include "sound/SynthVoices.h"
 
 namespace {
 
@@ -65,17 +65,6 @@ void AddCrinkles(std::vector<float>& out, double seconds, int count, uint32_t se
 }
 
 }  // namespace
-
-platform::AudioClipPtr SoundSynth::Cue(AudioManager::Clip clip) {
-    switch (clip) {
-        case AudioManager::Clip::click: return Click();
-        case AudioManager::Clip::click2: return Click2();
-        case AudioManager::Clip::openCase: return OpenCase();
-        case AudioManager::Clip::openPack: return OpenPack();
-        case AudioManager::Clip::openOverview: return Reveal();
-    }
-    return nullptr;
-}
 
 // A soft, slightly glassy tap with a short low body.
 platform::AudioClipPtr SoundSynth::Click() {

@@ -1,4 +1,4 @@
-#include "scene/inventory/SelectionList.h"
+#include "scene/common/SelectionList.h"
 
 #include "inventory/FittingSourceView.h"
 #include "inventory/InitSelectedInv.h"
@@ -8,8 +8,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
+#include "scene/common/ItemCellParts.h"
 #include "scene/common/UiFactory.h"
-#include "scene/inventory/ItemCellParts.h"
 
 namespace scene {
 namespace {

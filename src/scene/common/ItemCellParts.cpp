@@ -1,4 +1,4 @@
-#include "scene/inventory/ItemCellParts.h"
+#include "scene/common/ItemCellParts.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // edge. Made on the CPU: a software GL driver's own mipmap generation is many times slower.
 #include <vector>
 
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace platform {
 

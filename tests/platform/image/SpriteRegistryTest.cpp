@@ -1,4 +1,4 @@
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 
 #include <gtest/gtest.h>
 

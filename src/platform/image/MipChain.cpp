@@ -1,4 +1,4 @@
-#include "platform/render/MipChain.h"
+#include "platform/image/MipChain.h"
 
 #include <algorithm>
 #include <cstdint>

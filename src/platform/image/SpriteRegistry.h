@@ -3,7 +3,7 @@
 // ("icon/", "badge/"). The renderer uses SpriteRegistry::Current(). A name nothing makes is logged
 // once as a warning.
 #include "platform/core/AssetRegistry.h"
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "cases/SoundSynth.h"
+#include "sound/SoundSynth.h"
 
 #include <cmath>
 #include <functional>
@@ -16,11 +16,11 @@ struct SoundCase {
 };
 
 const SoundCase Sounds[] = {
-    {"click", [] { return SoundSynth::Cue(AudioManager::Clip::click); }, 0.02, 0.1},
-    {"click2", [] { return SoundSynth::Cue(AudioManager::Clip::click2); }, 0.02, 0.1},
-    {"openCase", [] { return SoundSynth::Cue(AudioManager::Clip::openCase); }, 0.3, 1.2},
-    {"openPack", [] { return SoundSynth::Cue(AudioManager::Clip::openPack); }, 0.3, 1.2},
-    {"openOverview", [] { return SoundSynth::Cue(AudioManager::Clip::openOverview); }, 0.6, 2.5},
+    {"click", [] { return SoundSynth::Click(); }, 0.02, 0.1},
+    {"click2", [] { return SoundSynth::Click2(); }, 0.02, 0.1},
+    {"openCase", [] { return SoundSynth::OpenCase(); }, 0.3, 1.2},
+    {"openPack", [] { return SoundSynth::OpenPack(); }, 0.3, 1.2},
+    {"openOverview", [] { return SoundSynth::Reveal(); }, 0.6, 2.5},
     // Short enough that a pool of a few sources keeps up with a fast strip.
     {"tick", [] { return SoundSynth::Tick(); }, 0.01, 0.05},
 };

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace platform {
 

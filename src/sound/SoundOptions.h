@@ -4,8 +4,8 @@
 // the background (the application pause) when the switch is on.
 #include <memory>
 
-#include "cases/SoundSettings.h"
 #include "platform/core/Component.h"
+#include "sound/SoundSettings.h"
 
 namespace platform {
 class GameObject;

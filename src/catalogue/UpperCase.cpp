@@ -1,4 +1,4 @@
-#include "overview/UpperCase.h"
+#include "catalogue/UpperCase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cases/SoundOptions.h"
+#include "sound/SoundOptions.h"
 
 #include <cmath>
 

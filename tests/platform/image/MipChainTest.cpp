@@ -1,11 +1,11 @@
-#include "platform/render/MipChain.h"
+#include "platform/image/MipChain.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 
 using platform::PixelImage;
 

@@ -1,4 +1,4 @@
-#include "cases/SynthVoices.h"
+#include "sound/SynthVoices.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
 #include <stb_image_write.h>
 

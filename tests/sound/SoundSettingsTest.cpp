@@ -1,4 +1,4 @@
-#include "cases/SoundSettings.h"
+#include "sound/SoundSettings.h"
 
 #include <gtest/gtest.h>
 
