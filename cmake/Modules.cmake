@@ -2,11 +2,19 @@
 # its files by glob so that adding a file never means editing a build script.
 
 # GCC 12 reports false -Wrestrict overlaps in std::string concatenation at -O3.
-set(BRASKLIN_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Clang has no -Wshadow=local.
+set(BRASKLIN_WARNINGS -Wall -Wextra -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local -Wno-restrict>)
 if(BRASKLIN_WERROR)
   list(APPEND BRASKLIN_WARNINGS -Werror)
 endif()
-if(BRASKLIN_SANITIZE)
+if(BRASKLIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "BRASKLIN_FUZZ needs clang: CC=clang-14 CXX=clang++-14 cmake ...")
+  endif()
+  # Every library is instrumented for coverage; only the fuzz programs link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(BRASKLIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -8,13 +8,17 @@
 #include <stdexcept>
 #include <thread>
 
+#include <SDL.h>
+
 #include "app/GamePicture.h"
+#include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
 #include "app/Identity.h"
 #include "app/WindowSize.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/image/PngWriter.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/PointerInput.h"
@@ -99,7 +103,14 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
       desktopInput(window, InputOf(host.GetScene()), [&host](bool paused) { host.Pause(paused); }),
       launched(launched) {
     AddGamePasses(renderer);
+    // The game's own screenshot key draws the scene as the window shows it, without a log line of
+    // its own: the key reports where the file went.
+    host.GetServices().screenCapture.SetWriter([this](const std::filesystem::path& path) {
+        return platform::PngWriter::Write(path, DrawPicture(renderer, this->host.GetScene(), this->window.DrawableSize()));
+    });
 }
+
+DesktopRunner::~DesktopRunner() { host.GetServices().screenCapture.SetWriter(nullptr); }
 
 void DesktopRunner::Step(double seconds) {
     desktopInput.PollEvents();
@@ -155,6 +166,12 @@ int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err) 
     const Clock::time_point launched = Clock::now();
     std::optional<ScriptParseResult> script;
     if (!options.scriptPath.empty() && !(script = LoadScript(options.scriptPath, err))) return 1;
+    const GameStart start(options);
+    if (!start.Refusal().empty()) {
+        err << "brasklin-sim: " << start.Refusal() << '\n';
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brasklin Sim", start.Refusal().c_str(), nullptr);
+        return 1;
+    }
     std::unique_ptr<platform::Window> window;
     try {
         platform::WindowSettings settings;

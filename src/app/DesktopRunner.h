@@ -32,6 +32,9 @@ public:
     // line that tells how long the first frame took.
     DesktopRunner(GameHost& host, platform::Window& window,
                   std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now());
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+    ~DesktopRunner();
 
     // One frame: window events, the game's frame of `seconds`, drawing and presenting it.
     void Step(double seconds);

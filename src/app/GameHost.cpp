@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "ads/AdNetworkConfig.h"
+#include "app/GameStart.h"
 #include "app/Identity.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
@@ -22,17 +23,26 @@ platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const
 
 }  // namespace
 
-std::filesystem::path DefaultContentDir() {
+std::filesystem::path ContentDirNextTo(const std::filesystem::path& programFolder) {
     // A copy unpacked in one folder keeps content/ beside the program; an installed one (bin/ and
     // share/) keeps it in share/brasklin-sim; a build tree uses the source folder's.
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    if (error) return BRASKLIN_CONTENT_DIR;
-    const std::filesystem::path candidates[] = {program / "content",
-                                                program.parent_path() / "share" / "brasklin-sim" / "content"};
-    for (const std::filesystem::path& candidate : candidates)
+    const std::filesystem::path candidates[] = {programFolder / "content",
+                                                programFolder.parent_path() / "share" / "brasklin-sim" / "content"};
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code error;
         if (std::filesystem::is_directory(candidate, error)) return candidate;
+        // A folder that cannot be examined (no permission, a symlink loop) is not a reason to
+        // stop: another place, or the build's own content folder, may well serve.
+        if (error && error != std::errc::no_such_file_or_directory)
+            platform::Log::Error("Cannot examine " + candidate.string() + ": " + error.message());
+    }
     return BRASKLIN_CONTENT_DIR;
+}
+
+std::filesystem::path DefaultContentDir() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path(BRASKLIN_CONTENT_DIR) : ContentDirNextTo(program.parent_path());
 }
 
 GameHost::GameHost(const RunOptions& options)
@@ -42,7 +52,7 @@ GameHost::GameHost(const RunOptions& options)
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
-    platform::Log::OpenFile(services.files.DataPath("brasklin-sim.log").string());
+    platform::Log::OpenFile(services.files.DataPath(GameStart::LogName).string());
 }
 
 GameHost::~GameHost() {

@@ -38,6 +38,8 @@ private:
     std::unique_ptr<platform::Scene> scene;
 };
 
+// The content folder beside the program when there is one, else the build's; never throws.
 std::filesystem::path DefaultContentDir();
+std::filesystem::path ContentDirNextTo(const std::filesystem::path& programFolder);
 
 }  // namespace app

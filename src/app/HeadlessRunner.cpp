@@ -3,10 +3,14 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameStart.h"
+#include "app/Monkey.h"
+#include "catalogue/PlayerData.h"
 #include "catalogue/SaveCodec.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneDump.h"
@@ -61,6 +65,8 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
                 out << LevelName(line.level) << ": " << line.text << '\n';
             return "";
         case ScriptVerb::Screenshot: return Screenshot(command.path);
+        case ScriptVerb::Wheel: return Wheel(command);
+        case ScriptVerb::Hover: return Hover(command.path);
     }
     return "unknown command";
 }
@@ -109,6 +115,24 @@ std::string HeadlessRunner::Drag(const ScriptCommand& command) {
     return "";
 }
 
+std::string HeadlessRunner::Wheel(const ScriptCommand& command) {
+    platform::GameObject* target = host.GetScene().Find(command.path);
+    if (!target) return "no object '" + command.path + "'";
+    const platform::InputResult result = Input()->WheelOver(*target, static_cast<float>(command.number));
+    if (!result) return "cannot turn the wheel over '" + command.path + "': " + result.reason;
+    RunFrames(1);
+    return "";
+}
+
+std::string HeadlessRunner::Hover(const std::string& path) {
+    platform::GameObject* target = host.GetScene().Find(path);
+    if (!target) return "no object '" + path + "'";
+    const platform::InputResult result = Input()->HoverOver(*target);
+    if (!result) return "cannot hover over '" + path + "': " + result.reason;
+    RunFrames(1);
+    return "";
+}
+
 std::string HeadlessRunner::Type(const ScriptCommand& command) {
     platform::GameObject* target = host.GetScene().Find(command.path);
     if (!target) return "no object '" + command.path + "'";
@@ -124,7 +148,13 @@ std::string HeadlessRunner::Key(const std::string& name) {
     return "";
 }
 
-int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(const RunOptions& asked, std::ostream& out, std::ostream& err) {
+    RunOptions options = asked;
+    // A monkey run is only worth its report if it can be repeated: the seed is always known.
+    if (options.monkeyEvents && !options.seed) {
+        options.seed = std::random_device{}();
+        err << "brasklin-sim: monkey seed " << *options.seed << '\n';
+    }
     ScriptParseResult script;
     if (!options.scriptPath.empty()) {
         const auto text = ReadWholeFile(options.scriptPath);
@@ -138,6 +168,11 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
             return 1;
         }
     }
+    const GameStart start(options);
+    if (!start.Refusal().empty()) {
+        err << "brasklin-sim: " << start.Refusal() << '\n';
+        return 1;
+    }
     GameHost host(options);
     host.Start();
     HeadlessRunner runner(host, out);
@@ -147,9 +182,15 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
             return 1;
         }
     }
+    if (options.monkeyEvents && !Monkey(host, runner, *options.seed).Run(*options.monkeyEvents, err)) return 1;
     if (options.frames) runner.RunFrames(*options.frames);
     host.Pause(true);
     host.Quit();
+    // A run whose progress was not kept has not done what it was asked, however far it got.
+    if (const PlayerData* player = PlayerData::instance; player && player->LastSaveFailed()) {
+        err << "brasklin-sim: progress was not saved: " << player->SaveFailure() << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -33,6 +33,8 @@ private:
     std::string Tap(const std::string& path);
     std::string Drag(const ScriptCommand& command);
     std::string Type(const ScriptCommand& command);
+    std::string Wheel(const ScriptCommand& command);
+    std::string Hover(const std::string& path);
     std::string Key(const std::string& name);
     std::string Dump(const std::string& path);
     std::string PrintSave();

@@ -16,6 +16,7 @@ struct RunOptions {
     std::string screenshotPath;
     bool checkContent = false;
     std::string exportArtDir;  // non-empty: write every catalogue picture as PNG there, then exit
+    std::optional<int64_t> monkeyEvents;  // headless: this many random input events after the script
     std::string windowSize;  // "WIDTHxHEIGHT"; empty: 1440x720
     std::string promoListAddress;  // empty: the address in content/settings.json
 };

@@ -42,6 +42,9 @@ struct Cursor {
     }
 };
 
+// More notches than any wheel turns at once; also keeps the step from overflowing a float.
+constexpr double MaxWheelSteps = 1000;
+
 std::optional<double> ParseNumber(const std::string& word) {
     double value = 0;
     const char* end = word.data() + word.size();
@@ -56,7 +59,7 @@ const std::map<std::string_view, ScriptVerb>& Verbs() {
         {"drag", ScriptVerb::Drag},     {"type", ScriptVerb::Type},     {"key", ScriptVerb::Key},
         {"pause", ScriptVerb::Pause},   {"resume", ScriptVerb::Resume}, {"dump", ScriptVerb::Dump},
         {"save", ScriptVerb::Save},     {"prefs", ScriptVerb::Prefs},   {"log", ScriptVerb::Log},
-        {"screenshot", ScriptVerb::Screenshot}};
+        {"screenshot", ScriptVerb::Screenshot}, {"wheel", ScriptVerb::Wheel}, {"hover", ScriptVerb::Hover}};
     return verbs;
 }
 
@@ -79,6 +82,9 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
             auto number = word ? ParseNumber(*word) : std::nullopt;
             if (!number || *number < 0) return "expects a number that is not negative";
             if (command.verb == ScriptVerb::Frames && *number != std::floor(*number)) return "expects a whole number";
+            // The runner counts frames in an int64_t; a wait is turned into frames the same way.
+            const double frames = command.verb == ScriptVerb::Frames ? *number : *number * FramesPerSecond;
+            if (frames > double(MaxScriptFrames)) return "expects at most " + std::to_string(MaxScriptFrames) + " frames";
             command.number = *number;
             break;
         }
@@ -101,9 +107,27 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
             auto x = dx ? ParseNumber(*dx) : std::nullopt;
             auto y = dy ? ParseNumber(*dy) : std::nullopt;
             if (!path || !x || !y) return "expects an object path and two numbers";
+            if (std::fabs(*x) > MaxDragDistance || std::fabs(*y) > MaxDragDistance)
+                return "expects distances of at most " + std::to_string(int64_t(MaxDragDistance)) + " pixels";
             command.path = *path;
             command.dx = *x;
             command.dy = *y;
+            break;
+        }
+        case ScriptVerb::Wheel: {
+            auto path = requireWord();
+            auto steps = cursor.Word();
+            auto number = steps ? ParseNumber(*steps) : std::nullopt;
+            if (!path || !number || *number != std::floor(*number) || std::abs(*number) > MaxWheelSteps)
+                return "expects an object path and a whole number of steps from -1000 to 1000";
+            command.path = *path;
+            command.number = *number;
+            break;
+        }
+        case ScriptVerb::Hover: {
+            auto path = requireWord();
+            if (!path) return "expects an object path";
+            command.path = *path;
             break;
         }
         case ScriptVerb::Type: {

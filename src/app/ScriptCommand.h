@@ -1,6 +1,7 @@
 #pragma once
 // One line of a headless script, parsed: the verb, the object path it names (if any) and its other
 // arguments. Parsing checks the verb and the argument count, so a bad script fails before it runs.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,14 +9,14 @@
 
 namespace app {
 
-enum class ScriptVerb { Frames, Wait, Tap, Drag, Type, Key, Pause, Resume, Dump, Save, Prefs, Log, Screenshot };
+enum class ScriptVerb { Frames, Wait, Tap, Drag, Type, Key, Pause, Resume, Dump, Save, Prefs, Log, Screenshot, Wheel, Hover };
 
 struct ScriptCommand {
     int line = 0;
     ScriptVerb verb = ScriptVerb::Frames;
     std::string path;  // object path, file name or key name
     std::string text;  // the text of `type`
-    double number = 0;  // frames N, wait SECONDS
+    double number = 0;  // frames N, wait SECONDS, wheel STEPS
     double dx = 0, dy = 0;  // drag
 };
 
@@ -23,6 +24,12 @@ struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
     std::string error;  // "line 3: unknown command 'tapp'"; empty when the script is good
 };
+
+// Larger numbers are refused: they could not be turned into the runner's frame count or pointer
+// position. A million pixels is far past any screen.
+inline constexpr int64_t MaxScriptFrames = int64_t(1) << 53;
+inline constexpr double FramesPerSecond = 60;
+inline constexpr double MaxDragDistance = 1e6;
 
 // Blank lines and lines starting with '#' are skipped. A path that holds spaces is written in
 // double quotes; `tap` and `dump` also take the rest of the line as the path.

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "ads/yads_interCase.h"
@@ -135,7 +136,8 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     std::vector<int32_t>& spins = PlayerData::instance->saveData.qtySpins;
     const auto type = static_cast<size_t>(case_.caseType);
     if (type >= spins.size()) spins.resize(type + 1, 0);
-    ++spins[type];
+    // Counters stop at their maximum: one more would wrap negative and be "repaired" on loading.
+    if (spins[type] < std::numeric_limits<int32_t>::max()) ++spins[type];
     ReleaseControls();
     CloseCasino();
     CountOpening();
@@ -150,7 +152,7 @@ void CaseLogic::ReleaseControls() {
 void CaseLogic::CountOpening() {
     platform::Prefs& prefs = platform::Services::Current().prefs;
     if (prefs.HasKey("countcase")) countcase = prefs.GetInt("countcase");
-    ++countcase;
+    if (countcase < std::numeric_limits<int>::max()) ++countcase;
     if (countcase % InterstitialEvery == 0 && yads_interCase::instance) yads_interCase::instance->ShowInterstitial();
     prefs.SetInt("countcase", countcase);
 }

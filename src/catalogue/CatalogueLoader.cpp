@@ -16,6 +16,17 @@ std::string Indexed(const std::string& where, const char* key, size_t index) {
     return where + "." + key + "[" + std::to_string(index) + "]";
 }
 
+// Error texts quote what they refuse, but only that much of it: a value from the file may be
+// nested or long without bound, and serialising it whole recurses once per level.
+std::string Describe(const nlohmann::json& value) {
+    constexpr size_t MaxQuoted = 80;
+    if (value.is_array()) return "(an array)";
+    if (value.is_object()) return "(an object)";
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MaxQuoted) text = text.substr(0, MaxQuoted) + "...";
+    return text;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -214,8 +225,8 @@ const CatalogueLoader::Json* CatalogueLoader::Field(const Json& object, const ch
 
 void CatalogueLoader::CheckKeys(const Json& object, std::initializer_list<const char*> known,
                                 const std::string& where) {
-    for (const auto& [key, unused] : object.items()) {
-        (void)unused;
+    for (const auto& entry : object.items()) {
+        const std::string& key = entry.key();
         const bool isKnown = std::any_of(known.begin(), known.end(), [&](const char* name) { return key == name; });
         if (!isKnown) Error(where, "unknown field \"" + key + "\"");
     }
@@ -286,7 +297,7 @@ void CatalogueLoader::ReadEnum(const Json& object, const char* key, const std::s
     if (parsed)
         out = *parsed;
     else
-        Error(where + "." + key, "unknown value " + value->dump());
+        Error(where + "." + key, "unknown value " + Describe(*value));
 }
 
 platform::Sprite CatalogueLoader::ReadSprite(const Json& value, const std::string& where) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "catalogue/SaveLimits.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,15 @@ void PlayerData::LoadData() {
     if (loaded.status == LoadStatus::Loaded || loaded.status == LoadStatus::Repaired) saveData = std::move(loaded.data);
 }
 
-void PlayerData::SaveData() { File().Save(saveData); }
+void PlayerData::SaveData() {
+    if (File().Save(saveData)) {
+        saveFailure.clear();
+        return;
+    }
+    saveFailure = File().LastFailure().empty() ? "the save file could not be written" : File().LastFailure();
+    platform::Log::Error("Progress is not being saved to " + path + ": " + saveFailure);
+    if (!std::exchange(toldOfSaveFailure, true)) OnSaveFailed.Raise(saveFailure);
+}
 
 platform::Routine PlayerData::SaveDataWebGL() {
     for (;;) {

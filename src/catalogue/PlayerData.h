@@ -40,6 +40,11 @@ public:
     // Replaces saveData by the file's record when the file exists and can be read.
     void LoadData();
     void SaveData();
+    // Whether the latest save failed, and why. OnSaveFailed is raised at the first failure of the
+    // run only: the player is told once that progress is not being kept.
+    bool LastSaveFailed() const { return !saveFailure.empty(); }
+    const std::string& SaveFailure() const { return saveFailure; }
+    platform::Event<const std::string&> OnSaveFailed;
     // For a build without pause notifications: saves every 3 seconds while the component lives.
     platform::Routine SaveDataWebGL();
 
@@ -52,4 +57,6 @@ private:
     SaveFile& File();
 
     SaveFile saveFile{""};
+    std::string saveFailure;
+    bool toldOfSaveFailure = false;
 };

@@ -56,13 +56,14 @@ LoadResult SaveFile::Load() {
 
 // Streams the file through the decoder so that only the decoded JSON is ever held in full.
 LoadResult SaveFile::Read() const {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor file{platform::Files::OpenRegularFile(path)};
     if (file.value < 0) {
         if (errno == ENOENT) return {};
+        if (errno == EINVAL) return Unreadable("it is not a regular file");
         return Unreadable(std::string("cannot open it: ") + std::strerror(errno));
     }
     struct stat info {};
-    if (::fstat(file.value, &info) != 0 || !S_ISREG(info.st_mode)) return Unreadable("it is not a regular file");
+    if (::fstat(file.value, &info) != 0) return Unreadable(std::string("cannot examine it: ") + std::strerror(errno));
     if (size_t(info.st_size) > SaveLimits::MaxFileBytes) return Unreadable("it is far larger than any save");
     SaveTextDecoder decoder(size_t(info.st_size));
     std::array<char, 64 * 1024> chunk;
@@ -77,18 +78,32 @@ LoadResult SaveFile::Read() const {
 }
 
 bool SaveFile::Save(const SaveData& data) {
+    lastFailure.clear();
     if (keepOriginalBeforeSave) {
-        if (!KeepDamagedOriginal()) return false;
+        if (!KeepDamagedOriginal()) {
+            lastFailure = "the damaged save file could not be kept aside";
+            return false;
+        }
         keepOriginalBeforeSave = false;
     }
-    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data));
+    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data), &lastFailure);
 }
 
+// The damaged file may be as large as anything on the disk, so it is never read: a second name
+// for it is made under a temporary name and renamed into place, atomically, and the save that
+// follows only replaces the original name. Where hard links are not supported it is copied by
+// the kernel instead, still without passing through memory.
 bool SaveFile::KeepDamagedOriginal() const {
     std::error_code error;
     if (!fs::exists(path, error) && !error) return true;
-    const auto original = platform::Files::ReadFile(path);
-    if (!original || !platform::Files::WriteFileAtomically(KeptCopyPath(), *original)) {
+    // Shaped like the atomic writes' temporaries, so a crash here leaves nothing the next start keeps.
+    const fs::path temporary = KeptCopyPath().string() + ".tmp-linked";
+    fs::remove(temporary, error);
+    bool kept = ::link(path.c_str(), temporary.c_str()) == 0;
+    if (!kept) kept = fs::copy_file(path, temporary, fs::copy_options::overwrite_existing, error);
+    if (kept) kept = ::rename(temporary.c_str(), KeptCopyPath().c_str()) == 0;
+    if (!kept) {
+        fs::remove(temporary, error);
         platform::Log::Error("Cannot copy the damaged save file " + path.string() + " aside; not replacing it");
         return false;
     }

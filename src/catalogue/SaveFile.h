@@ -4,6 +4,7 @@
 // "<file>.unreadable" before the first save replaces it, so no player data is destroyed without a
 // copy. Only the newest such file is kept: it is the one closest to the player's last progress.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +25,8 @@ public:
     // False when nothing was written: the write failed, or the damaged original could not be
     // copied aside, in which case it stays in place untouched.
     bool Save(const SaveData& data);
+    // Why the last Save() returned false, in a few words; empty after one that succeeded.
+    const std::string& LastFailure() const { return lastFailure; }
 
 private:
     LoadResult Read() const;
@@ -31,4 +34,5 @@ private:
 
     std::filesystem::path path;
     bool keepOriginalBeforeSave = false;
+    std::string lastFailure;
 };

@@ -72,9 +72,18 @@ bool LocalizationManager::LoadLocalizedText(const std::string& langName) {
         platform::Log::Error("No language table for \"" + langName + "\"");
         return false;
     }
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        platform::Log::Error("Language table " + langName + " is not valid JSON");
+    return UseTableText(langName, *text);
+}
+
+bool LocalizationManager::UseTableText(const std::string& langName, std::string_view text) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number out of range
+        // The parser's text names the place and quotes the token there, which may be long.
+        constexpr size_t MaxReason = 160;
+        const std::string reason = std::string(error.what()).substr(0, MaxReason);
+        platform::Log::Error("Language table " + langName + " is not valid JSON (" + reason + "); it is not used");
         return false;
     }
     localizedText.emplace();

@@ -4,6 +4,7 @@
 // and raises OnLanguageChanged after every completed load so that labels rewrite themselves.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Component.h"
@@ -28,6 +29,8 @@ public:
     // nothing; a file without an item list, with a malformed item or with a repeated key leaves the
     // table as far as it was read and records nothing.
     bool LoadLocalizedText(const std::string& langName);
+    // The same for a table's text already read.
+    bool UseTableText(const std::string& langName, std::string_view text);
     // Exact, case-sensitive look-up; throws std::out_of_range for a key the table lacks (or before
     // any table was loaded).
     std::string GetLocalizedValue(const std::string& key) const;

@@ -45,6 +45,9 @@ void LocalizedText::UpdateText() {
         platform::Log::Error(Describe() + ": no LocalizationManager to ask for \"" + key + "\"");
         return;
     }
+    // Without a loaded table every label would fail alike; the manager has already said once which
+    // table was refused and why, and the labels stay as they are until one loads.
+    if (!LocalizationManager::IsReady()) return;
     label->text = LocalizationManager::instance->GetLocalizedValue(key);
 }
 

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of this headless script file");
     cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last drawn frame to this file");
+    cli.add_option("--monkey", options.monkeyEvents,
+                   "Headless: send this many random input events, checking the player's data after each")
+        ->check(CLI::NonNegativeNumber);
     cli.add_flag("--check-content", options.checkContent, "Check the catalogue content and list every problem");
     cli.add_option("--window", options.windowSize, "Open the window at this size, e.g. 1920x1080 (at least 960x480)")
         ->check([](const std::string& value) {

@@ -16,6 +16,8 @@ using RarityGradation = mainDBTypes::RarityGradation;
 
 void StoreEngine::OnCreate() { ClaimInstance(); }
 
+void StoreEngine::OnFirstFrame() { CreateTradingPlaceOffers(); }
+
 void StoreEngine::OpenCasePurchasePanel(const std::string& name) {
     const mainDB& catalogue = *mainDB::instance;
     // An unknown name would sell nameless cases for nothing: refuse instead of opening empty.

@@ -5,6 +5,9 @@
 
 namespace {
 
+constexpr int EarliestYear = 1678;
+constexpr int LatestYear = 2261;
+
 // The value of `count` ASCII digits at `at`, or -1 if any of them is not a digit.
 int Digits(std::string_view text, size_t at, size_t count) {
     int value = 0;
@@ -29,6 +32,8 @@ std::optional<platform::Clock::TimePoint> ParsePromoTime(std::string_view text) 
     civil.minute = Digits(text, 14, 2);
     if (civil.year < 0 || civil.month < 0 || civil.day < 0 || civil.hour < 0 || civil.minute < 0)
         return std::nullopt;
+    // The clock counts nanoseconds in 64 bits: years outside 1678-2261 would overflow it.
+    if (civil.year < EarliestYear || civil.year > LatestYear) return std::nullopt;
     return platform::Clock::FromCivilUtc(civil);
 }
 

@@ -9,16 +9,10 @@
 #include "promo/PromoTime.h"
 #include "promo/Promocodes.h"
 
-namespace {
-
-bool IsFileAddress(const std::string& address) { return address.rfind("file:", 0) == 0; }
-
-}  // namespace
-
 bool PromocodesInit::Init() {
     platform::Services& services = platform::Services::Current();
     // A list shipped with the game is read from disk, so it is there whether or not we are online.
-    if (!IsFileAddress(listAddress) && !services.http.InternetReachable()) return false;
+    if (!platform::Http::IsFileAddress(listAddress) && !services.http.InternetReachable()) return false;
     if (!fillToJson) return FillFromJSON();
     FillToJson();
     return false;

@@ -6,15 +6,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Text.h"
 
-yads_rew_clickerBonus* yads_rew_clickerBonus::instance = nullptr;
-
 void yads_rew_clickerBonus::OnCreate() {
-    instance = this;
+    ClaimInstance();
     RewardedPlacement::OnCreate();
-}
-
-void yads_rew_clickerBonus::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 std::string yads_rew_clickerBonus::CountdownText(int secondsLeft) {
@@ -39,18 +33,18 @@ void yads_rew_clickerBonus::HandleRewarded(int amount, const std::string& type) 
 }
 
 platform::Routine yads_rew_clickerBonus::TimerCountdown() {
+    // The clicker is looked up at every step: the countdown outlives any one frame.
     int t = BonusSeconds;
-    Clicker* clicker = Clicker::instance;
-    if (clicker) {
+    if (Clicker* clicker = Clicker::instance) {
         clicker->bonust = Multiplier;
         if (clicker->bonus) clicker->bonus->Object().SetActive(true);
     }
     while (t > 0) {
-        if (clicker && clicker->bonus) clicker->bonus->text = CountdownText(t);
+        if (Clicker* clicker = Clicker::instance; clicker && clicker->bonus) clicker->bonus->text = CountdownText(t);
         co_await platform::WaitSeconds{1};
         --t;
     }
-    if (clicker) {
+    if (Clicker* clicker = Clicker::instance) {
         if (clicker->bonus) {
             clicker->bonus->text = CountdownText(0);
             clicker->bonus->Object().SetActive(false);

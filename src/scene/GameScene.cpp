@@ -8,11 +8,14 @@
 #include "scene/cases/CasesFeature.h"
 #include "scene/common/TabBar.h"
 #include "scene/craft/CraftFeature.h"
+#include "scene/devtools/DevToolsFeature.h"
 #include "scene/inventory/InventoryFeature.h"
+#include "scene/market/MarketFeature.h"
 #include "scene/minigames/MiniGamesFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
+#include "scene/savenotice/SaveNotice.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
 #include "ui/EscapeToClose.h"
@@ -25,6 +28,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddInventoryFeature(context);
     AddCraftFeature(context);
     AddShopFeature(context);
+    AddMarketFeature(context);
     AddMiniGamesFeature(context);
     AddAccountFeature(context);
     AddSettingsFeature(context);
@@ -34,9 +38,11 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddPromoFeature(context);
     AddRewardsFeature(context);
     AddAdsFeature(context);
+    AddSaveNoticeFeature(context);
     // Last: every control it counts exists by now.
     WireAnalytics(scene, *context.managers.analytics);
     context.Canvas().AddComponent<EscapeToClose>();
+    AddDevToolsFeature(context);
 }
 
 }  // namespace scene

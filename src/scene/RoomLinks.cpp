@@ -4,6 +4,8 @@
 #include "cases/CaseLogic.h"
 #include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
+#include "market/Filter.h"
+#include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 
 namespace scene {
@@ -36,6 +38,14 @@ void LinkInventoryUpward(InventoryEngine& inventory) {
     inventory.craftSelectionChanged = [] {
         if (CraftSystem::instance) CraftSystem::instance->SelectionChanged();
     };
+}
+
+void LinkMarketSounds(StoreEngine& store, Filter& filter) {
+    const auto click = [] {
+        if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
+    };
+    store.playClick = click;
+    filter.playClick = click;
 }
 
 }  // namespace scene

@@ -19,6 +19,7 @@
 #include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
+#include "market/Filter.h"
 #include "market/StoreEngine.h"
 #include "minigames/casino/Casino.h"
 #include "minigames/casino/CasinoOdds.h"
@@ -41,6 +42,7 @@
 #include "rewards/yads_rew_clickerBonus.h"
 #include "rewards/yads_rew_daggers.h"
 #include "rewards/yads_rew_deagles.h"
+#include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
 #include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
@@ -69,6 +71,7 @@ ItemRewardPlacements AddItemRewards(platform::GameObject& managers) {
     rewards.deagles = AddRewardedAd<yads_rew_deagles>(managers, "brasklin-rewarded-deagle");
     rewards.stickers = AddRewardedAd<yads_rew_stickers>(managers, "brasklin-rewarded-sticker");
     rewards.cases = AddRewardedAd<yads_rew_cases>(managers, "brasklin-rewarded-case");
+    rewards.randarc = AddRewardedAd<yads_rew_randarc>(managers, "brasklin-rewarded-arcane");
     return rewards;
 }
 
@@ -93,6 +96,7 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.inventory = &object.AddComponent<InventoryEngine>();
     managers.craft = &object.AddComponent<CraftSystem>();
     managers.store = &object.AddComponent<StoreEngine>();
+    managers.filter = &object.AddComponent<Filter>();
     managers.overview = &object.AddComponent<ItemOverview>();
     managers.interstitial = &object.AddComponent<yads_inter>();
     managers.interstitial->adUnitIdAndroid = "brasklin-inter";
@@ -129,6 +133,8 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     SceneLinks links;
     CaseLogic* cases = managers.cases;
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
+    StoreEngine* store = managers.store;
+    links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
     return links;
 }
 
@@ -160,6 +166,7 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     layers.Place(Layer::Bars, *topBar.bar);
     managers.inventory->Canvas = &canvas;
     LinkInventoryUpward(*managers.inventory);
+    LinkMarketSounds(*managers.store, *managers.filter);
     const SceneLinks links = LinkFeatures(managers);
     GameSettings gameSettings = LoadSettings(services, settings);
     return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,

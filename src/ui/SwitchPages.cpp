@@ -29,7 +29,7 @@ void SwitchPages::SwitchSection(int page) {
     }
     Hide(currentPage, 125.0f / 255, 0);
     currentPage = page;
-    // FIXME: close the market screen and the filter panel here once the market exists.
+    if (leavingSection) leavingSection();
     if (pages[static_cast<size_t>(page)]) pages[static_cast<size_t>(page)]->Object().SetActive(true);
     Show(page);
 }

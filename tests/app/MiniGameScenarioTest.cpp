@@ -40,7 +40,8 @@ TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCoun
     int up = 0;
     for (const nlohmann::json& target : targets["children"]) up += target["active"].get<bool>() ? 1 : 0;
     EXPECT_EQ(up, 1) << "the first target is up at once";
-    EXPECT_EQ(targets["children"][0]["components"][0]["sprite"].get<std::string>().rfind("art/range/target", 0), 0u);
+    EXPECT_EQ(targets["children"][1]["components"][0]["sprite"].get<std::string>().rfind("art/range/target", 0), 0u)
+        << "the script's target";
 
     const nlohmann::json weapon = run.Json(1);
     EXPECT_TRUE(weapon["active"].get<bool>()) << "the chosen skin, not the standard weapon";
@@ -89,15 +90,15 @@ TEST(MiniGameScenarioTest, TheBombCodeIsTypedByMouseAndBothKeyRowsAndThePlantIsP
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 11u);
 
-    EXPECT_EQ(TextOf(run.Json(0)), "Code: 52225267") << "the script types this code";
-    EXPECT_EQ(TextOf(run.Json(1)), "5222526") << "seven digits from taps, the main row and the keypad";
+    EXPECT_EQ(TextOf(run.Json(0)), "Code: 12490868") << "the script types this code";
+    EXPECT_EQ(TextOf(run.Json(1)), "1249086") << "seven digits from taps, the main row and the keypad";
     const nlohmann::json game = run.Json(2);
     EXPECT_EQ(TextOf(*ChildNamed(game, {"Counter"})), "Bombs planted: 7");
     EXPECT_EQ(Component(run.Json(3))["clip"], "planted");
     EXPECT_TRUE(Component(run.Json(3))["playing"].get<bool>());
     EXPECT_TRUE(run.Json(4)["active"].get<bool>()) << "the 7th bomb shows an interstitial";
     const std::string next = TextOf(run.Json(5));
-    EXPECT_NE(next, "Code: 52225267") << "a new code follows the plant";
+    EXPECT_NE(next, "Code: 12490868") << "a new code follows the plant";
     EXPECT_NE(TextOf(run.Json(6)), next) << "a wrong first digit draws another";
     EXPECT_EQ(TextOf(run.Json(7)), "");
     EXPECT_FALSE(run.Json(8)["active"].get<bool>()) << "the game was left";

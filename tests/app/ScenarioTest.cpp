@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -329,6 +330,139 @@ TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
         EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
+}
+
+namespace {
+
+// The text of the label `child` of a dumped object.
+std::string LabelText(const nlohmann::json& dump, const char* child) {
+    const nlohmann::json* label = ChildNamed(dump, {child});
+    return label ? TextOf(*label) : std::string();
+}
+
+std::string TwoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// The tiles of a dumped scroll view whose rectangles lie wholly inside its viewport.
+std::vector<std::string> TilesInView(const nlohmann::json& view) {
+    const nlohmann::json& window = view["rect"];
+    const float bottom = window["y"], top = bottom + window["height"].get<float>();
+    std::vector<std::string> names;
+    for (const nlohmann::json& tile : (*ChildNamed(view, {"Cases"}))["children"]) {
+        const float y = tile["rect"]["y"], height = tile["rect"]["height"];
+        if (y >= bottom && y + height <= top) names.push_back(tile["name"]);
+    }
+    return names;
+}
+
+float ContentPosition(const nlohmann::json& view) {
+    for (const nlohmann::json& component : view["components"])
+        if (component["type"] == "Scroll") return component["contentPosition"];
+    return -1;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltered) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("market_trade.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 9u);
+
+    // Selling: the balance rises by exactly the drop's stored price, shown on the market screen.
+    const nlohmann::json opened = run.Json(0);
+    ASSERT_EQ(opened["itemData"].size(), 1u);
+    const double dropPrice = opened["itemData"][0]["price"];
+    EXPECT_EQ(TextOf(run.Json(1)), TwoDecimals(dropPrice) + " G");
+    const nlohmann::json sold = run.Json(2);
+    EXPECT_TRUE(sold["itemData"].empty());
+    EXPECT_EQ(sold["gold"].get<double>(), opened["gold"].get<double>() + dropPrice);
+
+    // Buying: the first offer's row, then the row sold; the balance falls by exactly what the new
+    // entry is worth, which is the price the row showed.
+    const nlohmann::json row = run.Json(3);
+    const nlohmann::json soldButton = run.Json(4);
+    EXPECT_FALSE(soldButton["components"][1]["interactable"].get<bool>());
+    EXPECT_EQ(LabelText(soldButton, "Label"), "Sold");
+    const nlohmann::json bought = run.Json(5);
+    ASSERT_EQ(bought["itemData"].size(), 1u);
+    const nlohmann::json& entry = bought["itemData"][0];
+    const double paid = entry["price"];
+    EXPECT_EQ(LabelText(row, "Price"), TwoDecimals(paid) + " G");
+    EXPECT_EQ(LabelText(row, "Name"), entry["info"]["name"].get<std::string>());
+    EXPECT_EQ(bought["gold"].get<double>(), sold["gold"].get<double>() - paid);
+
+    // Filtering to Fable and Rare: the grid counts the Rare items of Fable (guns twice, with their
+    // StatTrack twins) and every cell in view shows one of them.
+    std::ifstream file(std::string(BRASKLIN_CONTENT_DIR) + "/catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(file);
+    const nlohmann::json& fable = catalogue["mainDB_"][0];
+    const std::set<std::string> nonGuns = {"Butterfly", "DaggerKnife", "FlipKnife", "jKommando", "Karambit", "Kunai",
+                                           "M9Bayonet", "Scorpion", "Gloves", "Graffity", "Tanto", "Kukri",
+                                           "Stiletto", "Fang", "Sticker", "Charm"};
+    std::set<std::string> rareFable;
+    int expected = 0;
+    for (const nlohmann::json& item : fable["collection"]) {
+        if (item["rarity"] != "Rare") continue;
+        rareFable.insert(item["name"].get<std::string>());
+        expected += nonGuns.contains(item["type"].get<std::string>()) || fable["CantBeStattrack"].get<bool>() ? 1 : 2;
+    }
+    ASSERT_GT(expected, 0);
+    const nlohmann::json grid = run.Json(6);
+    EXPECT_EQ(grid["components"][0]["totalCount"], expected);
+    const nlohmann::json* content = ChildNamed(grid, {"Viewport", "Content"});
+    ASSERT_NE(content, nullptr);
+    int shown = 0;
+    for (const nlohmann::json& cell : (*content)["children"]) {
+        if (!cell["active"].get<bool>()) continue;
+        ++shown;
+        EXPECT_TRUE(rareFable.contains(LabelText(cell, "Name"))) << LabelText(cell, "Name");
+    }
+    EXPECT_EQ(shown, expected);
+    const nlohmann::json* mirrored = ChildNamed(run.Json(7), {"Collection_Fable"});
+    EXPECT_NE(mirrored, nullptr) << "the chosen chips are mirrored on the market section";
+    EXPECT_NE(ChildNamed(run.Json(7), {"Rarity_Rare"}), nullptr);
+
+    const nlohmann::json prefs = run.Json(8);
+    EXPECT_EQ(prefs["AcceptOffer"], 1);
+    EXPECT_EQ(prefs["outfilter"], 1);
+    EXPECT_EQ(prefs["countclick"], 3) << "two action panels and one trading-place opening";
+}
+
+TEST(ScenarioTest, TheShopScrollsByWheelAndByDragToItsLastCase) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("scroll_the_shop.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    // Six tiles a row, 182 units a row: at the start rows 0-3 are whole in view.
+    std::vector<std::string> start = TilesInView(run.Json(0));
+    ASSERT_FALSE(start.empty());
+    EXPECT_EQ(start.front(), "Case0");
+    EXPECT_EQ(start.back(), "Case23");
+    // Three notches towards the player lift the list by 360 units: rows 2-5 are whole in view.
+    EXPECT_EQ(ContentPosition(run.Json(1)), 360);
+    std::vector<std::string> wheeled = TilesInView(run.Json(1));
+    EXPECT_EQ(wheeled.front(), "Case12");
+    EXPECT_EQ(wheeled.back(), "Case35");
+    // The drag starts on a tile (which takes the press) and glides on to the end of the list: the
+    // rows' height, with the shop's section tabs above the first row.
+    const nlohmann::json& end = run.Json(2);
+    EXPECT_EQ(ContentPosition(end), 730);
+    std::vector<std::string> dragged = TilesInView(end);
+    EXPECT_EQ(dragged.front(), "Case24");
+    EXPECT_EQ(dragged.back(), "Case47");
+    const nlohmann::json* last = ChildNamed(end, {"Cases", "Case47", "Name"});
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(TextOf(run.Json(3)), Upper(TextOf(*last))) << "the last tile, tapped, opened its case";
+    EXPECT_EQ(ContentPosition(run.Json(4)), 730 - 120);
 }
 
 // How many saved entries carry this name.

@@ -35,6 +35,17 @@ TEST(ScriptCommandTest, ParsesEveryVerbWithItsArguments) {
     EXPECT_EQ(c[13].verb, ScriptVerb::Screenshot);
 }
 
+TEST(ScriptCommandTest, WheelTakesAPathAndSignedStepsAndHoverAPath) {
+    const auto result = ParseScript("wheel Canvas/List -3\nhover \"Canvas/A B\"\n");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 2u);
+    EXPECT_EQ(result.commands[0].verb, app::ScriptVerb::Wheel);
+    EXPECT_EQ(result.commands[0].path, "Canvas/List");
+    EXPECT_EQ(result.commands[0].number, -3);
+    EXPECT_EQ(result.commands[1].verb, app::ScriptVerb::Hover);
+    EXPECT_EQ(result.commands[1].path, "Canvas/A B");
+}
+
 TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
     struct Case {
         const char* script;
@@ -54,6 +65,17 @@ TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
         {"pause now\n", "line 1: 'pause' has unexpected words at the end"},
         {"dump \"Canvas\n", "line 1: 'dump' has an unclosed quote"},
         {"frames nan\n", "line 1: 'frames' expects a number that is not negative"},
+        // Numbers the runner would have cast out of range.
+        {"frames 1e19\n", "line 1: 'frames' expects at most 9007199254740992 frames"},
+        {"wait 1e300\n", "line 1: 'wait' expects at most 9007199254740992 frames"},
+        {"wait 1.6e14\n", "line 1: 'wait' expects at most 9007199254740992 frames"},
+        {"drag Canvas 1e300 0\n", "line 1: 'drag' expects distances of at most 1000000 pixels"},
+        {"drag Canvas 0 -4e38\n", "line 1: 'drag' expects distances of at most 1000000 pixels"},
+        {"wheel Canvas\n", "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
+        {"wheel Canvas 1.5\n", "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
+        {"wheel Canvas 1001\n", "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
+        {"hover\n", "line 1: 'hover' expects an object path"},
+        {"hover Canvas more\n", "line 1: 'hover' has unexpected words at the end"},
     };
     for (const Case& c : cases) {
         const auto result = ParseScript(c.script);

@@ -109,8 +109,9 @@ TEST(CatalogueLoader, BrokenFilesGiveErrorsNotCrashes) {
         CatalogueData data = Marked();
         std::vector<std::string> errors;
         EXPECT_FALSE(CatalogueLoader::LoadFile(path.string(), data, errors)) << text;
+        const std::string wanted = expected;  // clang 14 cannot capture a structured binding
         const bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
-            return error.find(expected) != std::string::npos;
+            return error.find(wanted) != std::string::npos;
         });
         EXPECT_TRUE(found) << text << ": " << (errors.empty() ? "no errors" : errors[0]);
         EXPECT_EQ(data.caseDB_.at(0).name, "untouched");
@@ -194,3 +195,24 @@ TEST(CatalogueLoader, TheSameDescriptorTwiceIsFine) {
 }
 
 }  // namespace
+
+// The error text used to serialise the refused value whole, recursing once per level.
+TEST(CatalogueLoader, ADeeplyNestedOrHugeValueIsRefusedWithAShortErrorText) {
+    const std::string document = MinimalDocument().dump();
+    const std::string field = "\"type\":\"AKR\"";
+    const size_t at = document.find(field);
+    ASSERT_NE(at, std::string::npos);
+    const std::string values[] = {std::string(100000, '[') + std::string(100000, ']'),
+                                  "\"" + std::string(1 << 20, 'x') + "\""};
+    for (const std::string& value : values) {
+        std::string text = document;
+        text.replace(at, field.size(), "\"type\":" + value);
+        CatalogueData data = Marked();
+        std::vector<std::string> errors;
+        EXPECT_FALSE(CatalogueLoader::LoadText(text, data, errors));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("collection[0].type: unknown value"), std::string::npos) << errors[0].substr(0, 200);
+        EXPECT_LT(errors[0].size(), 200u);
+        EXPECT_EQ(data.caseDB_.at(0).name, "untouched");
+    }
+}

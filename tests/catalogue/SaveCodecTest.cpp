@@ -133,7 +133,7 @@ TEST(SaveCodecTest, AnotherJsonReaderSeesTheMembersInDeclarationOrder) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(json["name"], "Пётр \"Ace\" \\ 🎯");
     EXPECT_EQ(json["itemData"][1]["info"]["name"], "AKR \"Northern Lights\"");
-    EXPECT_EQ(json["itemData"][1]["info"]["stickers"], nlohmann::json({"6/3", "", "33/0", ""}));
+    EXPECT_EQ(json["itemData"][1]["info"]["stickers"], nlohmann::ordered_json({"6/3", "", "33/0", ""}));
     EXPECT_EQ(json["itemData"][2]["type"], 1);
     EXPECT_EQ(json["itemData"][2]["info"]["collection"], 34);
 }

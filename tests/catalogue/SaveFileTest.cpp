@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -160,3 +161,34 @@ TEST_F(SaveFileTest, TheOldFileStaysWholeUntilTheNewOneIsComplete) {
 }
 
 }  // namespace
+
+// Opening a FIFO for reading blocks until a writer appears; start-up must not wait for one.
+TEST_F(SaveFileTest, AFifoInPlaceOfTheFileIsUnreadableWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            _exit(file.Load().status == LoadStatus::Unreadable ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A junk file of hundreds of megabytes used to be read whole into memory to copy it aside.
+TEST_F(SaveFileTest, AHugeJunkFileIsSetAsideWithoutBeingRead) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(descriptor, 0);
+    const off_t size = off_t(SaveLimits::MaxFileBytes) * 2;
+    ASSERT_EQ(::ftruncate(descriptor, size), 0);  // sparse: costs no disk
+    ::close(descriptor);
+    struct stat original {};
+    ASSERT_EQ(::stat(path.c_str(), &original), 0);
+    EXPECT_EQ(file.Load().status, LoadStatus::Unreadable);
+    ASSERT_TRUE(file.Save(SaveData{}));
+    struct stat kept {};
+    ASSERT_EQ(::stat(file.KeptCopyPath().c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, original.st_ino) << "the file itself is kept, not a copy read through memory";
+    EXPECT_EQ(kept.st_size, size);
+    EXPECT_EQ(SaveFile(path).Load().status, LoadStatus::Loaded);
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+}

@@ -33,6 +33,7 @@ const LoadCase LoadCases[] = {
     {"MissingFile", "xx_XX", nullptr, false, {{"A", "a"}, {"Shared", "en"}}},
     {"NotJson", "xx_XX", R"({"items": [{"key": "A", )", false, {{"A", "a"}, {"Shared", "en"}}},
     {"EmptyFile", "xx_XX", "", false, {{"A", "a"}, {"Shared", "en"}}},
+    {"NumberOutOfRange", "xx_XX", R"({"items": [], "n": 1e400})", false, {{"A", "a"}, {"Shared", "en"}}},
     {"PathLeavingTheFolder", "../Languages/en_US", nullptr, false, {{"A", "a"}}},
     {"NoItemList", "xx_XX", R"({"entries": []})", false, {{"A", "<missing>"}, {"Shared", "<missing>"}}},
     {"ItemListNotAnArray", "xx_XX", R"({"items": {"key": "A", "value": "b"}})", false, {{"A", "<missing>"}}},

@@ -147,3 +147,37 @@ TEST_F(LocalizedTextTest, ACopiedLabelFillsItsOwnTextAndFollowsChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines of the log at warning level or above.
+std::vector<std::string> Problems() {
+    std::vector<std::string> lines;
+    for (const platform::LogLine& line : platform::Log::Recent())
+        if (line.level != platform::LogLevel::Info) lines.push_back(line.text);
+    return lines;
+}
+
+}  // namespace
+
+// Each label used to log its own failed look-up, burying the one line that says what went wrong.
+TEST(LocalizedTextWithoutATable, ABrokenTableIsNamedOnceAndTheLabelsStayQuiet) {
+    localizationtest::TableFolder tables;
+    tables.Write("en_US", R"({"items": [{"key": "Buy", "value": "Buy"},)");
+    tables.Write("ru_RU", "not json");
+    localizationtest::LocalizationScene game(tables.Path());
+    game.Prefs().SetString("Language", "en_US");
+    platform::GameObject& canvas = game.scene.CreateObject("Canvas");
+    for (const char* key : {"Buy", "Close", "Sold", "Open"}) {
+        platform::GameObject& object = canvas.AddChild(key);
+        object.AddComponent<platform::Text>();
+        object.AddComponent<LocalizedText>(key);
+    }
+    platform::Log::ClearRecent();
+    game.Start();
+    game.Frames(3);
+    EXPECT_EQ(game.scene.Find("Canvas/Buy")->GetComponent<platform::Text>()->text, "");
+    const std::vector<std::string> problems = Problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("Language table en_US is not valid JSON (") , std::string::npos) << problems[0];
+}

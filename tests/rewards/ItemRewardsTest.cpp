@@ -10,6 +10,9 @@
 #include "rewards/yads_rew_daggers.h"
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_stickers.h"
+#include "rewards/yads_rew_randarc.h"
+#include "rewards/CheapArcane.h"
+#include "market/StoreEngine.h"
 #include "support/RealGameScene.h"
 
 namespace {
@@ -91,6 +94,45 @@ TEST_F(ItemRewardsTest, AnAdClosedEarlyGrantsNoItem) {
     game.services.adNetwork.CloseCurrent();
     Run(1);
     EXPECT_TRUE(Inventory().empty());
+}
+
+}  // namespace
+
+namespace {
+
+StoreItem Offer(mainDBTypes::RarityGradation rarity, double price, bool stattrack = false) {
+    StoreItem offer;
+    offer.info.name = "Offer " + std::to_string(price);
+    offer.itemInfo.additionalInfo.rarity = rarity;
+    offer.itemInfo.additionalInfo.price = price;
+    offer.itemInfo.info.stattrack = stattrack;
+    return offer;
+}
+
+TEST(CheapArcane, OnlyArcaneOffersUpTo5000QualifyInListOrder) {
+    using R = mainDBTypes::RarityGradation;
+    const std::vector<StoreItem> all = {Offer(R::Arcane, 5000), Offer(R::Arcane, 5000.01), Offer(R::Legendary, 100),
+                                        Offer(R::Arcane, 12.5, true)};
+    const auto pool = rewards::CheapArcaneOffers(all);
+    ASSERT_EQ(pool.size(), 2u);
+    EXPECT_EQ(pool[0], &all[0]);
+    EXPECT_EQ(pool[1], &all[3]);
+    EXPECT_TRUE(rewards::CheapArcaneOffers({Offer(R::Legendary, 1)}).empty());
+}
+
+TEST_F(ItemRewardsTest, TheRandomArcaneIsACheapArcaneOfferWithoutItsStatTrack) {
+    auto& randarc = Build<yads_rew_randarc>();
+    const auto pool = rewards::CheapArcaneOffers(StoreEngine::instance->allItems);
+    ASSERT_FALSE(pool.empty()) << "the catalogue's trading place has cheap Arcane offers";
+    // The pick: the pool's last offer, a StatTrack one if the pool has any.
+    size_t pick = pool.size() - 1;
+    for (size_t i = 0; i < pool.size(); ++i)
+        if (pool[i]->itemInfo.info.stattrack) pick = i;
+    Watch(randarc, static_cast<int>(pick));
+    ASSERT_EQ(Inventory().size(), 1u);
+    EXPECT_EQ(Inventory()[0].info.name, pool[pick]->info.name);
+    EXPECT_FALSE(Inventory()[0].info.stattrack);
+    EXPECT_TRUE(OverviewShown());
 }
 
 }  // namespace

@@ -204,3 +204,19 @@ TEST(CaseCounter, SurvivesARestart) {
     second.RunUntilStopped();
     EXPECT_EQ(second.game.services.prefs.GetInt("countcase"), 2);
 }
+
+// At the maximum, one more opening used to wrap both counters negative (undefined for an int).
+TEST(CaseCounter, BothCountersStopAtTheirMaximum) {
+    testsupport::TempDir dir;
+    testsupport::CaseScreenScene screen(dir.Path());
+    screen.Load();
+    constexpr int top = std::numeric_limits<int>::max();
+    screen.game.services.prefs.SetInt("countcase", top);
+    screen.game.player->saveData.qtySpins = {top, top, top, top};
+    screen.OpenOwned("\"Fable\" Case");
+    screen.ScriptSpin(5000, 0, {7, 0});
+    screen.logic->Spin();
+    screen.RunUntilStopped();
+    EXPECT_EQ(screen.game.services.prefs.GetInt("countcase"), top);
+    EXPECT_EQ(screen.game.player->saveData.qtySpins, (std::vector<int32_t>{top, top, top, top}));
+}

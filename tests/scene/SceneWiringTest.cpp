@@ -9,6 +9,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "market/StoreEngine.h"
 #include "minigames/bomb/GameTwoLogic.h"
 #include "minigames/range/GameOneLogic.h"
 #include "overview/ItemOverview.h"
@@ -26,6 +27,13 @@ namespace {
 // entry is a picture the player sees missing or a control that does nothing.
 const std::vector<std::pair<std::string, std::string>> UndrawnSprites = {};
 const std::vector<std::string> UnwiredButtons = {};
+
+// Controls the game wires when it fills them: an offer row when the market screen shows it, a grid
+// cell when it is bound to an entry (the template itself is only ever copied).
+bool WiredWhenFilled(const platform::GameObject& object, const std::string& path) {
+    if (path == "Canvas/Pages/Shop/Market/Scroll/CellTemplate") return true;
+    return path.starts_with("Canvas/Market/Offers/") && !object.IsActiveInHierarchy();
+}
 
 template <class List, class Entry>
 bool Listed(const List& list, const Entry& entry) {
@@ -50,7 +58,7 @@ void CollectFaults(const platform::GameObject& object, std::vector<std::string>&
             faults.push_back(path + ": nothing draws \"" + name + "\"");
     }
     for (const platform::Button* button : object.GetComponents<platform::Button>()) {
-        if (button->onClick.ListenerCount() > 0) continue;
+        if (button->onClick.ListenerCount() > 0 || WiredWhenFilled(object, path)) continue;
         if (Listed(UnwiredButtons, path))
             met.buttons.push_back(path);
         else
@@ -98,6 +106,11 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
     for (const std::string& fault : Faults()) ADD_FAILURE() << "inventory filled: " << fault;
 
     ShowEachCaseType();
+
+    StoreEngine::instance->OpenMarketFromTrading(StoreEngine::instance->allItems.front().itemInfo);
+    game.Frames(2);
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "market shown: " << fault;
+    StoreEngine::instance->CloseMarketToInventory();
 
     // A sticker's fitting: the weapon list with the bar showing the sticker, then the overview.
     const auto& records = mainDB::instance->mainDB_[static_cast<size_t>(mainDBTypes::Collection_::Competitive)].collection;

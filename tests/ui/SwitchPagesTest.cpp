@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Scene.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -65,6 +67,26 @@ TEST_F(SwitchPagesTest, SectionsAreShownAsActiveObjectsWithTheirOwnTabShade) {
     tabs->Switch(1);
     EXPECT_TRUE(Shown(1));
     EXPECT_EQ(tabs->buttons[0]->color, (platform::Color{0, 0, 0, 125.0f / 255}));
+}
+
+TEST_F(SwitchPagesTest, EverySectionSwitchCallsTheLeavingHookBeforeTheSectionShowsAndPageSwitchesDoNot) {
+    int calls = 0;
+    std::vector<bool> targetShownWhenCalled;
+    tabs->leavingSection = [this, &calls, &targetShownWhenCalled] {
+        ++calls;
+        targetShownWhenCalled.push_back(Shown(2));
+    };
+    tabs->Switch(1);
+    EXPECT_EQ(calls, 0);
+    tabs->type = SwitchPages::Type::Sections;
+    tabs->Switch(0);
+    tabs->Switch(0);
+    EXPECT_EQ(calls, 2);
+    tabs->pages[2]->Object().SetActive(false);
+    tabs->Switch(2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(targetShownWhenCalled.back());
+    EXPECT_TRUE(Shown(2));
 }
 
 TEST(TabHighlightTest, TheMarkerFollowsTheCurrentTab) {

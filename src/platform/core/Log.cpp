@@ -16,6 +16,7 @@ struct LogState {
     std::shared_ptr<spdlog::sinks::sink> consoleSink;
     std::shared_ptr<spdlog::sinks::sink> fileSink;
     std::deque<LogLine> recent;
+    uint64_t errors = 0;
     // Workers (pictures drawn ahead, model layouts) may log while the main thread does.
     std::mutex guard;
 
@@ -54,6 +55,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     const std::lock_guard lock(state.guard);
     state.logger->log(ToSpd(level), "{}", text);
     state.recent.push_back({level, std::string(text)});
+    if (level == LogLevel::Error) ++state.errors;
     if (state.recent.size() > RecentCapacity) state.recent.pop_front();
 }
 
@@ -75,6 +77,12 @@ void Log::ClearRecent() {
     LogState& state = State();
     const std::lock_guard lock(state.guard);
     state.recent.clear();
+}
+
+uint64_t Log::ErrorCount() {
+    LogState& state = State();
+    const std::lock_guard lock(state.guard);
+    return state.errors;
 }
 
 void Log::OpenFile(const std::string& path) {
@@ -99,5 +107,7 @@ void Log::OpenFile(const std::string& path) {
 }
 
 void Log::SetConsoleLevel(LogLevel level) { State().consoleSink->set_level(ToSpd(level)); }
+
+void Log::SilenceConsole() { State().consoleSink->set_level(spdlog::level::off); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The debug log. Every line goes to spdlog (stderr, and the data folder's log file once one is
 // opened) and into a small in-memory ring that tests and the headless runner's `log` command read.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,15 @@ public:
     static std::vector<LogLine> Recent();
     static bool Contains(std::string_view text);
     static void ClearRecent();
+    // Error lines written since the program started, whether or not the ring still holds them.
+    static uint64_t ErrorCount();
 
     // Also append every line to this file (the data folder's log); an empty path stops it.
     static void OpenFile(const std::string& path);
     // Lowest level printed on stderr; the ring keeps everything regardless.
     static void SetConsoleLevel(LogLevel level);
+    // Tools that run the code millions of times (the fuzzers) print nothing at all.
+    static void SilenceConsole();
 
     static constexpr size_t RecentCapacity = 4096;
 };

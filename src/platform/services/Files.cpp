@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,9 +42,11 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool Fail(const fs::path& path, const char* step) {
+bool Fail(const fs::path& path, const char* step, std::string* failure) {
     const int code = errno;
-    Log::Warning("Cannot write " + path.string() + ": " + step + ": " + std::strerror(code));
+    const std::string why = std::string(step) + ": " + std::strerror(code);
+    Log::Warning("Cannot write " + path.string() + ": " + why);
+    if (failure) *failure = why;
     return false;
 }
 
@@ -56,6 +59,20 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+int Files::OpenRegularFile(const fs::path& path) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes; the flag changes
+    // nothing for the regular files that are then read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return -1;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
 
 Files::Files(std::optional<fs::path> dataDirOverride, fs::path resources, const fs::path& gameFolder,
              const EnvironmentLookup& environment)
@@ -95,7 +112,7 @@ std::optional<std::string> Files::ReadResource(const std::string& relativePath) 
 }
 
 std::optional<std::string> Files::ReadFile(const fs::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = OpenRegularFile(path);
     if (descriptor < 0) return std::nullopt;
     std::string bytes;
     char buffer[64 * 1024];
@@ -113,18 +130,18 @@ std::optional<std::string> Files::ReadFile(const fs::path& path) {
     return bytes;
 }
 
-bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* failure) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     TemporaryFile temporary{(folder / (path.filename().string() + ".tmp-XXXXXX")).string()};
     temporary.descriptor = ::mkostemp(temporary.path.data(), O_CLOEXEC);
-    if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file");
+    if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file", failure);
     temporary.exists = true;
-    if (!WriteAll(temporary.descriptor, bytes)) return Fail(path, "write failed");
-    if (::fsync(temporary.descriptor) != 0) return Fail(path, "sync failed");
+    if (!WriteAll(temporary.descriptor, bytes)) return Fail(path, "write failed", failure);
+    if (::fsync(temporary.descriptor) != 0) return Fail(path, "sync failed", failure);
     const int descriptor = std::exchange(temporary.descriptor, -1);
-    if (::close(descriptor) != 0) return Fail(path, "close failed");
+    if (::close(descriptor) != 0) return Fail(path, "close failed", failure);
     if (BeforeRenameHook()) BeforeRenameHook()(temporary.path);
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed");
+    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed", failure);
     temporary.exists = false;
     SyncFolder(folder);
     return true;

@@ -32,12 +32,17 @@ public:
     // the folder (absolute, or with a ".." part), since names may come from saved data.
     std::optional<std::string> ReadResource(const std::string& relativePath) const;
 
+    // None for anything that is not a regular file (a folder, a FIFO, a device), without blocking.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // A read-only descriptor of a regular file, or -1 (errno EINVAL when it is something else).
+    static int OpenRegularFile(const std::filesystem::path& path);
 
     // Writes a temporary file in the same folder, syncs it and renames it over `path`, so the
     // target holds either the old or the new bytes whatever happens. False (and a warning in
-    // the log) on failure, with the temporary file removed and the old file untouched.
-    static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+    // the log) on failure, with the temporary file removed and the old file untouched; `failure`,
+    // if given, then says which step failed and why.
+    static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                    std::string* failure = nullptr);
     // A crash between writing and renaming leaves the temporary file behind ("<name>.tmp-XXXXXX").
     // Removes those in `folder` last changed longer ago than `olderThan`: a newer one may belong to
     // another running copy of the game mid-write. Returns how many went.

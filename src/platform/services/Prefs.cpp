@@ -16,7 +16,16 @@ void Prefs::Load() {
     if (!fs::exists(file, error)) return;
     const std::optional<std::string> text = Files::ReadFile(file);
     if (!text) return SetAside("cannot be read");
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    // Writing the store back walks every value recursively, so a value nested deeper than any
+    // preference needs would crash the first write; such a file is refused like a corrupt one.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t depthCheck = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                                    nlohmann::json&) {
+        tooDeep = tooDeep || depth > MaxDepth;
+        return !tooDeep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(*text, depthCheck, false);
+    if (tooDeep) return SetAside("nests values deeper than " + std::to_string(MaxDepth) + " levels");
     if (!parsed.is_object()) return SetAside("is not a JSON object");
     values = std::move(parsed);
 }

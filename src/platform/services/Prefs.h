@@ -10,9 +10,11 @@ namespace platform {
 
 class Prefs {
 public:
-    // Loads the file; a missing one starts empty, an unreadable or corrupt one is kept aside
-    // as "<file>.unreadable" and the store starts empty.
+    // Loads the file; a missing one starts empty, an unreadable or corrupt one (or one nesting
+    // values deeper than MaxDepth) is kept aside as "<file>.unreadable" and the store starts empty.
     explicit Prefs(std::filesystem::path file);
+
+    static constexpr int MaxDepth = 64;
 
     // A key holding the other type (or an integer outside int) reads as the fallback.
     int GetInt(const std::string& key, int fallback = 0) const;

@@ -11,6 +11,7 @@
 #include "platform/services/Http.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
+#include "platform/services/ScreenCapture.h"
 #include "platform/services/SystemLanguage.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ struct Services {
     SystemLanguage systemLanguage;
     Analytics analytics;
     AdNetwork adNetwork;
+    ScreenCapture screenCapture;
 };
 
 }  // namespace platform

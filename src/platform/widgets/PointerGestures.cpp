@@ -110,6 +110,9 @@ void PointerInput::HandleDown(glm::vec2 position) {
     press.dragTarget = Ref<Component>(NearestHandler<IDragHandler>(hit));
     const PointerEventData event = MakeEvent(position, {0, 0});
     Deliver<IPointerDownHandler>(downTarget, "OnPointerDown", [&](auto& h) { h.OnPointerDown(event); });
+    Deliver<IInitializePotentialDragHandler>(BesideDragHandler<IInitializePotentialDragHandler>(press.dragTarget.Get()),
+                                             "OnInitializePotentialDrag",
+                                             [&](auto& h) { h.OnInitializePotentialDrag(event); });
 }
 
 void PointerInput::HandleMove(glm::vec2 position) {

@@ -51,6 +51,14 @@ public:
     virtual void OnBeginDrag(const PointerEventData& event) = 0;
 };
 
+// Told of every press that may become its drag, also when a control inside it takes the press
+// itself: a list stops gliding when one of its cells is pressed.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(const PointerEventData& event) = 0;
+};
+
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

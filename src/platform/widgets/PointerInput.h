@@ -81,6 +81,10 @@ public:
     // dx, dy in canvas units.
     InputResult DragObject(GameObject& target, float dx, float dy);
     InputResult TypeInto(GameObject& target, std::string_view text);
+    // Wheel notches over the object's centre (positive: turned away from the player).
+    InputResult WheelOver(GameObject& target, float notches);
+    // The pointer moved over the object's centre without a press.
+    InputResult HoverOver(GameObject& target);
 
     void OnFrameBegin() override;
 

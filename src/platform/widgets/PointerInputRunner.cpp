@@ -94,4 +94,18 @@ InputResult PointerInput::TypeInto(GameObject& target, std::string_view text) {
     return result;
 }
 
+InputResult PointerInput::WheelOver(GameObject& target, float notches) {
+    InputResult result = CheckTarget(target);
+    if (!result) return result;
+    Queue(Wheel{{0, notches}, CanvasToScreen(target.WorldRect().Center())});
+    return result;
+}
+
+InputResult PointerInput::HoverOver(GameObject& target) {
+    InputResult result = CheckTarget(target);
+    if (!result) return result;
+    Queue(PointerMove{CanvasToScreen(target.WorldRect().Center())});
+    return result;
+}
+
 }  // namespace platform

@@ -105,7 +105,7 @@ void RecyclingListView::OnFrame() {
 
 void RecyclingListView::OnDisable() { motion.Stop(); }
 
-void RecyclingListView::OnPointerDown(const PointerEventData&) { motion.Stop(); }
+void RecyclingListView::OnInitializePotentialDrag(const PointerEventData&) { motion.Stop(); }
 
 void RecyclingListView::OnBeginDrag(const PointerEventData& event) {
     // Content units per canvas unit, in case the list is shown scaled.

@@ -20,7 +20,7 @@ namespace platform {
 class GameObject;
 
 class RecyclingListView : public ComponentOf<RecyclingListView>,
-                          public IPointerDownHandler,
+                          public IInitializePotentialDragHandler,
                           public IBeginDragHandler,
                           public IDragHandler,
                           public IEndDragHandler,
@@ -70,7 +70,8 @@ public:
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnPointerDown(const PointerEventData& event) override;
+    // Any press on the list, on a cell's control too, stops a glide where it is.
+    void OnInitializePotentialDrag(const PointerEventData& event) override;
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;

@@ -71,6 +71,7 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
         platform::Image& picture = AddImage(grid, std::to_string(i), TopLeft(x, y, SlotSize, SlotSize));
         picture.raycastTarget = true;
         picture.Object().AddComponent<platform::Button>();
+        AddPressFeedback(picture.Object());
     }
 }
 

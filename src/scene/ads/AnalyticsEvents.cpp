@@ -29,6 +29,7 @@ constexpr std::array Events = {
     AnalyticsEvent{"Canvas/RewardsPanel/Box/Cards/Deagle/Watch", "ad_reward_deagle"},
     AnalyticsEvent{"Canvas/RewardsPanel/Box/Cards/Sticker/Watch", "ad_reward_sticker"},
     AnalyticsEvent{"Canvas/RewardsPanel/Box/Cards/Case/Watch", "ad_reward_case"},
+    AnalyticsEvent{"Canvas/RewardsPanel/Box/Cards/RandomArcane/Watch", "ad_reward_arcane"},
     AnalyticsEvent{"Canvas/Clicker/BonusAd", "ad_clicker_bonus"},
     AnalyticsEvent{"Canvas/Pages/Account/Progress/Community", "reward_community"},
     AnalyticsEvent{"Canvas/Pages/Account/Progress/Channel", "reward_channel"},

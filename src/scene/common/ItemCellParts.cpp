@@ -33,7 +33,7 @@ void BuildItemCellParts(platform::GameObject& cell, ItemCellBinder& binder) {
 
     // Top right, clear of the picture's own rarity mark: the range marker, then what the skin is
     // (pattern art, StatTrack).
-    binder.stattrack = &AddLabel(cell, "StatTrack", TopRight(104, 12, 50, BadgeSize), "ST", 28,
+    binder.stattrack = &AddLabel(cell, "StatTrack", TopRight(104, 12, 50, BadgeSize), Key{"BadgeStatTrack"}, 28,
                                  platform::TextAlignment::MiddleRight, StatTrackOrange)
                             .Object();
     platform::Image& pattern = AddImage(cell, "Pattern", TopRight(58, 12, BadgeSize, BadgeSize), "art/action/pattern");

@@ -26,6 +26,7 @@ class Casino;
 class CasinoOdds;
 class Clicker;
 class CraftSystem;
+class Filter;
 class InventoryEngine;
 class ItemOverview;
 class LocalizationManager;
@@ -49,6 +50,7 @@ struct ItemRewardPlacements {
     RewardedPlacement* deagles = nullptr;
     RewardedPlacement* stickers = nullptr;
     RewardedPlacement* cases = nullptr;
+    RewardedPlacement* randarc = nullptr;
 };
 
 // The components on the "Managers" object, in the order they were added there.
@@ -62,6 +64,7 @@ struct SceneManagers {
     InventoryEngine* inventory = nullptr;
     CraftSystem* craft = nullptr;
     StoreEngine* store = nullptr;
+    Filter* filter = nullptr;
     ItemOverview* overview = nullptr;
     yads_inter* interstitial = nullptr;
     yads_interCase* caseInterstitial = nullptr;
@@ -82,6 +85,8 @@ struct SceneManagers {
 struct SceneLinks {
     // A shop tile shows that case on the case screen.
     std::function<void(const std::string& caseName)> openCaseFromShop;
+    // The action panel's sell control shows the selected entry on the market screen.
+    std::function<void()> sellSelectedOnMarket;
 };
 
 struct SceneContext {

@@ -23,6 +23,7 @@ constexpr float SideWidth = 600;
 platform::GameObject& BuildCandidateTemplate(platform::GameObject& parent) {
     platform::GameObject& cell =
         AddPanel(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight), Theme::PanelRaised, 16).Object();
+    AddPressFeedback(cell);
     auto& binder = cell.AddComponent<SelectedInventoryCallback>();
     platform::GameObject& selected = AddObject(cell, "Selected", Fill());
     const platform::Color tint{Theme::Accent.r, Theme::Accent.g, Theme::Accent.b, 0.22f};

@@ -13,5 +13,7 @@ inline constexpr platform::Color TextMain = platform::Color::FromBytes(236, 238,
 inline constexpr platform::Color TextDim = platform::Color::FromBytes(150, 156, 176);
 inline constexpr platform::Color Shade = platform::Color::FromBytes(0, 0, 0, 170);
 inline constexpr float Radius = 18;
+// How far a control shrinks while it is held.
+inline constexpr float PressedScale = 0.94f;
 
 }  // namespace scene::Theme

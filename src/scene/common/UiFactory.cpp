@@ -5,6 +5,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Slider.h"
+#include "ui/ScaleOnTouch.h"
 
 namespace scene {
 
@@ -82,9 +83,19 @@ platform::Button& AddButton(GameObject& parent, std::string name, const RectLayo
     platform::Image& background = AddPanel(parent, std::move(name), rect, color, Theme::Radius);
     GameObject& object = background.Object();
     auto& button = object.AddComponent<platform::Button>();
+    // A clear button is a screen's backdrop (a tap beside a panel closes it): nothing to see shrink.
+    if (color.a > 0) AddPressFeedback(object);
     if (onClick) button.onClick.AddListener(std::move(onClick));
     if (!label.empty()) AddLabel(object, "Label", Fill(12), std::move(label), 34);
     return button;
+}
+
+void AddPressFeedback(GameObject& control) {
+    // The same rectangle with the pivot at its centre: the origin is anchor + position - size delta x pivot.
+    RectLayout& rect = control.rect;
+    rect.anchoredPosition += rect.sizeDelta * (glm::vec2{0.5f, 0.5f} - rect.pivot);
+    rect.pivot = {0.5f, 0.5f};
+    control.AddComponent<ScaleOnTouch>().smallScale = {Theme::PressedScale, Theme::PressedScale, 1};
 }
 
 platform::Button& AddCornerCloseButton(GameObject& panel) {

@@ -81,9 +81,6 @@ void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) 
     OnClick(parts.content[Slot(AdditionAction::Charm)], [engine] { engine->SelectWeaponForCharm(); });
     OnClick(parts.content[Slot(AdditionAction::Use)], [engine] { engine->SelectWeaponForGame(); });
     OnClick(parts.content[Slot(AdditionAction::Craft)], [engine] { engine->StartSelectWeaponForCraft(); });
-    // FIXME: selling opens the market screen for the entry (StoreEngine::OpenMarketFromInventory, built
-    // with the market screen); until that screen exists the control only closes the panel.
-    OnClick(parts.content[Slot(AdditionAction::Sell)], [engine] { engine->CloseAddition(); });
 }
 
 }  // namespace scene

@@ -5,6 +5,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/SelectionList.h"
+#include "scene/common/UiFactory.h"
 #include "scene/inventory/ActionPanel.h"
 #include "scene/inventory/EmptyHint.h"
 #include "scene/inventory/InventoryPage.h"
@@ -35,6 +36,14 @@ void AddInventoryFeature(SceneContext& context) {
     // Escape does what a tap beside the panel does.
     actionPanel.parent->AddComponent<Closable>(actionPanel.closeButton);
     WireActionPanel(inventory, actionPanel);
+    // Selling goes through the market screen, which covers the inventory: the panel closes first
+    // rather than wait behind it.
+    InventoryEngine* engine = &inventory;
+    OnClick(actionPanel.content[static_cast<size_t>(AdditionAction::Sell)],
+            [engine, sell = context.links.sellSelectedOnMarket] {
+                engine->CloseAddition();
+                if (sell) sell();
+            });
 }
 
 }  // namespace scene

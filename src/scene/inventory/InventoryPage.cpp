@@ -21,6 +21,7 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
     platform::GameObject& cell = AddPanel(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight),
                                           Theme::PanelRaised, 16)
                                      .Object();
+    AddPressFeedback(cell);
     BuildItemCellParts(cell, cell.AddComponent<InventoryCallback>());
     cell.SetActive(false);
     return cell;

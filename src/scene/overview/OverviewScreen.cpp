@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ArtNames.h"
+#include "localization/LocalizedText.h"
 #include "overview/ItemOverview.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -45,7 +46,10 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.collectionName = &AddLabel(root, "CollectionName", At(60, 330, 700, 70), "", 36,
                                      platform::TextAlignment::MiddleLeft, Theme::TextDim);
     parts.patternO = &AddBadge(root, "Pattern", 620, "", Theme::TextMain);
-    parts.stattrackO = &AddBadge(root, "StatTrack", -620, "STATTRACK*", StatTrackOrange);
+    parts.stattrackO = &AddBadge(root, "StatTrack", -620, "", StatTrackOrange);
+    // The badge reads as the name line's StatTrack mark does, in the player's language.
+    platform::Text* mark = parts.stattrackO->ChildNamed("Label")->GetComponent<platform::Text>();
+    mark->Object().AddComponent<LocalizedText>("STATTRACK*", mark);
     std::array<float, 4> slotX{};
     for (size_t i = 0; i < slotX.size(); ++i) slotX[i] = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
     // The fitting controls' slot frames lie under the sticker icons.

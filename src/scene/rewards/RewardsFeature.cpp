@@ -33,6 +33,16 @@ RewardCard Card(const char* name, RewardedPlacement* placement, platform::Sprite
             static_cast<double>(table.threshold) / rewards::DrawEnd};
 }
 
+// The random cheap Arcane: its pool is the trading place's, known only once the game runs.
+RewardCard RandomArcaneCard(const mainDB& catalogue, RewardedPlacement* placement) {
+    RewardCard card{"RandomArcane", placement, platform::Sprite{"art/glow"}, "RewardRandomArcane",
+                    "RewardArcanePool", 0};
+    card.describedByKeys = true;
+    const auto arcane = static_cast<size_t>(mainDBTypes::RarityGradation::Arcane);
+    if (arcane < catalogue.rarityColor.size()) card.iconTint = catalogue.rarityColor[arcane];
+    return card;
+}
+
 }  // namespace
 
 void AddRewardsFeature(SceneContext& context) {
@@ -45,6 +55,7 @@ void AddRewardsFeature(SceneContext& context) {
         Card("Deagle", ads.deagles, ItemIcon(catalogue, DeagleReward.common), DeagleReward),
         Card("Sticker", ads.stickers, ItemIcon(catalogue, StickerReward.common), StickerReward),
         Card("Case", ads.cases, CaseIcon(catalogue, CaseReward.common.name), CaseReward),
+        RandomArcaneCard(catalogue, ads.randarc),
     };
     const RewardsPanelParts parts = BuildRewardsPanel(context.Canvas(), *context.topBar.bar, cards);
     context.layers.Place(Layer::Panels, *parts.panel);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Sprite.h"
+#include "platform/widgets/Color.h"
 
 namespace platform {
 class Button;
@@ -23,6 +24,10 @@ struct RewardCard {
     std::string common;      // catalogue names, shown as they are
     std::string rare;
     double rareChance = 0;   // 0..1
+    // A card without a fixed pair of items: `common` and `rare` are language keys, no chance shows,
+    // and the picture is tinted.
+    bool describedByKeys = false;
+    platform::Color iconTint = platform::Color::White();
 };
 
 struct RewardsPanelParts {

@@ -7,33 +7,37 @@
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/CatalogueData.h"
 #include "localization/LocalizedFormat.h"
+#include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/PageArea.h"
+#include "scene/common/ScrollView.h"
 #include "scene/common/UiFactory.h"
+#include "ui/Scroll.h"
 
 namespace scene {
 namespace {
 
-constexpr int TileColumns = 8;
-constexpr float TileWidth = 250;
-constexpr float TileHeight = 128;
-constexpr float TileGap = 8;
+constexpr int TileColumns = 6;
+constexpr float TileWidth = 330;
+constexpr float TileHeight = 170;
+constexpr float TileGap = 12;
+constexpr float ListInset = 16;
 
-void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::CaseInfo& caseInfo,
+void AddCaseTile(platform::GameObject& grid, glm::vec2 origin, size_t index, const CatalogueData::CaseInfo& caseInfo,
                  const std::function<void(const std::string&)>& openCase) {
-    const float x = static_cast<float>(index % TileColumns) * (TileWidth + TileGap);
-    const float y = static_cast<float>(index / TileColumns) * (TileHeight + TileGap);
+    const float x = origin.x + static_cast<float>(index % TileColumns) * (TileWidth + TileGap);
+    const float y = origin.y + static_cast<float>(index / TileColumns) * (TileHeight + TileGap);
     const std::string name = caseInfo.name;
     platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(x, y, TileWidth, TileHeight), "",
                                        [openCase, name] { openCase(name); });
     platform::GameObject& object = tile.Object();
-    AddImage(object, "Icon", TopLeft(8, 8, 90, 90), caseInfo.icon.name);
-    AddLabel(object, "Name", TopLeft(104, 6, TileWidth - 110, 70), name, 20, platform::TextAlignment::MiddleLeft)
+    AddImage(object, "Icon", TopLeft(10, 10, 120, 120), caseInfo.icon.name);
+    AddLabel(object, "Name", TopLeft(140, 10, TileWidth - 150, 96), name, 26, platform::TextAlignment::MiddleLeft)
         .overflow = platform::TextOverflow::ShrinkToFit;
     const bool coin = mainDBTypes::PayingCurrency(caseInfo.caseType) == mainDBTypes::Currency::Coin;
-    platform::Text& price = AddLabel(object, "Price", TopLeft(104, 80, TileWidth - 110, 40), "", 22,
+    platform::Text& price = AddLabel(object, "Price", TopLeft(140, 110, TileWidth - 150, 46), "", 28,
                                      platform::TextAlignment::MiddleLeft, Theme::Accent);
     price.Object().AddComponent<LocalizedFormat>(coin ? "{0} Coin" : "{0} Gold", FormatCoin(caseInfo.price), &price);
 }
@@ -44,14 +48,18 @@ ShopPageParts BuildShopPage(platform::GameObject& pages, const CatalogueData& ca
                             std::function<void(const std::string&)> openCase) {
     ShopPageParts parts;
     parts.page = &AddObject(pages, "Shop", PageArea());
-    const float width = TileColumns * (TileWidth + TileGap);
-    platform::GameObject& grid = AddObject(*parts.page, "Cases", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -16}, {width, 820}});
+    const float width = TileColumns * (TileWidth + TileGap) - TileGap;
+    const int rows = static_cast<int>((catalogue.caseDB_.size() + TileColumns - 1) / TileColumns);
+    // The whole page scrolls; the tiles keep a margin above the first row and below the last.
+    const float height = static_cast<float>(rows) * (TileHeight + TileGap) - TileGap + 2 * ListInset;
+    platform::GameObject& grid = *AddScrollView(*parts.page, "Cases", height).content;
+    const glm::vec2 origin{(platform::Scene::CanvasWidth - width) / 2, ListInset};
     // Grouped by type (cases, boxes, sticker packs, charm packs), in catalogue order within a type.
     std::vector<const CatalogueData::CaseInfo*> byType;
     for (const CatalogueData::CaseInfo& caseInfo : catalogue.caseDB_) byType.push_back(&caseInfo);
     std::stable_sort(byType.begin(), byType.end(),
                      [](const auto* a, const auto* b) { return a->caseType < b->caseType; });
-    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, i, *byType[i], openCase);
+    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, origin, i, *byType[i], openCase);
     return parts;
 }
 

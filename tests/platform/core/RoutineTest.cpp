@@ -16,9 +16,9 @@ public:
 
     Routine Seconds() {
         steps.push_back("start");
-        co_await platform::WaitSeconds(0.5);
+        co_await platform::WaitSeconds{0.5};
         steps.push_back("half");
-        co_await platform::WaitSeconds(0.25);
+        co_await platform::WaitSeconds{0.25};
         steps.push_back("end");
     }
     Routine Frames(int count) {

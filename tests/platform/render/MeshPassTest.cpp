@@ -60,7 +60,6 @@ PixelImage Plain(uint8_t r, uint8_t g, uint8_t b) {
 
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color Green{0, 1, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
 constexpr Color Backdrop = Color::FromBytes(40, 60, 160);
 
 constexpr Rect ViewRect{600, 300, 800, 500};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -142,3 +143,42 @@ TEST_F(PrefsTest, CrashDuringAWriteLeavesTheOldValues) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(size_t depth) { return "{\"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+}  // namespace
+
+// Writing such a store back recursed once per level and overflowed the stack at the first write.
+TEST_F(PrefsTest, AFileNestedTooDeeplyIsKeptAsideAndTheStoreStaysWritable) {
+    const std::string bytes = Nested(100000);
+    ASSERT_TRUE(Files::WriteFileAtomically(file, bytes));
+    Prefs prefs(file);
+    EXPECT_FALSE(prefs.HasKey("deep"));
+    EXPECT_TRUE(Files::ReadFile(temp / "prefs.json.unreadable") == bytes);
+    EXPECT_TRUE(platform::Log::Contains("nests values deeper than"));
+    prefs.SetInt("countcase", 2);
+    EXPECT_EQ(Prefs(file).GetInt("countcase"), 2);
+}
+
+TEST_F(PrefsTest, ModestNestingIsKept) {
+    ASSERT_TRUE(Files::WriteFileAtomically(file, Nested(Prefs::MaxDepth - 2)));
+    Prefs prefs(file);
+    EXPECT_TRUE(prefs.HasKey("deep"));
+    prefs.SetInt("countcase", 2);
+    EXPECT_TRUE(Prefs(file).HasKey("deep"));
+    EXPECT_FALSE(fs::exists(temp / "prefs.json.unreadable"));
+}
+
+// Opening a FIFO for reading blocks until a writer appears; start-up must not wait for one.
+TEST_F(PrefsTest, AFifoInPlaceOfTheFileIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            Prefs prefs(file);
+            _exit(prefs.DumpJson() == "{}" && !fs::is_fifo(file) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

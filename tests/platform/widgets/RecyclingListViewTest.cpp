@@ -54,6 +54,13 @@ public:
     }
 };
 
+// A control that takes the pointer's down and up itself, as a pressed look does.
+class PressTaker : public ComponentOf<PressTaker>, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override {}
+    void OnPointerUp(const PointerEventData&) override {}
+};
+
 std::vector<int> Range(int first, int last) {
     std::vector<int> result(last - first + 1);
     std::iota(result.begin(), result.end(), first);
@@ -271,6 +278,21 @@ TEST_F(RecyclingListViewTest, DragScrollsThenGlidesAndStopsAtTheEnd) {
     Drag({300, 450}, {300, 110}, 3);
     input.QueuePointerDown({300, 300});  // a press stops the glide
     Frames();
+    const double stopped = list.ScrollPosition();
+    Frames(10);
+    EXPECT_DOUBLE_EQ(list.ScrollPosition(), stopped);
+    input.QueuePointerUp({300, 300});
+    Frames();
+}
+
+TEST_F(RecyclingListViewTest, APressOnACellThatTakesThePressStillStopsAGlide) {
+    item.AddComponent<PressTaker>();
+    Fill(20);
+    Drag({300, 150}, {300, 450}, 3);
+    ASSERT_GT(list.Velocity(), 0);
+    input.QueuePointerDown({300, 300});  // on a cell: its PressTaker gets the down
+    Frames();
+    EXPECT_EQ(list.Velocity(), 0);
     const double stopped = list.ScrollPosition();
     Frames(10);
     EXPECT_DOUBLE_EQ(list.ScrollPosition(), stopped);

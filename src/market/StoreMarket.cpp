@@ -1,0 +1,195 @@
+// StoreEngine: the market screen of one item, its buy offers and the sell control.
+#include "ads/yads_inter.h"
+#include "catalogue/AccountEngine.h"
+#include "catalogue/PlayerData.h"
+#include "catalogue/UpperCase.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
+#include "localization/LocalizationManager.h"
+#include "market/Filter.h"
+#include "market/MarketPrice.h"
+#include "market/OfferTable.h"
+#include "market/PrefCounter.h"
+#include "market/StoreEngine.h"
+#include "overview/ItemOverview.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+
+namespace {
+
+constexpr const char* AcceptedKey = "AcceptOffer";
+constexpr const char* OverviewKey = "pattern))";
+constexpr int InterstitialEveryAccepted = 10;
+constexpr int InterstitialEveryOverview = 13;
+constexpr const char* TitleStatTrackPrefix = "<color=#eead3e>STATTRACK* </color>";
+constexpr const char* RowStatTrackPrefix = "<color=#eead3e>StatTrack* </color>";
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+platform::Text* TextOf(const platform::GameObject* object) {
+    return object ? object->GetComponent<platform::Text>() : nullptr;
+}
+
+platform::Image* ImageOf(const platform::GameObject* object) {
+    return object ? object->GetComponent<platform::Image>() : nullptr;
+}
+
+void SetText(platform::Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+std::string Localized(const std::string& key) {
+    return LocalizationManager::instance ? LocalizationManager::instance->GetLocalizedValue(key) : key;
+}
+
+void CountAndShowInterstitial(const char* key, int every) {
+    int absent = 0;
+    const int count = CountUp(platform::Services::Current().prefs, key, absent);
+    if (IsInterstitialDue(count, every) && yads_inter::instance) yads_inter::instance->ShowInterstitial();
+}
+
+}  // namespace
+
+void StoreEngine::OpenMarketFromInventory() {
+    if (!OpenMarket(nullptr)) return;
+    ShowSellControls(true);
+}
+
+bool StoreEngine::OpenMarket(const ItemInfo* info) {
+    if (!mainDB::instance) return false;
+    const mainDB& catalogue = *mainDB::instance;
+    const ItemData* owned = nullptr;
+    if (!info) {
+        owned = InventoryEngine::instance ? InventoryEngine::instance->GetItemData(InventoryEngine::instance->targetNow)
+                                          : nullptr;
+        if (!owned) return false;
+    }
+    const ItemInfo::Info& shown = info ? info->info : owned->info;
+    const mainDBTypes::ObjectInfo* group = catalogue.CollectionAt(shown.collection);
+    const mainDBTypes::ObjectInfo::Collection& record =
+        group ? catalogue.FindItem(shown.collection, shown.name) : CatalogueData::emptyItem;
+    // Offers for an item the catalogue does not know would sell a nameless record for nothing.
+    if (record.name.empty()) {
+        platform::Log::Warning("The market has no item '" + shown.name + "' to show");
+        return false;
+    }
+    collect = record;
+    if (info) {
+        minPrice = info->additionalInfo.price;
+    } else {
+        itemInfo = *owned;
+        const HundredthsRange range = FirstOfferRange(collect.price.first, itemInfo.info.stattrack, itemInfo.price);
+        minPrice = DrawFirstOffer(range, platform::Services::Current().random);
+        SetText(itemPrice, FormatMarketPrice(itemInfo.price));
+    }
+    isOwnedItemShown = !info;
+    ShowItemTile(shown, *group);
+    CreateOffers(shown.stattrack);
+    SetActive(market, true);
+    if (InventoryEngine::instance) SetActive(InventoryEngine::instance->inventory, false);
+    return true;
+}
+
+void StoreEngine::ShowItemTile(const ItemInfo::Info& shown, const mainDBTypes::ObjectInfo& group) {
+    const mainDB& catalogue = *mainDB::instance;
+    if (contentMarket) {
+        if (platform::GameObject* badges = contentMarket->Child(4)) {
+            for (size_t i = 0; i < 3; ++i) SetActive(badges->Child(i), false);
+            SetActive(badges->Child(0), shown.pattern != 0);
+            SetActive(badges->Child(1), shown.stattrack);
+        }
+        if (platform::Image* icon = ImageOf(contentMarket->Child(0))) icon->sprite = collect.icon;
+        if (platform::GameObject* tile = contentMarket->Child(1)) {
+            if (platform::Image* tint = ImageOf(tile)) tint->color = catalogue.RarityColorOf(collect.rarity);
+            SetText(TextOf(tile->Child(0)), collect.name);
+        }
+    }
+    SetText(mainName, (shown.stattrack ? TitleStatTrackPrefix : "") + UpperCase(collect.name));
+    if (collectionPanel) {
+        if (platform::Image* icon = ImageOf(collectionPanel->Child(0))) icon->sprite = group.collectionIcon;
+        SetText(TextOf(collectionPanel->Child(1)), group.collectionName + " Collection");
+    }
+}
+
+void StoreEngine::CreateOffers(bool stattrack) {
+    if (!offers) return;
+    const std::string buy = Localized("Buy");
+    for (size_t i = 0; i < static_cast<size_t>(OfferRowCount); ++i) {
+        platform::GameObject* row = offers->Child(i);
+        if (!row) continue;
+        row->SetActive(false);
+        if (auto* control = row->Child(0) ? row->Child(0)->GetComponent<platform::Button>() : nullptr) {
+            control->interactable = true;
+            control->onClick.RemoveAllListeners();
+            SetText(TextOf(control->Object().Child(0)), buy);
+        }
+    }
+    const int count = platform::Services::Current().random.Range(FewestOffers, OfferRowCount + 1);
+    const double step = OfferStep(OfferBase(collect.price.first, stattrack), count);
+    const std::vector<double> prices = OfferPrices(minPrice, step, count);
+    for (size_t i = 0; i < prices.size(); ++i)
+        if (platform::GameObject* row = offers->Child(i)) ShowOfferRow(*row, prices[i], stattrack);
+}
+
+void StoreEngine::ShowOfferRow(platform::GameObject& row, double price, bool stattrack) {
+    SetText(TextOf(row.Child(1)), (stattrack ? RowStatTrackPrefix : "") + collect.name);
+    SetText(TextOf(row.Child(2)), FormatMarketPrice(price));
+    platform::GameObject* control = row.Child(0);
+    if (auto* button = control ? control->GetComponent<platform::Button>() : nullptr)
+        button->onClick.AddListener([this, price, control, stattrack] { AcceptOffer(price, control, stattrack); });
+    row.SetActive(true);
+}
+
+void StoreEngine::AcceptOffer(double mPrice, platform::GameObject* button_, bool stattrack) {
+    if (collect.name.empty() || !InventoryEngine::instance) return;
+    auto* control = button_ ? button_->GetComponent<platform::Button>() : nullptr;
+    // A sold row stays sold until the screen is opened again, however it is reached.
+    if (control && !control->interactable) return;
+    if (!AccountEngine::instance->EditCurrencyValues(mPrice, mainDBTypes::Currency::Gold)) return;
+    if (control) control->interactable = false;
+    if (button_) SetText(TextOf(button_->Child(0)), Localized("Sold"));
+    InventoryEngine::instance->CreateItem(collect, mPrice, std::nullopt, false, std::nullopt, 0, stattrack);
+    CountAndShowInterstitial(AcceptedKey, InterstitialEveryAccepted);
+}
+
+void StoreEngine::SellItem() {
+    InventoryEngine* inventory = InventoryEngine::instance;
+    const ItemData* entry = inventory ? inventory->GetItemData(inventory->targetNow) : nullptr;
+    // Pay only for the very entry the screen was opened for, and only once: a second call, or one
+    // after the list moved under the selected cell, would otherwise pay for one item and remove another.
+    if (!isOwnedItemShown || !entry || *entry != itemInfo) {
+        platform::Log::Warning("The item on the market screen is no longer in the inventory; nothing sold");
+        return;
+    }
+    isOwnedItemShown = false;
+    PlayerData::instance->SetGold(PlayerData::instance->Gold() + itemInfo.price);
+    inventory->DestroyContent(inventory->targetNow);
+    CloseMarketToInventory();
+}
+
+void StoreEngine::CloseMarketToInventory() {
+    SetActive(market, false);
+    if (InventoryEngine::instance) SetActive(InventoryEngine::instance->inventory, true);
+}
+
+void StoreEngine::CloseMarketScreens() {
+    if (instance) SetActive(instance->market, false);
+    if (Filter::instance) SetActive(Filter::instance->filterMain, false);
+}
+
+void StoreEngine::OpenOverviewFromMarket() {
+    if (!hasTradingItem || !ItemOverview::instance) return;
+    ItemOverview::instance->OpenOverview(info_.info, 0);
+    CountAndShowInterstitial(OverviewKey, InterstitialEveryOverview);
+}
+
+void StoreEngine::ShowSellControls(bool owned) {
+    SetActive(inventoryItemButtons, owned);
+    SetActive(marketItemButtons, !owned);
+}
