@@ -12,8 +12,11 @@ import sys
 # every screen; the others are the rooms of the game (one per subsystem), which a scene feature folder
 # may use only as the table below says.
 NOT_GAME_FOLDERS = {"platform", "scene", "app", "main"}
-# The shared pieces also lay out the 3D models (overview, minigames) and the tab bar (inventory).
-SHARED_GAME_FOLDERS = {"catalogue", "localization", "ui", "art", "sound", "ads", "inventory", "overview", "minigames"}
+# What scene/common/ may include besides FEATURE_BASE: the inventory, for the item cells and the
+# selection list that the inventory and craft screens share and for the tab bar the inventory
+# switches; overview and minigames, for the 3D model set whose places the overview and the range
+# give (ModelLayouts, StickersPosition, CameraPosition).
+SHARED_GAME_FOLDERS = {"inventory", "overview", "minigames"}
 GAME_FOLDERS = set()  # filled from src/ by check()
 
 # What every scene/<feature>/ folder may include besides its own files and the rooms of the table.
