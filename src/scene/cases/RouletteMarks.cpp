@@ -1,5 +1,6 @@
 #include "scene/cases/RouletteMarks.h"
 
+#include "art/ArtNames.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "scene/common/UiFactory.h"
@@ -43,7 +44,8 @@ platform::GameObject& BuildMarker(platform::GameObject& window, float height) {
 platform::GameObject& BuildLitCell(platform::GameObject& track, float cellWidth, float cellHeight) {
     platform::GameObject& lit = AddObject(track, "LitCell", At(0, 0, cellWidth, cellHeight));
     lit.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
-    Mark(lit, "Glow", At(0, 0, cellWidth + 60, cellHeight + 60), platform::Color::Clear(), 0).sprite = {"art/glow"};
+    Mark(lit, "Glow", At(0, 0, cellWidth + 60, cellHeight + 60), platform::Color::Clear(), 0).sprite = {
+        std::string(art::sprites::Glow)};
     const platform::Color frame = platform::Color::FromBytes(255, 246, 214);
     Mark(lit, "Top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, FrameThickness}}, frame);
     Mark(lit, "Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, FrameThickness}}, frame);
