@@ -1,0 +1,226 @@
+// Hitches of the real game on the desktop's software GL (Mesa llvmpipe on SDL's offscreen driver),
+// each as a ratio to a frame measured in the same run, so the figures hold on a slower machine too:
+// - the first frame (run and drawn) with a save of 10 000 entries against a fresh save's first
+//   frame (goal: within 2x);
+// - the longest frame while a screen comes into view against a steady frame of that screen once
+//   everything it shows is drawn (goal: within 3x): the shop right after start, a case screen
+//   opened from the settled shop, an item's overview opened from the settled inventory.
+// Every iteration starts from an empty picture registry, as a new process does.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cases/CaseLogic.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/SaveCodec.h"
+#include "catalogue/SaveFile.h"
+#include "catalogue/mainDB.h"
+#include "overview/ItemOverview.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/scene3d/MeshRegistry.h"
+#include "platform/widgets/PointerInput.h"
+#include "support/RunningGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using bench::RunningGame;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+// Figures reported as their mean over the iterations.
+struct Averages {
+    explicit Averages(benchmark::State& state) : state(state) {}
+    void Add(const std::string& name, double value) {
+        benchmark::Counter& counter = state.counters[name];
+        counter.value += value;
+        counter.flags = benchmark::Counter::kAvgIterations;
+    }
+    benchmark::State& state;
+};
+
+double TimedFrame(RunningGame& game) {
+    const auto start = Clock::now();
+    game.Frame();
+    return Milliseconds(Clock::now() - start);
+}
+
+// Frames at the desktop's pace for a while, so pictures drawn ahead on workers are all in.
+void Settle(RunningGame& game) {
+    const auto until = Clock::now() + std::chrono::milliseconds(2000);
+    while (Clock::now() < until) {
+        const auto start = Clock::now();
+        game.Frame();
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
+    }
+}
+
+double SteadyFrame(RunningGame& game) {
+    std::vector<double> frames;
+    for (int i = 0; i < 31; ++i) frames.push_back(TimedFrame(game));
+    std::nth_element(frames.begin(), frames.begin() + 15, frames.end());
+    return frames[15];
+}
+
+// The longest of the frames from the one the screen opens in until it has settled.
+double LongestFrame(RunningGame& game, int frames) {
+    double longest = 0;
+    for (int i = 0; i < frames; ++i) longest = std::max(longest, TimedFrame(game));
+    return longest;
+}
+
+// Real catalogue items in turn, so every entry has a picture to draw.
+void WriteSave(const fs::path& dataDir, int entries) {
+    CatalogueData catalogue;
+    std::vector<std::string> errors;
+    CatalogueLoader::LoadFile(std::string(BRASKLIN_CONTENT_DIR) + "/catalogue.json", catalogue, errors);
+    std::vector<const mainDBTypes::ObjectInfo::Collection*> items;
+    for (const auto& collection : catalogue.mainDB_)
+        for (const auto& item : collection.collection) items.push_back(&item);
+    SaveData save;
+    save.gold = 1000;
+    for (int i = 0; i < entries && !items.empty(); ++i) {
+        const auto& item = *items[static_cast<size_t>(i) * 7919 % items.size()];
+        ItemData entry(item.name, item.collection, item.price.first, {"", "", "", ""}, {""}, 1 + i % 999, i % 9 == 0);
+        entry.type = mainDBTypes::InventoryKindOf(item.type);
+        save.itemData.push_back(std::move(entry));
+    }
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
+}
+
+// A game on its own data folder and empty registries, gone with the object.
+struct FreshGame {
+    explicit FreshGame(const fs::path& folder, int entries) : dataDir(folder) {
+        fs::remove_all(dataDir);
+        if (entries > 0) WriteSave(dataDir, entries);
+        platform::SpriteRegistry::SetCurrent(&sprites);
+        platform::MeshRegistry::SetCurrent(&meshes);
+        const auto start = Clock::now();
+        game = std::make_unique<RunningGame>(dataDir);
+        startMilliseconds = Milliseconds(Clock::now() - start);
+    }
+    ~FreshGame() {
+        game.reset();
+        platform::SpriteRegistry::SetCurrent(nullptr);
+        platform::MeshRegistry::SetCurrent(nullptr);
+        fs::remove_all(dataDir);
+    }
+    FreshGame(const FreshGame&) = delete;
+    FreshGame& operator=(const FreshGame&) = delete;
+
+    fs::path dataDir;
+    platform::SpriteRegistry sprites;
+    platform::MeshRegistry meshes;
+    std::unique_ptr<RunningGame> game;
+    double startMilliseconds = 0;
+};
+
+struct FirstFrame {
+    double start = 0;  // building and loading the scene
+    double first = 0;  // the first frame, run and drawn
+    double steady = 0;
+};
+
+FirstFrame MeasureFirstFrame(int entries) {
+    FreshGame fresh(fs::temp_directory_path() / "brasklin-bench-hitches-first", entries);
+    FirstFrame measured;
+    measured.start = fresh.startMilliseconds;
+    measured.first = TimedFrame(*fresh.game);
+    Settle(*fresh.game);
+    measured.steady = SteadyFrame(*fresh.game);
+    return measured;
+}
+
+void FirstFrameOfALargeSave(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    Averages averages(state);
+    for (auto _ : state) {
+        const FirstFrame fresh = MeasureFirstFrame(0);
+        const FirstFrame large = MeasureFirstFrame(entries);
+        state.SetIterationTime(large.first / 1000);
+        averages.Add("fresh_first_ms", fresh.first);
+        averages.Add("large_first_ms", large.first);
+        averages.Add("large_vs_fresh", large.first / fresh.first);
+        averages.Add("fresh_start_ms", fresh.start);
+        averages.Add("large_start_ms", large.start);
+        averages.Add("large_steady_ms", large.steady);
+    }
+}
+
+void OpenShop(RunningGame& game) {
+    game.scene.GetSystem<platform::PointerInput>()->TapObject(*game.scene.Find("Canvas/TabBar/Shop"));
+}
+
+// `before` brings the game to where the player opens the screen; `open` opens it.
+void OpenScreen(benchmark::State& state, const std::function<void(RunningGame&)>& before,
+                const std::function<void(RunningGame&)>& open) {
+    Averages averages(state);
+    for (auto _ : state) {
+        FreshGame fresh(fs::temp_directory_path() / "brasklin-bench-hitches-open", 0);
+        RunningGame& game = *fresh.game;
+        game.Frame();
+        before(game);
+        open(game);
+        const double opening = LongestFrame(game, 30);
+        Settle(game);
+        const double steady = SteadyFrame(game);
+        state.SetIterationTime(opening / 1000);
+        averages.Add("opening_ms", opening);
+        averages.Add("steady_ms", steady);
+        averages.Add("opening_vs_steady", opening / steady);
+    }
+}
+
+void OpenShopRightAfterStart(benchmark::State& state) {
+    OpenScreen(state, [](RunningGame&) {}, OpenShop);
+}
+
+void OpenCaseScreenFromTheShop(benchmark::State& state) {
+    OpenScreen(
+        state,
+        [](RunningGame& game) {
+            OpenShop(game);
+            Settle(game);
+        },
+        [](RunningGame&) { CaseLogic::instance->OpenCasinoInStore(mainDB::instance->caseDB_.front().name); });
+}
+
+void OpenOverviewFromTheInventory(benchmark::State& state) {
+    OpenScreen(state, Settle, [](RunningGame&) {
+        ItemInfo::Info rifle;
+        rifle.name = "AKR \"Willow Facet\"";
+        rifle.stickers = {"8/7", "", "8/7", ""};
+        rifle.charm = {"10/7"};
+        rifle.stattrack = true;
+        ItemOverview::instance->SetInventoryFlag(true);
+        ItemOverview::instance->OpenOverview(rifle, 123);
+    });
+}
+
+}  // namespace
+
+BENCHMARK(FirstFrameOfALargeSave)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(OpenShopRightAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(OpenCaseScreenFromTheShop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(OpenOverviewFromTheInventory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+int main(int argc, char** argv) {
+    // The goals are for the software renderer the tests use; a desktop session may pick its own.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
