@@ -6,6 +6,7 @@
 //   everything it shows is drawn (goal: within 3x): the shop right after start, a case screen
 //   opened from the settled shop, an item's overview opened from the settled inventory.
 // Every iteration starts from an empty picture registry, as a new process does.
+//   bench_frame_hitches --benchmark_filter=background:1   (the game as the window runs it)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,13 +102,13 @@ void WriteSave(const fs::path& dataDir, int entries) {
 
 // A game on its own data folder and empty registries, gone with the object.
 struct FreshGame {
-    explicit FreshGame(const fs::path& folder, int entries) : dataDir(folder) {
+    FreshGame(const fs::path& folder, int entries, platform::AssetLoading loading) : dataDir(folder) {
         fs::remove_all(dataDir);
         if (entries > 0) WriteSave(dataDir, entries);
         platform::SpriteRegistry::SetCurrent(&sprites);
         platform::MeshRegistry::SetCurrent(&meshes);
         const auto start = Clock::now();
-        game = std::make_unique<RunningGame>(dataDir);
+        game = std::make_unique<RunningGame>(dataDir, loading);
         startMilliseconds = Milliseconds(Clock::now() - start);
     }
     ~FreshGame() {
@@ -132,8 +133,8 @@ struct FirstFrame {
     double steady = 0;
 };
 
-FirstFrame MeasureFirstFrame(int entries) {
-    FreshGame fresh(fs::temp_directory_path() / "brasklin-bench-hitches-first", entries);
+FirstFrame MeasureFirstFrame(int entries, platform::AssetLoading loading) {
+    FreshGame fresh(fs::temp_directory_path() / "brasklin-bench-hitches-first", entries, loading);
     FirstFrame measured;
     measured.start = fresh.startMilliseconds;
     measured.first = TimedFrame(*fresh.game);
@@ -142,12 +143,16 @@ FirstFrame MeasureFirstFrame(int entries) {
     return measured;
 }
 
+platform::AssetLoading LoadingOf(const benchmark::State& state) {
+    return state.range(0) ? platform::AssetLoading::InBackground : platform::AssetLoading::Immediate;
+}
+
 void FirstFrameOfALargeSave(benchmark::State& state) {
-    const int entries = static_cast<int>(state.range(0));
+    const int entries = static_cast<int>(state.range(1));
     Averages averages(state);
     for (auto _ : state) {
-        const FirstFrame fresh = MeasureFirstFrame(0);
-        const FirstFrame large = MeasureFirstFrame(entries);
+        const FirstFrame fresh = MeasureFirstFrame(0, LoadingOf(state));
+        const FirstFrame large = MeasureFirstFrame(entries, LoadingOf(state));
         state.SetIterationTime(large.first / 1000);
         averages.Add("fresh_first_ms", fresh.first);
         averages.Add("large_first_ms", large.first);
@@ -167,7 +172,7 @@ void OpenScreen(benchmark::State& state, const std::function<void(RunningGame&)>
                 const std::function<void(RunningGame&)>& open) {
     Averages averages(state);
     for (auto _ : state) {
-        FreshGame fresh(fs::temp_directory_path() / "brasklin-bench-hitches-open", 0);
+        FreshGame fresh(fs::temp_directory_path() / "brasklin-bench-hitches-open", 0, LoadingOf(state));
         RunningGame& game = *fresh.game;
         game.Frame();
         before(game);
@@ -210,10 +215,17 @@ void OpenOverviewFromTheInventory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(FirstFrameOfALargeSave)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(OpenShopRightAfterStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(OpenCaseScreenFromTheShop)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(OpenOverviewFromTheInventory)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+// The first argument: 1 loads art in the background, as the desktop window does; 0 makes each
+// picture as it is first drawn, as every frame did before.
+BENCHMARK(FirstFrameOfALargeSave)
+    ->ArgsProduct({{0, 1}, {10000}})
+    ->ArgNames({"background", "entries"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(OpenShopRightAfterStart)->ArgName("background")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(OpenCaseScreenFromTheShop)->ArgName("background")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(OpenOverviewFromTheInventory)->ArgName("background")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     // The goals are for the software renderer the tests use; a desktop session may pick its own.

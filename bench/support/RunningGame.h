@@ -1,6 +1,6 @@
 #pragma once
 // The real game in a window of its own for benchmarks: services on a data folder, the whole scene
-// built and loaded, the game's render passes. Frames are run and drawn by the caller, so the first
+// built and loaded, the game's render passes, art loaded as asked. Frames are run and drawn by the caller, so the first
 // one can be timed. The scene goes before the services it uses, and the services uninstall
 // themselves.
 #include <epoxy/gl.h>
@@ -25,7 +25,11 @@ inline platform::ServicesSettings GameServices(const std::filesystem::path& data
 }
 
 struct RunningGame {
-    explicit RunningGame(const std::filesystem::path& dataDir) : services(GameServices(dataDir)) {
+    // The desktop window loads art in the background; Immediate makes each picture as it is drawn.
+    explicit RunningGame(const std::filesystem::path& dataDir,
+                         platform::AssetLoading loading = platform::AssetLoading::Immediate)
+        : services(GameServices(dataDir)) {
+        renderer.SetArtLoading(loading);
         platform::Services::Install(&services);
         scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false, {}});
         scene.Load();

@@ -28,6 +28,9 @@ constexpr float PendingOpacityLow = 0.07f;
 constexpr float PendingOpacityHigh = 0.16f;
 constexpr float PendingPulseFrames = 80;
 constexpr float PendingCornerRadius = 10;  // canvas units, for pictures drawn square-cornered
+// Marks and badges smaller than this (canvas units, either side) wait unseen: a card of their
+// size over a card of the picture beside them only looks like clutter.
+constexpr float SmallestPendingCard = 80;
 
 float GroupAlpha(const CanvasGroup& group) { return group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f; }
 
@@ -169,6 +172,7 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
             if (image.preserveAspect)
                 style.pixels = FitAspect(style.pixels, static_cast<float>(texture->Width()) / texture->Height());
         } else if (found.pending) {
+            if (std::min(world.width, world.height) < SmallestPendingCard) return;
             style.cornerRadius = std::max(style.cornerRadius, PendingCornerRadius * fit.scale);
             StylePending(style, opacity);
         } else {

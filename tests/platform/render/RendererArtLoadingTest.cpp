@@ -105,6 +105,19 @@ TEST_F(RendererArtLoadingTest, ThePlaceholderIsTheSameWhateverTheTint) {
     renderer->Textures().WaitForWorkers();
 }
 
+TEST_F(RendererArtLoadingTest, ASmallMarkOnItsWayShowsNoCard) {
+    GatedProvider(Red);
+    Icon("gated/mark", {100, 100, 60, 60});
+    std::unique_lock closed(gate);
+    Draw();
+    EXPECT_EQ(ColorAt({130, 130}), Background());
+    EXPECT_EQ(renderer->Textures().PendingCount(), 1u);
+    closed.unlock();
+    renderer->Textures().WaitForWorkers();
+    Draw();
+    EXPECT_EQ(ColorAt({130, 130}), ToRgb(Red));
+}
+
 // Pictures already made still reach the GPU a few a frame: the budget here takes two.
 TEST_F(RendererArtLoadingTest, UploadsStopAtTheBudgetAndGoOnInTheNextFrame) {
     for (const char* name : {"ready/a", "ready/b", "ready/c"}) sprites.Add(name, Solid(Green));
