@@ -20,11 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "cases/CaseLogic.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/SaveCodec.h"
 #include "catalogue/SaveFile.h"
-#include "catalogue/mainDB.h"
 #include "overview/ItemOverview.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
@@ -73,10 +71,14 @@ double SteadyFrame(RunningGame& game) {
     return frames[15];
 }
 
-// The longest of the frames from the one the screen opens in until it has settled.
-double LongestFrame(RunningGame& game, int frames) {
-    double longest = 0;
-    for (int i = 0; i < frames; ++i) longest = std::max(longest, TimedFrame(game));
+// The longest frame from the one the screen opens in (the opening itself counted in it, as a
+// control's handler runs inside a frame) until it has settled.
+double LongestFrameOpening(RunningGame& game, const std::function<void(RunningGame&)>& open, int frames) {
+    const auto start = Clock::now();
+    open(game);
+    game.Frame();
+    double longest = Milliseconds(Clock::now() - start);
+    for (int i = 1; i < frames; ++i) longest = std::max(longest, TimedFrame(game));
     return longest;
 }
 
@@ -163,9 +165,11 @@ void FirstFrameOfALargeSave(benchmark::State& state) {
     }
 }
 
-void OpenShop(RunningGame& game) {
-    game.scene.GetSystem<platform::PointerInput>()->TapObject(*game.scene.Find("Canvas/TabBar/Shop"));
+void Tap(RunningGame& game, const char* path) {
+    game.scene.GetSystem<platform::PointerInput>()->TapObject(*game.scene.Find(path));
 }
+
+void OpenShop(RunningGame& game) { Tap(game, "Canvas/TabBar/Shop"); }
 
 // `before` brings the game to where the player opens the screen; `open` opens it.
 void OpenScreen(benchmark::State& state, const std::function<void(RunningGame&)>& before,
@@ -176,8 +180,7 @@ void OpenScreen(benchmark::State& state, const std::function<void(RunningGame&)>
         RunningGame& game = *fresh.game;
         game.Frame();
         before(game);
-        open(game);
-        const double opening = LongestFrame(game, 30);
+        const double opening = LongestFrameOpening(game, open, 30);
         Settle(game);
         const double steady = SteadyFrame(game);
         state.SetIterationTime(opening / 1000);
@@ -198,7 +201,7 @@ void OpenCaseScreenFromTheShop(benchmark::State& state) {
             OpenShop(game);
             Settle(game);
         },
-        [](RunningGame&) { CaseLogic::instance->OpenCasinoInStore(mainDB::instance->caseDB_.front().name); });
+        [](RunningGame& game) { Tap(game, "Canvas/Pages/Shop/Cases/Case0"); });
 }
 
 void OpenOverviewFromTheInventory(benchmark::State& state) {

@@ -121,3 +121,9 @@ TEST_F(ArtLoadingPictureTest, TheShopsCaseIconsComeInOverTheirCards) {
     Run("tap Canvas/TabBar/Shop\nframes 2");
     ExpectSwapAt("shop", "Canvas/Pages/Shop/Cases/Case0/Icon");
 }
+
+// The model's mesh and skin are made on workers too: the stage stays empty until they are in.
+TEST_F(ArtLoadingPictureTest, TheOverviewsModelComesInWhenItsMeshAndSkinAreMade) {
+    Run("tap Canvas/Pages/Inventory/Scroll/Viewport/Content/0\ntap Canvas/ActionPanel/Panel/Content/Inspect\nframes 40");
+    ExpectSwapAt("overview", "Canvas/Overview/ModelView");
+}
