@@ -47,9 +47,10 @@ struct RunningGame {
     }
 
     platform::Window window;
-    platform::Renderer renderer;
     platform::Services services;
     platform::Scene scene;
+    // Last: its workers stop while the scene's picture providers are still there.
+    platform::Renderer renderer;
 };
 
 }  // namespace bench

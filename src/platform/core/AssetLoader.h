@@ -66,7 +66,7 @@ private:
             queued.erase(name);
             ++busy;
             lock.unlock();
-            registry.MakeAhead(name);
+            registry.Find(name);
             lock.lock();
             --busy;
             if (order.empty() && busy == 0) idle.notify_all();

@@ -71,25 +71,7 @@ public:
     }
 
     // The asset for `name`, or nullptr when no provider makes one.
-    std::shared_ptr<const T> Find(std::string_view name) { return Resolve(name, Unprovided::CountAsMissing); }
-
-    // What `name` has been made into, without making it or waiting for it: nothing while it is not
-    // made yet (or is being made), otherwise the asset (nullptr when nothing makes it).
-    std::optional<std::shared_ptr<const T>> FindMade(std::string_view name) {
-        const std::lock_guard lock(guard);
-        if (auto found = cache.find(std::string(name)); found != cache.end()) return found->second;
-        return std::nullopt;
-    }
-
-    // Makes `name` ahead of its use, for a worker drawing ahead. A name no provider covers is left
-    // alone rather than kept as missing: its provider may just have been taken out, and a later
-    // one makes it.
-    void MakeAhead(std::string_view name) { Resolve(name, Unprovided::LeaveAlone); }
-
-private:
-    enum class Unprovided { CountAsMissing, LeaveAlone };
-
-    std::shared_ptr<const T> Resolve(std::string_view name, Unprovided unprovided) {
+    std::shared_ptr<const T> Find(std::string_view name) {
         const std::string key(name);
         std::unique_lock lock(guard);
         for (;;) {
@@ -99,7 +81,6 @@ private:
         }
         const std::shared_ptr<const Provider> provider = ProviderFor(name);
         if (!provider) {
-            if (unprovided == Unprovided::LeaveAlone) return nullptr;
             cache.emplace(key, nullptr);
             lock.unlock();
             NoteMissing(key);
@@ -119,6 +100,15 @@ private:
         return found;
     }
 
+    // What `name` has been made into, without making it or waiting for it: nothing while it is not
+    // made yet (or is being made), otherwise the asset (nullptr when nothing makes it).
+    std::optional<std::shared_ptr<const T>> FindMade(std::string_view name) {
+        const std::lock_guard lock(guard);
+        if (auto found = cache.find(std::string(name)); found != cache.end()) return found->second;
+        return std::nullopt;
+    }
+
+private:
     // Once per name, as the miss is kept: a registry that wants to hear of names nothing makes
     // (a misspelt picture) says so with a static ReportMissing of its own.
     static void NoteMissing(const std::string& key) {

@@ -16,7 +16,7 @@ namespace {
 // Records what the workers make; a closed gate holds a worker inside the name it is making.
 class RecordingRegistry {
 public:
-    void MakeAhead(std::string_view name) {
+    void Find(std::string_view name) {
         started = true;
         const std::lock_guard wait(gate);
         const std::lock_guard lock(guard);

@@ -181,12 +181,16 @@ TEST_F(RendererArtLoadingTest, APictureBeingRemadeShowsItsOldCopyMeanwhile) {
     EXPECT_EQ(ColorAt({300, 300}), ToRgb(Green));
 }
 
-TEST_F(RendererArtLoadingTest, ANameNothingMakesStillDrawsTheMissingPicturePanel) {
+// Once the workers have found that nothing makes a name, it shows the missing-picture panel (and
+// its warning), not a card for ever.
+TEST_F(RendererArtLoadingTest, ANameNothingMakesEndsAsTheMissingPicturePanel) {
     Icon("nobody/makes/this", {100, 100, 400, 400});
     Draw();
-    renderer->FinishPendingArt();
+    EXPECT_TRUE(IsPlaceholder(ColorAt({300, 300})));
+    renderer->Textures().WaitForWorkers();
     Draw();
     const Rgb missing = ColorAt({300, 300});
     EXPECT_FALSE(IsPlaceholder(missing)) << missing;
+    EXPECT_NE(missing, Background());
     EXPECT_EQ(renderer->Textures().PendingCount(), 0u);
 }

@@ -170,15 +170,3 @@ TEST(SpriteRegistryTest, FindMadeNeitherMakesNorWaitsAndTellsMissingFromNotYetMa
     ASSERT_TRUE(registry.FindMade("nobody/x").has_value());
     EXPECT_EQ(*registry.FindMade("nobody/x"), nullptr);
 }
-
-// A worker drawing ahead after a provider has gone must not leave the name marked missing: the
-// provider of the next scene makes it.
-TEST(SpriteRegistryTest, MakingAheadLeavesNamesNoProviderCoversUntouched) {
-    SpriteRegistry registry;
-    registry.MakeAhead("icon/a");
-    EXPECT_FALSE(registry.FindMade("icon/a").has_value());
-    registry.RegisterProvider("icon/", [](std::string_view) { return std::optional(Solid(4)); });
-    registry.MakeAhead("icon/a");
-    ASSERT_TRUE(registry.FindMade("icon/a").has_value());
-    EXPECT_EQ((*registry.FindMade("icon/a"))->rgba[0], 4);
-}
