@@ -1,8 +1,8 @@
 #pragma once
 // Makes requested asset names in a registry on worker threads of its own, so the thread that
-// draws never waits for a picture or a mesh to be made. Each name is queued once; the name asked
-// for last is made first, as it is the one most likely on screen now. The workers start with the
-// first request and are stopped and joined when the loader goes.
+// draws never waits for a picture or a mesh to be made. Each name is queued once; the names asked
+// for last are made first, as they are the ones most likely on screen now. The workers start with
+// the first request and are stopped and joined when the loader goes.
 #include <condition_variable>
 #include <cstddef>
 #include <list>
@@ -30,18 +30,24 @@ public:
         for (std::jthread& worker : workers) worker.request_stop();
     }
 
-    void Request(std::string_view name) {
+    void Request(std::string_view name) { Request(std::vector<std::string>{std::string(name)}); }
+
+    // The names of one frame, in the order they are drawn: made in that order, before any asked
+    // for in earlier frames (those may well have scrolled away).
+    void Request(const std::vector<std::string>& names) {
+        if (names.empty()) return;
         const std::lock_guard lock(guard);
-        const std::string key(name);
-        if (auto found = queued.find(key); found != queued.end()) {
-            order.splice(order.end(), order, found->second);
-        } else {
-            queued.emplace(key, order.insert(order.end(), key));
+        for (auto name = names.rbegin(); name != names.rend(); ++name) {
+            if (auto found = queued.find(*name); found != queued.end()) {
+                order.splice(order.end(), order, found->second);
+            } else {
+                queued.emplace(*name, order.insert(order.end(), *name));
+            }
         }
         if (workers.empty())
             for (int i = 0; i < workerCount; ++i)
                 workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-        wake.notify_one();
+        wake.notify_all();
     }
 
     // Blocks until every requested name is made (pictures of a screenshot, tests).

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/core/AssetLoader.h"
 
@@ -52,13 +53,12 @@ public:
         } else if (auto made = registry.FindMade(name)) {
             data = std::move(*made);
         } else {
-            loader.Request(name);
-            return Pending(name);
+            return Pending(name, Request::Make);
         }
         if (!data) return {};
         auto found = entries.find(name);
         if (found == entries.end() || found->second.source != data) {
-            if (loading == AssetLoading::InBackground && !TakeFromBudget(*data)) return Pending(name);
+            if (loading == AssetLoading::InBackground && !TakeFromBudget(*data)) return Pending(name, Request::Upload);
             if (found == entries.end()) found = entries.emplace(std::string(name), Entry{}).first;
             found->second.gpu = upload(*data);
             found->second.source = std::move(data);
@@ -91,6 +91,8 @@ public:
     size_t PendingCount() const { return lastPending.size(); }
 
     void EndFrame() {
+        loader.Request(toMake);
+        toMake.clear();
         ++frame;
         uploadedBytes = 0;
         uploadsThisFrame = 0;
@@ -111,9 +113,12 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
-    // Until its new copy is up, a name already uploaded keeps showing the old one.
-    Lookup Pending(std::string_view name) {
-        pending.emplace(name);
+    enum class Request { Make, Upload };
+
+    // Until its new copy is up, a name already uploaded keeps showing the old one. Names to make
+    // go to the workers at the end of the frame, in the order the frame drew them.
+    Lookup Pending(std::string_view name, Request request) {
+        if (pending.emplace(name).second && request == Request::Make) toMake.emplace_back(name);
         auto found = entries.find(name);
         if (found == entries.end() || !found->second.source) return {nullptr, true};
         found->second.lastUsed = frame;
@@ -138,6 +143,7 @@ private:
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
     std::unordered_set<std::string, NameHash, std::equal_to<>> pending;
     std::unordered_set<std::string, NameHash, std::equal_to<>> lastPending;
+    std::vector<std::string> toMake;
     int64_t frame = 0;
     // Last: its workers stop before anything above goes.
     AssetLoader<Registry> loader;

@@ -55,6 +55,21 @@ TEST(AssetLoaderTest, EachNameIsMadeOnceAndTheLatestAskedFirst) {
     EXPECT_EQ(loader.Waiting(), 0u);
 }
 
+// A frame's names come in the order it draws them (top left first), ahead of older ones.
+TEST(AssetLoaderTest, AFramesNamesAreMadeInTheirOrderBeforeOlderOnes) {
+    RecordingRegistry registry;
+    AssetLoader<RecordingRegistry> loader(registry, 1);
+    {
+        std::unique_lock closed(registry.gate);
+        loader.Request("first");
+        while (!registry.started) std::this_thread::yield();
+        loader.Request(std::vector<std::string>{"old", "older"});
+        loader.Request(std::vector<std::string>{"top", "middle", "old", "bottom"});
+    }
+    loader.WaitUntilIdle();
+    EXPECT_EQ(registry.Made(), (std::vector<std::string>{"first", "top", "middle", "old", "bottom", "older"}));
+}
+
 TEST(AssetLoaderTest, NoWorkerStartsBeforeTheFirstRequest) {
     RecordingRegistry registry;
     AssetLoader<RecordingRegistry> loader(registry);
