@@ -24,7 +24,7 @@
 #include "catalogue/SaveCodec.h"
 #include "catalogue/SaveFile.h"
 #include "overview/ItemOverview.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
 #include "platform/widgets/PointerInput.h"
 #include "support/RunningGame.h"
