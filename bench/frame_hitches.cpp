@@ -191,7 +191,8 @@ void OpenScreen(benchmark::State& state, const std::function<void(RunningGame&)>
 }
 
 void OpenShopRightAfterStart(benchmark::State& state) {
-    OpenScreen(state, [](RunningGame&) {}, OpenShop);
+    OpenScreen(
+        state, [](RunningGame&) {}, OpenShop);
 }
 
 void OpenCaseScreenFromTheShop(benchmark::State& state) {
@@ -226,9 +227,24 @@ BENCHMARK(FirstFrameOfALargeSave)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
-BENCHMARK(OpenShopRightAfterStart)->ArgName("background")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(OpenCaseScreenFromTheShop)->ArgName("background")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(OpenOverviewFromTheInventory)->ArgName("background")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(OpenShopRightAfterStart)
+    ->ArgName("background")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(OpenCaseScreenFromTheShop)
+    ->ArgName("background")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(OpenOverviewFromTheInventory)
+    ->ArgName("background")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 int main(int argc, char** argv) {
     // The goals are for the software renderer the tests use; a desktop session may pick its own.

@@ -124,6 +124,7 @@ TEST_F(ArtLoadingPictureTest, TheShopsCaseIconsComeInOverTheirCards) {
 
 // The model's mesh and skin are made on workers too: the stage stays empty until they are in.
 TEST_F(ArtLoadingPictureTest, TheOverviewsModelComesInWhenItsMeshAndSkinAreMade) {
-    Run("tap Canvas/Pages/Inventory/Scroll/Viewport/Content/0\ntap Canvas/ActionPanel/Panel/Content/Inspect\nframes 40");
+    Run("tap Canvas/Pages/Inventory/Scroll/Viewport/Content/0\ntap Canvas/ActionPanel/Panel/Content/Inspect");
+    Run("frames 40");
     ExpectSwapAt("overview", "Canvas/Overview/ModelView");
 }
