@@ -18,6 +18,7 @@
 #include "scene/savenotice/SaveNotice.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
+#include "scene/tooltip/TooltipFeature.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -39,6 +40,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddRewardsFeature(context);
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
+    AddTooltipFeature(context);
     // Last: every control it counts exists by now.
     WireAnalytics(scene, *context.managers.analytics);
     context.Canvas().AddComponent<EscapeToClose>();

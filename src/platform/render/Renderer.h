@@ -60,6 +60,8 @@ private:
     std::vector<std::unique_ptr<IRenderPass>> passes;
     glm::ivec2 framebuffer{0, 0};
     CanvasFit fit;
+    // The product of the TintGroups above the object being drawn.
+    Color tint = Color::White();
 };
 
 }  // namespace platform

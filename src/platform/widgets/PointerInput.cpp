@@ -4,6 +4,7 @@
 #include <cctype>
 #include <type_traits>
 
+#include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLifecycle.h"
 #include "platform/widgets/InputField.h"
@@ -47,6 +48,7 @@ void PointerInput::QueuePointerDown(glm::vec2 screen) { Queue(PointerDown{screen
 void PointerInput::QueuePointerMove(glm::vec2 screen) { Queue(PointerMove{screen}); }
 void PointerInput::QueuePointerUp(glm::vec2 screen) { Queue(PointerUp{screen}); }
 void PointerInput::QueueWheel(glm::vec2 notches, glm::vec2 screen) { Queue(Wheel{notches, screen}); }
+void PointerInput::QueuePointerLeave() { Queue(PointerLeave{}); }
 void PointerInput::QueueText(std::string utf8) { Queue(TextTyped{std::move(utf8)}); }
 void PointerInput::QueueKey(std::string name) { Queue(KeyPressed{std::move(name)}); }
 
@@ -79,6 +81,16 @@ void PointerInput::OnFrameBegin() {
         }
     }
     for (const InputEvent& event : ready) Dispatch(event);
+    RefreshHover();
+}
+
+GameObject* PointerInput::PressedObject() const { return press.down && !press.dragging ? press.pressedObject.Get() : nullptr; }
+
+void PointerInput::RefreshHover() { hovered = Ref<GameObject>(pointerInside ? HitTest(pointerPosition) : nullptr); }
+
+void PointerInput::HandleLeave() {
+    pointerInside = false;
+    hovered = {};
 }
 
 void PointerInput::Dispatch(const InputEvent& event) {
@@ -89,6 +101,7 @@ void PointerInput::Dispatch(const InputEvent& event) {
             else if constexpr (std::is_same_v<T, PointerMove>) HandleMove(e.position);
             else if constexpr (std::is_same_v<T, PointerUp>) HandleUp(e.position);
             else if constexpr (std::is_same_v<T, Wheel>) HandleWheel(e.notches, e.position);
+            else if constexpr (std::is_same_v<T, PointerLeave>) HandleLeave();
             else if constexpr (std::is_same_v<T, TextTyped>) HandleText(e.text);
             else HandleKey(e.name);
         },
@@ -102,6 +115,7 @@ void PointerInput::HandleText(const std::string& text) {
 void PointerInput::HandleKey(const std::string& name) {
     const std::string lowered = Lowered(name);
     keysThisFrame.push_back(lowered);
+    if (lowered == "f11") Application::ToggleFullscreen();
     if (InputField* field = FocusedField()) {
         if (lowered == "backspace") field->DeleteBackward();
         else if (IsEnterKey(lowered)) {

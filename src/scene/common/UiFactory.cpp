@@ -1,10 +1,12 @@
 #include "scene/common/UiFactory.h"
 
+#include "cases/AudioManager.h"
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Slider.h"
+#include "ui/ButtonFeedback.h"
 #include "ui/ScaleOnTouch.h"
 
 namespace scene {
@@ -96,6 +98,9 @@ void AddPressFeedback(GameObject& control) {
     rect.anchoredPosition += rect.sizeDelta * (glm::vec2{0.5f, 0.5f} - rect.pivot);
     rect.pivot = {0.5f, 0.5f};
     control.AddComponent<ScaleOnTouch>().smallScale = {Theme::PressedScale, Theme::PressedScale, 1};
+    control.AddComponent<ButtonFeedback>().clickSound = [] {
+        if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
+    };
 }
 
 platform::Button& AddCornerCloseButton(GameObject& panel) {
