@@ -26,13 +26,16 @@ std::string RewardGrantedText() {
     return LocalizeFormat("Received {0}", LocalizeFormat("{0} Gold", amount) + ", " + LocalizeFormat("{0} Coin", amount));
 }
 
-// The notice under the top bar; it takes no pointer input, so it never covers a control.
+// The notice hanging from the top bar, framed in the accent; it takes no pointer input, so it never
+// blocks a control it passes over.
 Toast& BuildRewardNotice(platform::GameObject& canvas) {
-    platform::Image& panel = AddPanel(canvas, "RewardNotice", At(0, 340, 1100, 110), Theme::PanelRaised);
+    platform::Image& panel = AddPanel(canvas, "RewardNotice", At(0, 362, 900, 92), Theme::Accent, 46);
     panel.raycastTarget = false;
     panel.Object().AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
+    platform::Image& inside = AddPanel(panel.Object(), "Inside", Fill(3), Theme::Backdrop, 43);
+    inside.raycastTarget = false;
     auto& toast = panel.Object().AddComponent<Toast>();
-    toast.label = &AddLabel(panel.Object(), "Text", Fill(16), "", 42, platform::TextAlignment::MiddleCenter, Theme::Accent);
+    toast.label = &AddLabel(inside.Object(), "Text", Fill(12), "", 40, platform::TextAlignment::MiddleCenter, Theme::Accent);
     panel.Object().SetActive(false);
     return toast;
 }

@@ -84,8 +84,10 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
     platform::GameObject& grid = AddObject(box, "Avatars", TopLeft(60, 140, width - 120, height - 200));
     parts.avatarPicker = &grid;
     auto& marker = changer.AddComponent<ChoiceMarker>();
-    marker.marker = &AddPanel(marks, "Current", TopLeft(0, 0, SlotSize, SlotSize), Theme::Accent, 22).Object();
+    // Avatars are round: the frame is a ring round the one worn.
     marker.margin = 10;
+    marker.marker =
+        &AddPanel(marks, "Current", TopLeft(0, 0, SlotSize, SlotSize), Theme::Accent, SlotSize / 2 + marker.margin).Object();
     marker.current = [] { return PlayerData::instance ? PlayerData::instance->saveData.avatarID : -1; };
     for (size_t i = 0; i < avatarCount; ++i) {
         const float x = static_cast<float>(i % PickerColumns) * (SlotSize + SlotGap);

@@ -7,17 +7,27 @@
 #include "ui/Tooltip.h"
 
 namespace scene {
+namespace {
+
+constexpr platform::Color BorderColor = platform::Color::FromBytes(110, 118, 146);
+constexpr platform::Color InsideColor = platform::Color::FromBytes(14, 16, 23, 245);
+
+}  // namespace
 
 void AddTooltipFeature(SceneContext& context) {
     // The holder stays shown and takes no pointer input; the panel under it comes and goes.
     platform::GameObject& holder = AddObject(context.Canvas(), "Tooltip", Fill());
-    platform::Image& panel = AddPanel(holder, "Panel", TopLeft(0, 0, 600, 200), Theme::Backdrop, 14);
+    // A thin light border round a panel darker than any card, so it reads over cells and backdrop alike.
+    platform::Image& panel = AddPanel(holder, "Panel", TopLeft(0, 0, 560, 200), BorderColor, 14);
     panel.raycastTarget = false;
-    platform::Image& rim = AddPanel(panel.Object(), "Rim", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {8, 0}}, Theme::Accent, 4);
-    rim.raycastTarget = false;
+    platform::Image& inside = AddPanel(panel.Object(), "Inside", Fill(2), InsideColor, 12);
+    inside.raycastTarget = false;
     auto& tooltip = holder.AddComponent<Tooltip>();
     tooltip.panel = &panel.Object();
-    tooltip.label = &AddLabel(panel.Object(), "Text", Fill(tooltip.padding), "", 32, platform::TextAlignment::UpperLeft);
+    tooltip.width = 560;
+    tooltip.lineHeight = 42;
+    tooltip.padding = 18;
+    tooltip.label = &AddLabel(inside.Object(), "Text", Fill(tooltip.padding - 2), "", 32, platform::TextAlignment::UpperLeft);
     tooltip.label->overflow = platform::TextOverflow::ShrinkToFit;
     tooltip.label->wordWrap = false;
     panel.Object().SetActive(false);
