@@ -42,7 +42,10 @@ void Tooltip::OnFrame() {
         pressedOnSource = false;
         Hide();
     }
-    if (input->IsPointerDown()) pressedOnSource = true;
+    if (input->PressCount() != pressesSeen) {
+        pressesSeen = input->PressCount();
+        pressedOnSource = true;
+    }
     if (!hovered || pressedOnSource) {
         Hide();
         return;

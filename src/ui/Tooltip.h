@@ -4,6 +4,9 @@
 // it hides when the pointer leaves that source, when the text is empty, and on a press (and stays
 // hidden until the pointer moves on to another source). Its panel takes no pointer input, so it
 // never covers what it describes.
+#include <cstdint>
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
@@ -41,4 +44,5 @@ private:
     platform::Ref<platform::GameObject> source;
     double restedSince = 0;
     bool pressedOnSource = false;
+    uint64_t pressesSeen = 0;
 };

@@ -98,6 +98,7 @@ void PointerInput::HandleDown(glm::vec2 position) {
     if (press.down) HandleUp(pointerPosition);  // a lost release: finish that gesture first
     pointerPosition = position;
     pointerInside = true;
+    ++pressCount;
     GameObject* hit = HitTest(position);
     DropFocusUnlessOn(hit);
     press = Press{};

@@ -7,6 +7,7 @@
 // it is under the pointer even when a panel opened or closed beneath a still mouse. Screen pixels
 // have their origin bottom-left, y up; the canvas is fitted into the screen with one uniform scale,
 // centred.
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ public:
 
     glm::vec2 PointerPosition() const { return pointerPosition; }
     bool IsPointerDown() const { return press.down; }
+    // How many presses began so far: a tap's press and release can both fall within one frame.
+    uint64_t PressCount() const { return pressCount; }
     // What the held press hit, while it is held and has not become a drag; nullptr otherwise.
     GameObject* PressedObject() const;
     // The top-most object taking pointer input under the pointer; nullptr while the pointer is
@@ -158,6 +161,7 @@ private:
     Press press;
     Ref<Component> focused;
     bool pointerInside = false;
+    uint64_t pressCount = 0;
     Ref<GameObject> hovered;
 };
 
