@@ -17,7 +17,7 @@ class ButtonFeedback : public platform::ComponentOf<ButtonFeedback, platform::Ti
 public:
     enum class State { Normal, Hovered, Pressed, Disabled };
 
-    static constexpr platform::Color HoverTint{1.25f, 1.25f, 1.25f, 1};
+    static constexpr platform::Color HoverTint{1.35f, 1.35f, 1.35f, 1};
     static constexpr platform::Color PressedTint{0.78f, 0.78f, 0.78f, 1};
     static constexpr platform::Color DisabledTint{0.6f, 0.6f, 0.6f, 0.55f};
 

@@ -12,7 +12,7 @@ class Text;
 
 class Toast : public platform::ComponentOf<Toast> {
 public:
-    static constexpr double ShowSeconds = 3.5;
+    static constexpr double ShowSeconds = 3;
     static constexpr double FadeSeconds = 0.5;
 
     platform::Text* label = nullptr;

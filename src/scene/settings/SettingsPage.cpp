@@ -18,6 +18,8 @@ namespace {
 constexpr float RowWidth = 1300;
 constexpr float CaptionX = -RowWidth / 2 + 280;
 constexpr float CaptionWidth = 560;
+// Check boxes line up with the left end of the language buttons and the volume slider.
+constexpr float CheckX = -10 + 48;
 
 constexpr const char* Languages[] = {"en_US", "ru_RU"};
 
@@ -51,7 +53,7 @@ platform::Button& AddCheckRow(platform::GameObject& card, const std::string& nam
                               platform::GameObject*& checkMark) {
     AddLabel(card, name + "Caption", At(CaptionX, y, CaptionWidth, 60), std::move(caption), 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    platform::Button& toggle = AddButton(card, name, At(60, y, 96, 96), "", nullptr);
+    platform::Button& toggle = AddButton(card, name, At(CheckX, y, 96, 96), "", nullptr);
     checkMark = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
     checkMark->GetComponent<platform::Image>()->raycastTarget = false;
     return toggle;

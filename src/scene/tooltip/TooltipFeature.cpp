@@ -25,8 +25,8 @@ void AddTooltipFeature(SceneContext& context) {
     auto& tooltip = holder.AddComponent<Tooltip>();
     tooltip.panel = &panel.Object();
     tooltip.width = 560;
-    tooltip.lineHeight = 42;
-    tooltip.padding = 18;
+    tooltip.lineHeight = 38;
+    tooltip.padding = 16;
     tooltip.label = &AddLabel(inside.Object(), "Text", Fill(tooltip.padding - 2), "", 32, platform::TextAlignment::UpperLeft);
     tooltip.label->overflow = platform::TextOverflow::ShrinkToFit;
     tooltip.label->wordWrap = false;
