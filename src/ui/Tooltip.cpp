@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Utf8.h"
 #include "ui/TooltipSource.h"
 
 namespace {
@@ -29,6 +30,18 @@ glm::vec2 Tooltip::PlaceBeside(glm::vec2 pointer, glm::vec2 size, glm::vec2 canv
     left = std::clamp(left, 0.0f, std::max(0.0f, canvas.x - size.x));
     top = std::clamp(top, std::min(size.y, canvas.y), canvas.y);
     return {left, top};
+}
+
+float Tooltip::WidthFor(const std::string& plain, float fontSize) const {
+    size_t longest = 0;
+    for (size_t start = 0; start <= plain.size();) {
+        const size_t end = std::min(plain.find('\n', start), plain.size());
+        longest = std::max(longest, platform::Utf8::Length(std::string_view(plain).substr(start, end - start)));
+        start = end + 1;
+    }
+    constexpr float GlyphWidth = 0.58f;
+    const float needed = static_cast<float>(longest) * fontSize * GlyphWidth + 2 * padding;
+    return std::clamp(needed, minWidth, std::max(minWidth, maxWidth));
 }
 
 void Tooltip::OnFrame() {
@@ -59,14 +72,15 @@ void Tooltip::OnFrame() {
 
 void Tooltip::Show(const std::string& text, glm::vec2 pointer) {
     if (!panel || !label) return;
-    const glm::vec2 size{width, static_cast<float>(LineCount(text)) * lineHeight + 2 * padding};
+    label->text = text;
+    const glm::vec2 size{WidthFor(label->PlainText(), label->fontSize),
+                         static_cast<float>(LineCount(text)) * lineHeight + 2 * padding};
     platform::RectLayout& rect = panel->rect;
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0, 1};
     rect.sizeDelta = size;
     rect.anchoredPosition =
         PlaceBeside(pointer, size, {platform::Scene::CanvasWidth, platform::Scene::CanvasHeight});
-    label->text = text;
     panel->SetActive(true);
 }
 

@@ -25,13 +25,18 @@ public:
 
     platform::GameObject* panel = nullptr;  // a child with its anchor at the canvas's bottom-left
     platform::Text* label = nullptr;
-    float width = 600;
+    // The panel is as wide as its longest line needs, between these.
+    float minWidth = 320;
+    float maxWidth = 760;
     float lineHeight = 44;
     float padding = 22;
 
     // The top-left corner of a `size` panel for a pointer at `pointer`: below and to the right of
     // it, on the other side where that would leave the `canvas`, and never outside it.
     static glm::vec2 PlaceBeside(glm::vec2 pointer, glm::vec2 size, glm::vec2 canvas);
+    // A width that holds the longest line of `plain` at `fontSize`: an average glyph is a little
+    // over half the font size wide; what the estimate misses the label shrinks to fit.
+    float WidthFor(const std::string& plain, float fontSize) const;
 
     void OnFrame() override;
     void OnDisable() override;

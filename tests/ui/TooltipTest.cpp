@@ -81,7 +81,8 @@ TEST_F(TooltipScene, ShowsAfterAShortRestAndHidesOnLeaveAndOnPress) {
     RunFor(0.3);
     ASSERT_TRUE(panel.IsActiveSelf());
     EXPECT_EQ(label.text, "Entry 7\nSecond line");
-    EXPECT_EQ(panel.rect.sizeDelta, (glm::vec2{tooltip.width, 2 * tooltip.lineHeight + 2 * tooltip.padding}));
+    EXPECT_EQ(panel.rect.sizeDelta.y, 2 * tooltip.lineHeight + 2 * tooltip.padding);
+    EXPECT_EQ(panel.rect.sizeDelta.x, tooltip.WidthFor(label.PlainText(), label.fontSize));
     const platform::Rect shown = panel.WorldRect();
     EXPECT_NEAR(shown.x, 680 + Tooltip::Offset.x, 1e-3);
     EXPECT_NEAR(shown.y + shown.height, 540 - Tooltip::Offset.y, 1e-3);
@@ -106,6 +107,19 @@ TEST_F(TooltipScene, ShowsAfterAShortRestAndHidesOnLeaveAndOnPress) {
     input.QueuePointerMove({680, 560});
     RunFor(0.6);
     EXPECT_TRUE(panel.IsActiveSelf()) << "back on the first cell after another";
+}
+
+TEST(TooltipWidthTest, ThePanelFitsItsLongestLineWithinItsBounds) {
+    Tooltip tooltip;
+    tooltip.padding = 10;
+    tooltip.minWidth = 100;
+    tooltip.maxWidth = 500;
+    const float perGlyph = 0.58f * 20;
+    EXPECT_FLOAT_EQ(tooltip.WidthFor("short\nthe longest line\nmid", 20), 16 * perGlyph + 20);
+    EXPECT_FLOAT_EQ(tooltip.WidthFor("Ёжик Ёжикович Ёж", 20), 16 * perGlyph + 20) << "characters, not bytes";
+    EXPECT_FLOAT_EQ(tooltip.WidthFor("a", 20), 100);
+    EXPECT_FLOAT_EQ(tooltip.WidthFor(std::string(200, 'x'), 20), 500);
+    EXPECT_FLOAT_EQ(tooltip.WidthFor("", 20), 100);
 }
 
 }  // namespace

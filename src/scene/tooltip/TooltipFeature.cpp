@@ -24,7 +24,6 @@ void AddTooltipFeature(SceneContext& context) {
     inside.raycastTarget = false;
     auto& tooltip = holder.AddComponent<Tooltip>();
     tooltip.panel = &panel.Object();
-    tooltip.width = 560;
     tooltip.lineHeight = 38;
     tooltip.padding = 16;
     tooltip.label = &AddLabel(inside.Object(), "Text", Fill(tooltip.padding - 2), "", 32, platform::TextAlignment::UpperLeft);
