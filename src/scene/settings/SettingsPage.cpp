@@ -1,5 +1,8 @@
 #include "scene/settings/SettingsPage.h"
 
+#include <iterator>
+#include <string>
+
 #include "ads/SendAnalyticsEvent.h"
 #include "cases/SoundOptions.h"
 #include "localization/ChangeLanguage.h"
@@ -26,8 +29,8 @@ constexpr const char* Languages[] = {"en_US", "ru_RU"};
 int CurrentLanguageIndex() {
     if (!LocalizationManager::instance) return -1;
     const std::string& current = LocalizationManager::instance->CurrentLanguage();
-    for (int i = 0; i < 2; ++i)
-        if (current == Languages[i]) return i;
+    for (size_t i = 0; i < std::size(Languages); ++i)
+        if (current == Languages[i]) return static_cast<int>(i);
     return -1;
 }
 
