@@ -24,6 +24,23 @@ bool Inside(const nlohmann::json& rect, float width, float height) {
            rect["y"].get<float>() + rect["height"].get<float>() <= height;
 }
 
+std::string FeedbackState(const nlohmann::json& dump) {
+    for (const nlohmann::json& component : dump["components"])
+        if (component["type"] == "ButtonFeedback") return component["state"];
+    return "no feedback";
+}
+
+TEST(FeedbackScenarioTest, AHoveredControlLightsUpAndAnUpgradeOutOfReachLooksSoUntilItIsAffordable) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("control_states.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(FeedbackState(run.Json(0)), "hovered");
+    EXPECT_EQ(FeedbackState(run.Json(1)), "disabled") << "no Gold for the first upgrade";
+    EXPECT_TRUE(run.Json(1)["components"][1]["interactable"].get<bool>()) << "still pressable: it opens the offer";
+    EXPECT_EQ(FeedbackState(run.Json(2)), "normal") << "the reward covers it";
+}
+
 TEST(FeedbackScenarioTest, InventoryAndMarketCellsShowTheirHoverTextAfterARestAndAPressHidesIt) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("tooltip_on_cells.script", dir.Path());
