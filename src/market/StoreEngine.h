@@ -3,6 +3,7 @@
 // (StorePurchase), the market screen of one item with its buy offers and the sell control
 // (StoreMarket), and the trading place listing everything on sale (StoreTrading). Registers itself
 // as StoreEngine::instance when created and builds the trading place on its first frame.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     const mainDBTypes::CaseInfo& PurchasedCase() const { return case_; }
     const mainDBTypes::ObjectInfo::Collection& MarketItem() const { return collect; }
     double FirstOffer() const { return minPrice; }
+    // The price of offer row `row` as shown now; nullopt for a row that shows no offer.
+    std::optional<double> OfferPrice(size_t row) const;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -96,6 +99,7 @@ private:
     mainDBTypes::CaseInfo case_;
     mainDBTypes::ObjectInfo::Collection collect;
     double minPrice = 0;
+    std::vector<double> offerPrices;
     ItemData itemInfo;
     ItemInfo info_;
     bool hasTradingItem = false;

@@ -34,11 +34,25 @@ TEST(FeedbackScenarioTest, AHoveredControlLightsUpAndAnUpgradeOutOfReachLooksSoU
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("control_states.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 3u);
+    ASSERT_EQ(run.lines.size(), 5u);
     EXPECT_EQ(FeedbackState(run.Json(0)), "hovered");
     EXPECT_EQ(FeedbackState(run.Json(1)), "disabled") << "no Gold for the first upgrade";
     EXPECT_TRUE(run.Json(1)["components"][1]["interactable"].get<bool>()) << "still pressable: it opens the offer";
-    EXPECT_EQ(FeedbackState(run.Json(2)), "normal") << "the reward covers it";
+    EXPECT_EQ(FeedbackState(run.Json(3)), "normal") << "the reward covers it";
+    // Each shown offer looks out of reach exactly when its price is above the Gold held: none is
+    // covered with nothing, those up to 2500 are after the reward.
+    for (const auto& [line, gold] : {std::pair{size_t{2}, 0.0}, std::pair{size_t{4}, 2500.0}}) {
+        int shown = 0;
+        const nlohmann::json offers = run.Json(line);
+        for (const nlohmann::json& row : offers["children"]) {
+            if (!row["active"].get<bool>()) continue;
+            ++shown;
+            const double price = std::stod(TextOf(*ChildNamed(row, {"Price"})));
+            EXPECT_EQ(FeedbackState(*ChildNamed(row, {"Buy"})), price > gold ? "disabled" : "normal")
+                << "a row at " << price << " with " << gold << " Gold";
+        }
+        EXPECT_GE(shown, 5) << line;
+    }
 }
 
 TEST(FeedbackScenarioTest, InventoryAndMarketCellsShowTheirHoverTextAfterARestAndAPressHidesIt) {
