@@ -5,7 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
+#include "platform/widgets/Slider.h"
 
 namespace {
 
@@ -23,6 +25,14 @@ const char* NameOf(ButtonFeedback::State state) {
         case ButtonFeedback::State::Disabled: return "disabled";
     }
     return "normal";
+}
+
+// Whichever control the object carries takes no input now.
+bool IsSwitchedOff(const platform::GameObject& object) {
+    if (const auto* button = object.GetComponent<platform::Button>()) return !button->IsInteractable();
+    if (const auto* field = object.GetComponent<platform::InputField>()) return !field->IsInteractable();
+    if (const auto* slider = object.GetComponent<platform::Slider>()) return !slider->IsInteractable();
+    return false;
 }
 
 }  // namespace
@@ -55,8 +65,7 @@ void ButtonFeedback::OnDisable() {
 void ButtonFeedback::OnFrame() { Show(Observe()); }
 
 ButtonFeedback::State ButtonFeedback::Observe() const {
-    const auto* button = Object().GetComponent<platform::Button>();
-    if ((button && !button->IsInteractable()) || (available && !available())) return State::Disabled;
+    if (IsSwitchedOff(Object()) || (available && !available())) return State::Disabled;
     const platform::Scene* scene = GetScene();
     const auto* input = scene ? scene->GetSystem<platform::PointerInput>() : nullptr;
     if (!input) return State::Normal;

@@ -1,9 +1,9 @@
 #pragma once
 // How a control answers the pointer: its whole subtree is tinted lighter while the pointer is over
-// it, darker while it is held, and grey and dim while its button takes no clicks or the action is
-// out of reach (`available` says no: an unaffordable purchase, which still opens the offer when
-// pressed). Each click its button accepts plays `clickSound`. It reads the pointer from PointerInput
-// every frame, so it takes no pointer events from the control's own handlers.
+// it, darker while it is held, and grey and dim while its button, field or slider takes no input or
+// the action is out of reach (`available` says no: an unaffordable purchase, which still opens the
+// offer when pressed). Each click its button accepts plays `clickSound`. It reads the pointer from
+// PointerInput every frame, so it takes no pointer events from the control's own handlers.
 #include <functional>
 
 #include "platform/core/Event.h"

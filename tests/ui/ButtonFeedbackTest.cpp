@@ -7,6 +7,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
 
 namespace {
@@ -135,6 +136,23 @@ TEST(ButtonFeedbackTest, EveryAcceptedClickPlaysTheSoundOnceAndARefusedOneNone) 
     rig.Frame();
     EXPECT_EQ(sounds, 2);
     EXPECT_EQ(clicks, 1) << "listeners are not copied";
+}
+
+TEST(ButtonFeedbackTest, AFieldThatTakesNoTypingLooksSwitchedOff) {
+    platform::Scene scene;
+    auto& input = scene.AddSystem<platform::PointerInput>(scene);
+    platform::GameObject& object = scene.CreateObject("Code");
+    object.rect = platform::RectLayout::Centered({0, 0}, {400, 100});
+    object.AddComponent<platform::Image>();
+    auto& field = object.AddComponent<platform::InputField>();
+    auto& feedback = object.AddComponent<ButtonFeedback>();
+    scene.Load();
+    input.QueuePointerMove(Inside);
+    scene.Frame(Step);
+    EXPECT_EQ(feedback.GetState(), State::Hovered);
+    field.interactable = false;
+    scene.Frame(Step);
+    EXPECT_EQ(feedback.GetState(), State::Disabled);
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ void AddPressFeedback(GameObject& control) {
     rect.anchoredPosition += rect.sizeDelta * (glm::vec2{0.5f, 0.5f} - rect.pivot);
     rect.pivot = {0.5f, 0.5f};
     control.AddComponent<ScaleOnTouch>().smallScale = {Theme::PressedScale, Theme::PressedScale, 1};
+    AddHoverFeedback(control);
+}
+
+void AddHoverFeedback(GameObject& control) {
     control.AddComponent<ButtonFeedback>().clickSound = [] {
         if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
     };
@@ -117,6 +121,7 @@ platform::InputField& AddInputField(GameObject& parent, std::string name, const 
     field.placeholder = &AddLabel(object, "Placeholder", Fill(16), std::move(placeholder), 34,
                                   platform::TextAlignment::MiddleLeft, Theme::TextDim)
                              .Object();
+    AddHoverFeedback(object);
     return field;
 }
 

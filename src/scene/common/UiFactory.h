@@ -47,6 +47,8 @@ platform::Button& AddButton(platform::GameObject& parent, std::string name, cons
 // held (the control's pivot is moved to its centre, keeping its rectangle where it was), greys out
 // while it takes no clicks, and its button's clicks play the click sound.
 void AddPressFeedback(platform::GameObject& control);
+// The same looks without the shrink, for a control that is dragged or typed into (a field, a slider).
+void AddHoverFeedback(platform::GameObject& control);
 // Adds `handler` to the button on `control`; nothing when there is no control or no button.
 void OnClick(platform::GameObject* control, std::function<void()> handler);
 // The close control in the top-right corner of a full-screen panel.

@@ -80,6 +80,7 @@ void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {
     volume.SetWholeNumbers(true);
     volume.SetMaxValue(100);
     volume.handleRect = &AddPanel(volume.Object(), "Handle", At(0, 0, 56, 56), Theme::TextMain, 28).Object();
+    AddHoverFeedback(volume.Object());
     volume.onValueChanged.AddListener([sound](float value) { sound->SetVolume(value); });
     options.volumeSlider = &volume;
 
