@@ -1,6 +1,8 @@
 #include "scene/GameScene.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "scene/RoomLinks.h"
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
 #include "scene/ads/AdsFeature.h"
@@ -41,8 +43,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
     AddTooltipFeature(context);
-    // Last: every control it counts exists by now.
+    // Last: every control they reach exists by now.
     WireAnalytics(scene, *context.managers.analytics);
+    LinkControlSounds(scene.Root());
     context.Canvas().AddComponent<EscapeToClose>();
     AddDevToolsFeature(context);
 }

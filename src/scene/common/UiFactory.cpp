@@ -1,6 +1,5 @@
 #include "scene/common/UiFactory.h"
 
-#include "cases/AudioManager.h"
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -101,11 +100,8 @@ void AddPressFeedback(GameObject& control) {
     AddHoverFeedback(control);
 }
 
-void AddHoverFeedback(GameObject& control) {
-    control.AddComponent<ButtonFeedback>().clickSound = [] {
-        if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
-    };
-}
+// The click sound is given to every feedback once the scene is built (scene::LinkControlSounds).
+void AddHoverFeedback(GameObject& control) { control.AddComponent<ButtonFeedback>(); }
 
 platform::Button& AddCornerCloseButton(GameObject& panel) {
     return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);

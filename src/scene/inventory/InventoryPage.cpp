@@ -7,9 +7,9 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "scene/common/CellTooltip.h"
+#include "scene/common/ItemCellParts.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
-#include "scene/inventory/ItemCellParts.h"
 
 namespace scene {
 namespace {

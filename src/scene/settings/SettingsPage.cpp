@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ads/SendAnalyticsEvent.h"
-#include "cases/SoundOptions.h"
 #include "localization/ChangeLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "platform/widgets/Button.h"
@@ -12,6 +11,7 @@
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "sound/SoundOptions.h"
 #include "ui/ChoiceMarker.h"
 #include "ui/FullScreenOption.h"
 
