@@ -1,29 +1,21 @@
 #pragma once
-// A short notice that comes and goes by itself: Show(text) writes the text on `label`, shows the
-// toast's object and keeps it for ShowSeconds of real time, fading out over the last FadeSeconds
-// through the canvas group on the object. A new notice restarts the time. It takes no pointer input.
-#include <string>
-
+// A short notice that shows itself for a few seconds and then hides: what a purchase added, with a
+// control to act on it. Showing it again while it shows starts its time afresh.
 #include "platform/core/Component.h"
 
-namespace platform {
-class Text;
-}
+namespace ui {
 
 class Toast : public platform::ComponentOf<Toast> {
 public:
-    static constexpr double ShowSeconds = 3;
-    static constexpr double FadeSeconds = 0.5;
+    float seconds = 6;
 
-    platform::Text* label = nullptr;
-
-    void Show(const std::string& text);
-
-    void OnFrame() override;
-    void OnCloned(const platform::CloneMap& map) override;
+    void Show();
+    void Hide();
 
 private:
-    void SetAlpha(float alpha);
+    platform::Routine HideLater();
 
-    double shownAt = 0;
+    platform::RoutineHandle hiding;
 };
+
+}  // namespace ui

@@ -1,20 +1,17 @@
 // The small widgets that say what the player chose or why something was refused: the marker of
-// the current choice, the note at an input field's limit, the toast, the full-screen preference.
+// the current choice, the note at an input field's limit, the full-screen preference.
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Prefs.h"
-#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
-#include "platform/widgets/Text.h"
 #include "support/TempDir.h"
 #include "ui/ChoiceMarker.h"
 #include "ui/FullScreenPreference.h"
 #include "ui/InputLimitNote.h"
-#include "ui/Toast.h"
 
 namespace {
 
@@ -116,30 +113,6 @@ TEST(InputFieldLimitTest, OnlyTextTheLimitCutsOffRaisesLimitReached) {
     field.TypeText("d");
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(field.GetText(), "abc");
-}
-
-TEST(ToastTest, ShowsItsTextFadesOutAndGoes) {
-    platform::Scene scene;
-    platform::GameObject& notice = scene.CreateObject("Notice");
-    auto& group = notice.AddComponent<platform::CanvasGroup>();
-    auto& toast = notice.AddComponent<Toast>();
-    toast.label = &notice.AddChild("Text").AddComponent<platform::Text>();
-    notice.SetActive(false);
-    scene.Load();
-    scene.Frame(Step);
-    toast.Show("Received +2500 Gold");
-    scene.Frame(Step);
-    EXPECT_TRUE(notice.IsActiveSelf());
-    EXPECT_EQ(toast.label->text, "Received +2500 Gold");
-    EXPECT_FLOAT_EQ(group.alpha, 1);
-    RunFor(scene, Toast::ShowSeconds - Toast::FadeSeconds / 2);
-    EXPECT_GT(group.alpha, 0.2f);
-    EXPECT_LT(group.alpha, 0.8f) << "fading";
-    toast.Show("Again");
-    scene.Frame(Step);
-    EXPECT_FLOAT_EQ(group.alpha, 1) << "a new notice starts over";
-    RunFor(scene, Toast::ShowSeconds + 0.1);
-    EXPECT_FALSE(notice.IsActiveSelf());
 }
 
 TEST(FullScreenPreferenceTest, TheChoiceSurvivesARestartHoweverItWasMade) {
