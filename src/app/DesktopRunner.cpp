@@ -119,6 +119,7 @@ void DesktopRunner::Step(double seconds) {
     if (desktopInput.QuitRequested()) return;
     host.Frame(seconds);
     desktopInput.SyncTextInput();
+    desktopInput.SyncFullscreen();
     // A minimised window shows nothing; the game goes on without drawing.
     if (desktopInput.IsMinimized()) return;
     renderer.Draw(host.GetScene(), window.DrawableSize());

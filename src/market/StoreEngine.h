@@ -4,6 +4,7 @@
 // (StoreMarket), and the trading place listing everything on sale (StoreTrading). Registers itself
 // as StoreEngine::instance when created and builds the trading place on its first frame.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ public:
     const mainDBTypes::CaseInfo& PurchasedCase() const { return case_; }
     const mainDBTypes::ObjectInfo::Collection& MarketItem() const { return collect; }
     double FirstOffer() const { return minPrice; }
+    // The price of offer row `row` as shown now; nullopt for a row that shows no offer.
+    std::optional<double> OfferPrice(size_t row) const;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -104,6 +107,7 @@ private:
     mainDBTypes::CaseInfo case_;
     mainDBTypes::ObjectInfo::Collection collect;
     double minPrice = 0;
+    std::vector<double> offerPrices;
     ItemData itemInfo;
     ItemInfo info_;
     bool hasTradingItem = false;

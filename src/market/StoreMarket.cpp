@@ -118,6 +118,7 @@ void StoreEngine::ShowItemTile(const ItemInfo::Info& shown, const mainDBTypes::O
 }
 
 void StoreEngine::CreateOffers(bool stattrack) {
+    offerPrices.clear();
     if (!offers) return;
     const std::string buy = Localized("Buy");
     for (size_t i = 0; i < static_cast<size_t>(OfferRowCount); ++i) {
@@ -132,9 +133,14 @@ void StoreEngine::CreateOffers(bool stattrack) {
     }
     const int count = platform::Services::Current().random.Range(FewestOffers, OfferRowCount + 1);
     const double step = OfferStep(OfferBase(collect.price.first, stattrack), count);
-    const std::vector<double> prices = OfferPrices(minPrice, step, count);
-    for (size_t i = 0; i < prices.size(); ++i)
-        if (platform::GameObject* row = offers->Child(i)) ShowOfferRow(*row, prices[i], stattrack);
+    offerPrices = OfferPrices(minPrice, step, count);
+    for (size_t i = 0; i < offerPrices.size(); ++i)
+        if (platform::GameObject* row = offers->Child(i)) ShowOfferRow(*row, offerPrices[i], stattrack);
+}
+
+std::optional<double> StoreEngine::OfferPrice(size_t row) const {
+    if (row >= offerPrices.size()) return std::nullopt;
+    return offerPrices[row];
 }
 
 void StoreEngine::ShowOfferRow(platform::GameObject& row, double price, bool stattrack) {

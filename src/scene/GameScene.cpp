@@ -1,6 +1,8 @@
 #include "scene/GameScene.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "scene/RoomLinks.h"
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
 #include "scene/ads/AdsFeature.h"
@@ -18,6 +20,7 @@
 #include "scene/savenotice/SaveNotice.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
+#include "scene/tooltip/TooltipFeature.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -39,8 +42,10 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddRewardsFeature(context);
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
-    // Last: every control it counts exists by now.
+    AddTooltipFeature(context);
+    // Last: every control they reach exists by now.
     WireAnalytics(scene, *context.managers.analytics);
+    LinkControlSounds(scene.Root());
     context.Canvas().AddComponent<EscapeToClose>();
     AddDevToolsFeature(context);
 }

@@ -7,6 +7,8 @@
 #include "market/Filter.h"
 #include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
+#include "platform/core/GameObject.h"
+#include "ui/ButtonFeedback.h"
 
 namespace scene {
 
@@ -46,6 +48,15 @@ void LinkMarketSounds(StoreEngine& store, Filter& filter) {
     };
     store.playClick = click;
     filter.playClick = click;
+}
+
+void LinkControlSounds(platform::GameObject& root) {
+    if (auto* feedback = root.GetComponent<ButtonFeedback>())
+        feedback->clickSound = [] {
+            if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
+        };
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        if (platform::GameObject* child = root.Child(i)) LinkControlSounds(*child);
 }
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/InputField.h"
@@ -16,6 +17,7 @@ DesktopInput::DesktopInput(Window& window, PointerInput& input, std::function<vo
     // SDL starts with text input on; only a focused field should get typed characters.
     SDL_StopTextInput();
     input.SetScreenSize(glm::vec2(window.DrawableSize()));
+    fullscreenApplied = window.IsFullscreen();
 }
 
 glm::vec2 DesktopInput::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
@@ -72,7 +74,6 @@ void DesktopInput::HandleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     // Holding Backspace keeps deleting; any other held key counts once.
     if (event.key.repeat && key != SDLK_BACKSPACE) return;
-    if (key == SDLK_F11) window.ToggleFullscreen();
     const char* name = SDL_GetKeyName(key);
     if (name && *name) input.QueueKey(name);
 }
@@ -81,6 +82,7 @@ void DesktopInput::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: quitRequested = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: input.SetScreenSize(glm::vec2(window.DrawableSize())); break;
+        case SDL_WINDOWEVENT_LEAVE: input.QueuePointerLeave(); return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = false;
             // The release would go to another window: end the gesture here instead of leaving it held.
@@ -103,6 +105,13 @@ void DesktopInput::UpdatePause() {
     if (shouldPause == paused) return;
     paused = shouldPause;
     if (onPause) onPause(paused);
+}
+
+void DesktopInput::SyncFullscreen() {
+    const bool wanted = Application::WantsFullscreen();
+    if (wanted == fullscreenApplied) return;
+    fullscreenApplied = wanted;
+    window.SetFullscreen(wanted);
 }
 
 void DesktopInput::SyncTextInput() {

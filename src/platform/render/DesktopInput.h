@@ -3,6 +3,8 @@
 // the pointer (window coordinates become framebuffer pixels, origin bottom-left), the wheel, typed
 // text while an input field has focus, and key presses by SDL's key names. Losing focus or being
 // minimised is an application pause, getting both back a resume; closing asks the loop to quit.
+// The window follows the full screen the game asks for (Application), which F11 switches through
+// PointerInput like any other key, so the settings page and the key keep one state.
 #include <functional>
 
 #include <glm/vec2.hpp>
@@ -24,6 +26,8 @@ public:
     void Handle(const SDL_Event& event);
     // Starts SDL's text input while a field has focus (so the IME shows), stops it otherwise.
     void SyncTextInput();
+    // Switches the window to full screen or back when the game's wish changed since the last call.
+    void SyncFullscreen();
 
     bool QuitRequested() const { return quitRequested; }
     bool IsPaused() const { return paused; }
@@ -48,6 +52,7 @@ private:
     bool minimized = false;
     bool paused = false;
     bool quitRequested = false;
+    bool fullscreenApplied = false;
 };
 
 }  // namespace platform

@@ -61,7 +61,7 @@ void main() {
     if (coverage <= 0.0) discard;
     vec4 texel = textureMode != 0 ? texture(image, vec2(uv.x, 1.0 - uv.y)) : vec4(1.0);
     if (textureMode == 2) {
-        fragColor = texel * color.a * coverage;
+        fragColor = vec4(texel.rgb * color.rgb, texel.a) * color.a * coverage;
         return;
     }
     vec4 c = color * texel;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectMask.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/TintGroup.h"
 
 namespace platform {
 
@@ -50,6 +52,10 @@ float ContentScale(const GameObject& object, const Rect& world) {
     const Rect local = object.LocalRect();
     if (local.height > 0) return world.height / local.height;
     return local.width > 0 ? world.width / local.width : 1.0f;
+}
+
+Color Tinted(const Color& color, const Color& tint) {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
 Color Lifted(const Color& color, float amount) {
@@ -107,9 +113,11 @@ void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
 void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
     if (!object.IsActiveSelf()) return;
     bool masked = false;
+    Color ownTint = tint;
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
         if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) alpha *= GroupAlpha(*group);
+        if (const auto* group = dynamic_cast<const TintGroup*>(component.get())) ownTint = Tinted(ownTint, group->tint);
         if (dynamic_cast<const RectMask*>(component.get())) masked = true;
     }
     if (!(alpha > 0)) return;
@@ -119,10 +127,12 @@ void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
         if (!(clip.width > 0) || !(clip.height > 0)) return;
         ApplyClip(clip);
     }
+    const Color outerTint = std::exchange(tint, ownTint);
     for (const auto& component : object.Components())
         if (component->IsEnabled()) DrawComponent(*component, object, alpha, clip);
     for (size_t index = 0; index < object.ChildCount(); ++index)
         if (GameObject* child = object.Child(index)) Walk(*child, alpha, clip);
+    tint = outerTint;
     if (masked) ApplyClip(outer);
 }
 
@@ -142,7 +152,7 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
         if (bleeds) ApplyClip(clip);
     } else if (label) {
         const float pixelsPerUnit = fit.scale * ContentScale(object, world);
-        texts.Draw(*label, pixels, pixelsPerUnit, label->color.a * alpha, painter);
+        texts.Draw(*label, pixels, pixelsPerUnit, label->color.a * tint.a * alpha, painter, tint);
     } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
         const Rect canvas = fit.CanvasPixels();
         camera->pixelWidth = std::max(1, static_cast<int>(std::lround(canvas.width)));
@@ -157,11 +167,12 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
 }
 
 void Renderer::DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha) {
-    const float opacity = image.color.a * alpha;
+    const Color color = Tinted(image.color, tint);
+    const float opacity = color.a * alpha;
     if (!(opacity > 0)) return;
     QuadStyle style;
     style.pixels = fit.BleedToEdges(fit.ToPixels(world), glm::vec2(framebuffer));
-    style.color = {image.color.r, image.color.g, image.color.b, opacity};
+    style.color = {color.r, color.g, color.b, opacity};
     style.cornerRadius = image.cornerRadius * fit.scale * ContentScale(object, world);
     style.fill = image.fill;
     style.fillAmount = image.FillAmount();

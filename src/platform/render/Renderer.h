@@ -72,6 +72,8 @@ private:
     CanvasFit fit;
     AssetLoading artLoading = AssetLoading::Immediate;
     int64_t frames = 0;
+    // The product of the TintGroups above the object being drawn.
+    Color tint = Color::White();
 };
 
 }  // namespace platform

@@ -57,7 +57,8 @@ TextPainter::Key TextPainter::MakeKey(const Text& label, const Rect& pixels, flo
             label.wordWrap};
 }
 
-void TextPainter::Draw(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha, QuadPainter& painter) {
+void TextPainter::Draw(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha, QuadPainter& painter,
+                       const Color& tint) {
     // Under a pixel tall (an object scaled to nothing) there is nothing to read.
     if (label.text.empty() || !(label.fontSize * pixelsPerUnit >= 1) || !std::isfinite(label.fontSize) || !(alpha > 0))
         return;
@@ -74,7 +75,7 @@ void TextPainter::Draw(const Text& label, const Rect& pixels, float pixelsPerUni
     const float y = std::floor(pixels.y + (pixels.height - texture.Height()) * AlignY(label.alignment) + 0.5f);
     QuadStyle style;
     style.pixels = {x, y, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-    style.color = {1, 1, 1, alpha};
+    style.color = {tint.r, tint.g, tint.b, alpha};
     style.texture = &texture;
     style.textureAlpha = TextureAlpha::Premultiplied;
     painter.Draw(style);

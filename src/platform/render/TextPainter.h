@@ -24,7 +24,9 @@ public:
     static constexpr int64_t KeepFrames = 180;
 
     // `pixels`: the label's rectangle in framebuffer pixels; `pixelsPerUnit`: the canvas scale.
-    void Draw(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha, QuadPainter& painter);
+    // `tint` multiplies the label's colours (a tinted control, TintGroup); alpha is its opacity.
+    void Draw(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha, QuadPainter& painter,
+              const Color& tint = Color::White());
     void EndFrame();
 
     size_t CachedTextures() const { return cache.size(); }

@@ -84,8 +84,8 @@ void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(window, size.x, size.y
 
 bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void Window::ToggleFullscreen() {
-    if (SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+void Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
 }
 

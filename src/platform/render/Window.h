@@ -1,6 +1,6 @@
 #pragma once
 // The desktop window and its OpenGL 3.3 core context (through libepoxy), vsync on where the driver
-// offers it; F11 (through DesktopInput) switches fullscreen-desktop. The first window starts SDL's
+// offers it; full screen is fullscreen-desktop (DesktopInput switches it as the game asks). The first window starts SDL's
 // video for the rest of the process. Works on X11 and on SDL's offscreen driver, where tests draw
 // without a display.
 #include <memory>
@@ -34,7 +34,7 @@ public:
     void SetSize(glm::ivec2 size);
 
     bool IsFullscreen() const;
-    void ToggleFullscreen();
+    void SetFullscreen(bool on);
 
     void MakeCurrent();
     void Swap();

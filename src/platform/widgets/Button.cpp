@@ -11,7 +11,9 @@ bool Button::IsInteractable() const {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    clicked.Raise();
+    onClick.Invoke();
 }
 
 void Button::DescribeState(nlohmann::ordered_json& out) const {

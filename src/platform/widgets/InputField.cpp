@@ -29,7 +29,10 @@ bool InputField::IsInteractable() const {
 void InputField::TypeText(std::string_view typed) {
     if (!IsInteractable()) return;
     const std::string base = allSelected ? std::string() : text;
-    const std::string accepted = Filter(typed, Room(base));
+    const size_t room = Room(base);
+    const std::string accepted = Filter(typed, room);
+    if (room != std::numeric_limits<size_t>::max() && Filter(typed, room + 1).size() > accepted.size())
+        limitReached.Raise();
     if (accepted.empty()) return;  // nothing acceptable typed: the text and the selection stay
     allSelected = false;
     Assign(base + accepted, Notify::Yes);

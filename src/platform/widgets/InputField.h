@@ -3,11 +3,12 @@
 // its whole text, so typing replaces it; typed text is filtered by content type and characterLimit
 // (in characters, not bytes). Raises onValueChanged on every change, onSubmit when Enter is pressed
 // in it, and onEndEdit when focus leaves it (Enter, Escape, a press elsewhere, or the field going
-// inactive).
+// inactive). Typing that the limit cuts off raises limitReached, so the screen can say why.
 #include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/widgets/ListenerList.h"
 #include "platform/widgets/PointerHandlers.h"
 
@@ -30,6 +31,7 @@ public:
     ListenerList<std::string> onValueChanged;
     ListenerList<std::string> onEndEdit;
     ListenerList<std::string> onSubmit;
+    Event<> limitReached;
 
     const std::string& GetText() const { return text; }
     // Filtered as typed text is (invalid UTF-8, control characters, content type, limit).

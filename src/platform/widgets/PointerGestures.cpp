@@ -97,6 +97,8 @@ void PointerInput::DropFocusUnlessOn(GameObject* hit) {
 void PointerInput::HandleDown(glm::vec2 position) {
     if (press.down) HandleUp(pointerPosition);  // a lost release: finish that gesture first
     pointerPosition = position;
+    pointerInside = true;
+    ++pressCount;
     GameObject* hit = HitTest(position);
     DropFocusUnlessOn(hit);
     press = Press{};
@@ -118,6 +120,7 @@ void PointerInput::HandleDown(glm::vec2 position) {
 void PointerInput::HandleMove(glm::vec2 position) {
     const glm::vec2 delta = position - pointerPosition;
     pointerPosition = position;
+    pointerInside = true;
     frameMovement += delta;
     if (!press.down) return;
     if (!press.dragging) {
@@ -165,6 +168,7 @@ void PointerInput::HandleUp(glm::vec2 position) {
 
 void PointerInput::HandleWheel(glm::vec2 notches, glm::vec2 position) {
     if (position != pointerPosition) HandleMove(position);
+    pointerInside = true;
     PointerEventData event = MakeEvent(position, {0, 0});
     event.scrollDelta = notches;
     event.pressedObject = nullptr;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <type_traits>
 
+#include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLifecycle.h"
 #include "platform/widgets/InputField.h"
@@ -48,6 +49,7 @@ void PointerInput::QueuePointerDown(glm::vec2 screen) { Queue(PointerDown{screen
 void PointerInput::QueuePointerMove(glm::vec2 screen) { Queue(PointerMove{screen}); }
 void PointerInput::QueuePointerUp(glm::vec2 screen) { Queue(PointerUp{screen}); }
 void PointerInput::QueueWheel(glm::vec2 notches, glm::vec2 screen) { Queue(Wheel{notches, screen}); }
+void PointerInput::QueuePointerLeave() { Queue(PointerLeave{}); }
 void PointerInput::QueueText(std::string utf8) { Queue(TextTyped{std::move(utf8)}); }
 void PointerInput::QueueKey(std::string name) { Queue(KeyPressed{std::move(name)}); }
 
@@ -80,6 +82,16 @@ void PointerInput::OnFrameBegin() {
         }
     }
     for (const InputEvent& event : ready) Dispatch(event);
+    RefreshHover();
+}
+
+GameObject* PointerInput::PressedObject() const { return press.down && !press.dragging ? press.pressedObject.Get() : nullptr; }
+
+void PointerInput::RefreshHover() { hovered = Ref<GameObject>(pointerInside ? HitTest(pointerPosition) : nullptr); }
+
+void PointerInput::HandleLeave() {
+    pointerInside = false;
+    hovered = {};
 }
 
 void PointerInput::Dispatch(const InputEvent& event) {
@@ -90,6 +102,7 @@ void PointerInput::Dispatch(const InputEvent& event) {
             else if constexpr (std::is_same_v<T, PointerMove>) HandleMove(e.position);
             else if constexpr (std::is_same_v<T, PointerUp>) HandleUp(e.position);
             else if constexpr (std::is_same_v<T, Wheel>) HandleWheel(e.notches, e.position);
+            else if constexpr (std::is_same_v<T, PointerLeave>) HandleLeave();
             else if constexpr (std::is_same_v<T, TextTyped>) HandleText(e.text);
             else HandleKey(e.name);
         },
@@ -103,6 +116,7 @@ void PointerInput::HandleText(const std::string& text) {
 void PointerInput::HandleKey(const std::string& name) {
     const std::string lowered = Lowered(name);
     keysThisFrame.push_back(lowered);
+    if (lowered == "f11") Application::ToggleFullscreen();
     InputField* field = FocusedField();
     keyTakenByField = field != nullptr;
     if (field) {

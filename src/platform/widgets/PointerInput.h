@@ -2,8 +2,12 @@
 // The scene's pointer and keyboard input. Real or synthetic input is queued and dispatched at the
 // start of a frame (after first-frame hooks, before per-frame hooks): presses, drags, clicks and
 // wheel steps go to the pointer handlers of the widget hit; text and Backspace/Enter go to the
-// focused input field; every key press raises keyPressed. Screen pixels have their origin
-// bottom-left, y up; the canvas is fitted into the screen with one uniform scale, centred.
+// focused input field; every key press raises keyPressed; F11 asks the application for full screen
+// or back. It also keeps what the pointer hovers, looked up again every frame, so a control knows
+// it is under the pointer even when a panel opened or closed beneath a still mouse. Screen pixels
+// have their origin bottom-left, y up; the canvas is fitted into the screen with one uniform scale,
+// centred.
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -52,6 +56,8 @@ public:
     void QueuePointerMove(glm::vec2 screen);
     void QueuePointerUp(glm::vec2 screen);
     void QueueWheel(glm::vec2 notches, glm::vec2 screen);
+    // The pointer left the window: nothing is hovered until it comes back.
+    void QueuePointerLeave();
     void QueueText(std::string utf8);
     // SDL-style names: "Escape", "Backspace", "Return", "F11", "A"; compared ignoring ASCII case.
     void QueueKey(std::string name);
@@ -59,6 +65,13 @@ public:
 
     glm::vec2 PointerPosition() const { return pointerPosition; }
     bool IsPointerDown() const { return press.down; }
+    // How many presses began so far: a tap's press and release can both fall within one frame.
+    uint64_t PressCount() const { return pressCount; }
+    // What the held press hit, while it is held and has not become a drag; nullptr otherwise.
+    GameObject* PressedObject() const;
+    // The top-most object taking pointer input under the pointer; nullptr while the pointer is
+    // outside the window or before it first moved.
+    GameObject* HoveredObject() const { return hovered.Get(); }
     // "Mouse X", "Mouse Y": pointer movement this frame in AxisUnitsPerPixel; 0 for other names.
     float Axis(std::string_view name) const;
     bool KeyDown(std::string_view name) const;
@@ -107,13 +120,14 @@ private:
         glm::vec2 notches;
         glm::vec2 position;
     };
+    struct PointerLeave {};
     struct TextTyped {
         std::string text;
     };
     struct KeyPressed {
         std::string name;
     };
-    using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, TextTyped, KeyPressed>;
+    using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, PointerLeave, TextTyped, KeyPressed>;
     struct Pending {
         int framesToWait = 0;
         InputEvent event;
@@ -134,6 +148,8 @@ private:
     void HandleMove(glm::vec2 position);
     void HandleUp(glm::vec2 position);
     void HandleWheel(glm::vec2 notches, glm::vec2 position);
+    void HandleLeave();
+    void RefreshHover();
     void HandleText(const std::string& text);
     void HandleKey(const std::string& name);
     void BeginDrag(glm::vec2 position);
@@ -150,6 +166,9 @@ private:
     std::deque<Pending> pending;
     Press press;
     Ref<Component> focused;
+    bool pointerInside = false;
+    uint64_t pressCount = 0;
+    Ref<GameObject> hovered;
 };
 
 }  // namespace platform

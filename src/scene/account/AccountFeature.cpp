@@ -1,22 +1,58 @@
 #include "scene/account/AccountFeature.h"
 
 #include "catalogue/AccountEngine.h"
+#include "catalogue/BalanceFormat.h"
 #include "catalogue/mainDB.h"
+#include "localization/Localize.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Text.h"
 #include "scene/account/AccountPage.h"
 #include "scene/common/GameSettings.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
 #include "ui/Closable.h"
+#include "ui/Toast.h"
 
 namespace scene {
 namespace {
 
+// What a one-time reward pays, said the moment it is taken: "Received +2500 Gold, +2500 Coin".
+std::string RewardGrantedText() {
+    const std::string amount = "+" + FormatCoin(AccountEngine::RewardAmount);
+    return LocalizeFormat("Received {0}", LocalizeFormat("{0} Gold", amount) + ", " + LocalizeFormat("{0} Coin", amount));
+}
+
+// The notice hanging from the top bar, framed in the accent; it takes no pointer input, so it never
+// blocks a control it passes over.
+struct RewardNotice {
+    ui::Toast* toast = nullptr;
+    platform::Text* text = nullptr;
+
+    void Show() const {
+        text->text = RewardGrantedText();
+        toast->Show();
+    }
+};
+
+RewardNotice BuildRewardNotice(platform::GameObject& canvas) {
+    platform::Image& panel = AddPanel(canvas, "RewardNotice", At(0, 362, 900, 92), Theme::Accent, 46);
+    panel.raycastTarget = false;
+    platform::Image& inside = AddPanel(panel.Object(), "Inside", Fill(3), Theme::Backdrop, 43);
+    inside.raycastTarget = false;
+    RewardNotice notice;
+    notice.toast = &panel.Object().AddComponent<ui::Toast>();
+    notice.toast->seconds = 3;
+    notice.text = &AddLabel(inside.Object(), "Text", Fill(12), "", 40, platform::TextAlignment::MiddleCenter, Theme::Accent);
+    panel.Object().SetActive(false);
+    return notice;
+}
+
 void WireAccount(AccountEngine& account, const AccountPageParts& page, const TopBarParts& top,
-                 const GameSettings& settings) {
+                 const GameSettings& settings, const RewardNotice& notice) {
     account.avatarImage = page.avatarImage;
     account.bgSprite = page.bgSprite;
     account.userProperties = page.userProperties;
@@ -38,6 +74,8 @@ void WireAccount(AccountEngine& account, const AccountPageParts& page, const Top
     OnClick(page.vk, [engine] { engine->SubVK(); });
     OnClick(page.tg, [engine] { engine->SubTG(); });
     OnClick(page.pm, [engine] { engine->RateGame(); });
+    for (platform::GameObject* reward : {page.vk, page.tg, page.pm})
+        OnClick(reward, [notice] { notice.Show(); });
     OnClick(page.page->Find("Profile/ChangeAvatar"), [engine] { engine->OpenAvatarChanger(); });
     OnClick(page.avatarChanger->Find("Box/Close"), [engine] { engine->CloseAvatarChanger(); });
     for (size_t i = 0; i < page.avatarPicker->ChildCount(); ++i)
@@ -53,7 +91,9 @@ void AddAccountFeature(SceneContext& context) {
     context.tabPages.push_back(page.page);
     // The avatar changer opens over its page, inside the page area.
     page.avatarChanger->AddComponent<Closable>(page.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>());
-    WireAccount(*context.managers.account, page, context.topBar, context.settings);
+    const RewardNotice notice = BuildRewardNotice(context.Canvas());
+    context.layers.Place(Layer::Prompts, notice.toast->Object());
+    WireAccount(*context.managers.account, page, context.topBar, context.settings, notice);
 }
 
 }  // namespace scene

@@ -1,11 +1,15 @@
 #include "scene/account/AccountPage.h"
 
+#include "catalogue/PlayerData.h"
+#include "localization/LocalizedFormat.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ChoiceMarker.h"
+#include "ui/InputLimitNote.h"
 
 namespace scene {
 namespace {
@@ -14,6 +18,24 @@ constexpr float CardHeight = 780;
 constexpr int PickerColumns = 6;
 constexpr float SlotSize = 150;
 constexpr float SlotGap = 24;
+constexpr int FieldLimit = 24;
+
+// A field of the profile with its caption above it and, at the caption's right end, the note that
+// appears when typing reaches the field's limit.
+platform::InputField& AddProfileField(platform::GameObject& card, const std::string& name, Key caption, Key placeholder,
+                                      float y) {
+    AddLabel(card, name + "Caption", At(0, y + 60, 600, 44), std::move(caption), 30,
+             platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    platform::InputField& field = AddInputField(card, name, At(0, y, 600, 76), std::move(placeholder));
+    field.characterLimit = FieldLimit;
+    platform::Text& note = AddLabel(card, name + "Limit", At(0, y + 60, 600, 44), "", 26,
+                                    platform::TextAlignment::MiddleRight, Theme::Accent);
+    note.Object().AddComponent<LocalizedFormat>("At most {0} characters", std::to_string(FieldLimit), &note);
+    auto& limit = card.AddComponent<InputLimitNote>();
+    limit.field = &field;
+    limit.note = &note.Object();
+    return field;
+}
 
 void BuildProfileCard(platform::GameObject& page, AccountPageParts& parts) {
     platform::GameObject& card = AddPanel(page, "Profile", At(-690, 0, 700, CardHeight)).Object();
@@ -23,14 +45,8 @@ void BuildProfileCard(platform::GameObject& page, AccountPageParts& parts) {
     AddPanel(card, "AvatarRing", At(0, 205, 330, 330), Theme::Accent, 165);
     parts.avatarImage = &AddImage(card, "Avatar", At(0, 205, 300, 300));
     AddButton(card, "ChangeAvatar", At(0, 0, 400, 80), Key{"ChangeAvatar"}, nullptr);
-    AddLabel(card, "NameCaption", At(0, -80, 600, 44), Key{"PlayerName"}, 30, platform::TextAlignment::MiddleLeft,
-             Theme::TextDim);
-    parts.userProperties[1] = &AddInputField(card, "Name", At(0, -140, 600, 76), Key{"TypeYourName"});
-    parts.userProperties[1]->characterLimit = 24;
-    AddLabel(card, "IdCaption", At(0, -215, 600, 44), Key{"PlayerId"}, 30, platform::TextAlignment::MiddleLeft,
-             Theme::TextDim);
-    parts.userProperties[0] = &AddInputField(card, "Id", At(0, -275, 600, 76), Key{"TypeYourId"});
-    parts.userProperties[0]->characterLimit = 24;
+    parts.userProperties[1] = &AddProfileField(card, "Name", Key{"PlayerName"}, Key{"TypeYourName"}, -140);
+    parts.userProperties[0] = &AddProfileField(card, "Id", Key{"PlayerId"}, Key{"TypeYourId"}, -275);
 }
 
 void BuildProgressCard(platform::GameObject& page, AccountPageParts& parts) {
@@ -62,8 +78,17 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
     AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), Key{"ChooseAvatar"}, 44,
              platform::TextAlignment::MiddleLeft);
     AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {80, 80}}, "X", nullptr);
+    // The frame round the avatar worn lies in a twin of the grid, drawn behind it: every child of the
+    // grid is an avatar slot.
+    platform::GameObject& marks = AddObject(box, "Marks", TopLeft(60, 140, width - 120, height - 200));
     platform::GameObject& grid = AddObject(box, "Avatars", TopLeft(60, 140, width - 120, height - 200));
     parts.avatarPicker = &grid;
+    auto& marker = changer.AddComponent<ChoiceMarker>();
+    // Avatars are round: the frame is a ring round the one worn.
+    marker.margin = 10;
+    marker.marker =
+        &AddPanel(marks, "Current", TopLeft(0, 0, SlotSize, SlotSize), Theme::Accent, SlotSize / 2 + marker.margin).Object();
+    marker.current = [] { return PlayerData::instance ? PlayerData::instance->saveData.avatarID : -1; };
     for (size_t i = 0; i < avatarCount; ++i) {
         const float x = static_cast<float>(i % PickerColumns) * (SlotSize + SlotGap);
         const float y = static_cast<float>(i / PickerColumns) * (SlotSize + SlotGap);
@@ -72,6 +97,7 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
         picture.raycastTarget = true;
         picture.Object().AddComponent<platform::Button>();
         AddPressFeedback(picture.Object());
+        marker.choices.push_back(&picture.Object());
     }
 }
 

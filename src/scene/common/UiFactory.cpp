@@ -5,6 +5,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Slider.h"
+#include "ui/ButtonFeedback.h"
 #include "ui/ScaleOnTouch.h"
 
 namespace scene {
@@ -96,7 +97,11 @@ void AddPressFeedback(GameObject& control) {
     rect.anchoredPosition += rect.sizeDelta * (glm::vec2{0.5f, 0.5f} - rect.pivot);
     rect.pivot = {0.5f, 0.5f};
     control.AddComponent<ScaleOnTouch>().smallScale = {Theme::PressedScale, Theme::PressedScale, 1};
+    AddHoverFeedback(control);
 }
+
+// The click sound is given to every feedback once the scene is built (scene::LinkControlSounds).
+void AddHoverFeedback(GameObject& control) { control.AddComponent<ButtonFeedback>(); }
 
 platform::Button& AddCornerCloseButton(GameObject& panel) {
     return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
@@ -112,6 +117,7 @@ platform::InputField& AddInputField(GameObject& parent, std::string name, const 
     field.placeholder = &AddLabel(object, "Placeholder", Fill(16), std::move(placeholder), 34,
                                   platform::TextAlignment::MiddleLeft, Theme::TextDim)
                              .Object();
+    AddHoverFeedback(object);
     return field;
 }
 

@@ -37,15 +37,18 @@ platform::Text& AddLabel(platform::GameObject& parent, std::string name, const p
                          Key text, float size = 36,
                          platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
                          platform::Color color = Theme::TextMain);
-// A rounded button whose child "Label" carries the text. A visible one shrinks slightly while held.
+// A rounded button whose child "Label" carries the text. A visible one has the press feedback below.
 platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                             std::string label, std::function<void()> onClick,
                             platform::Color color = Theme::PanelRaised);
 platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                             Key label, std::function<void()> onClick, platform::Color color = Theme::PanelRaised);
-// Press feedback for a control: it shrinks about its centre while held (the control's pivot is
-// moved to its centre, keeping its rectangle where it was).
+// Feedback for a control: it lights up under the pointer, darkens and shrinks about its centre while
+// held (the control's pivot is moved to its centre, keeping its rectangle where it was), greys out
+// while it takes no clicks, and its button's clicks play the click sound.
 void AddPressFeedback(platform::GameObject& control);
+// The same looks without the shrink, for a control that is dragged or typed into (a field, a slider).
+void AddHoverFeedback(platform::GameObject& control);
 // Adds `handler` to the button on `control`; nothing when there is no control or no button.
 void OnClick(platform::GameObject* control, std::function<void()> handler);
 // The close control in the top-right corner of a full-screen panel.

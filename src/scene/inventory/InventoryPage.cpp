@@ -1,10 +1,12 @@
 #include "scene/inventory/InventoryPage.h"
 
+#include "inventory/EntryTooltip.h"
 #include "inventory/InitInventory.h"
 #include "inventory/InventoryCallback.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
+#include "scene/common/CellTooltip.h"
 #include "scene/common/ItemCellParts.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
@@ -22,6 +24,7 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
                                           Theme::PanelRaised, 16)
                                      .Object();
     AddPressFeedback(cell);
+    AddCellTooltip(cell, EntryTooltip);
     BuildItemCellParts(cell, cell.AddComponent<InventoryCallback>());
     cell.SetActive(false);
     return cell;

@@ -1,11 +1,13 @@
 #include "scene/market/MarketScene.h"
 
 #include "market/Filter.h"
+#include "catalogue/PlayerData.h"
 #include "market/StoreEngine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ButtonFeedback.h"
 #include "ui/SwitchPages.h"
 #include "ui/TabHighlight.h"
 
@@ -80,6 +82,24 @@ MarketParts BuildMarket(platform::GameObject& canvas, platform::GameObject& shop
     return parts;
 }
 
+namespace {
+
+// An offer the Gold does not cover looks out of reach; pressing it still opens the offer of free
+// currency, as every refused spend does.
+void ShowWhetherAffordable(const StoreEngine& store, platform::GameObject& offers) {
+    for (size_t row = 0; row < offers.ChildCount(); ++row) {
+        platform::GameObject* buy = offers.Child(row)->Child(0);
+        auto* feedback = buy ? buy->GetComponent<ButtonFeedback>() : nullptr;
+        if (!feedback) continue;
+        feedback->available = [&store, row] {
+            const std::optional<double> price = store.OfferPrice(row);
+            return !price || !PlayerData::instance || PlayerData::instance->Gold() >= *price;
+        };
+    }
+}
+
+}  // namespace
+
 void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts) {
     const MarketScreenParts& screen = parts.screen;
     store.market = screen.root;
@@ -88,6 +108,7 @@ void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts) {
     store.mainName = screen.mainName;
     store.itemPrice = screen.itemPrice;
     store.offers = screen.offers;
+    if (screen.offers) ShowWhetherAffordable(store, *screen.offers);
     store.inventoryItemButtons = screen.inventoryItemButtons;
     store.marketItemButtons = screen.marketItemButtons;
     store.scroll = parts.trading.scroll;

@@ -1,10 +1,12 @@
 #include "market/InitMarket.h"
+#include "market/OfferTooltip.h"
 #include "market/StoreCallback.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
+#include "scene/common/CellTooltip.h"
 #include "scene/common/UiFactory.h"
 #include "scene/market/MarketScene.h"
 #include "ui/FlowLayout.h"
@@ -32,6 +34,7 @@ platform::GameObject& AddCellBadge(platform::GameObject& cell, std::string name,
 platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
     platform::Button& card = AddButton(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight), "", nullptr);
     platform::GameObject& cell = card.Object();
+    AddCellTooltip(cell, OfferTooltip);
     auto& binder = cell.AddComponent<StoreCallback>();
     binder.rarity = &AddPanel(cell, "Rarity", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10}}, Theme::Accent, 5);
     binder.rarity->raycastTarget = false;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "catalogue/CatalogueData.h"
+#include "catalogue/PlayerData.h"
 #include "localization/LocalizedText.h"
 #include "minigames/clicker/Clicker.h"
+#include "minigames/clicker/ClickerRules.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ButtonFeedback.h"
 
 namespace scene {
 namespace {
@@ -70,6 +73,22 @@ ClickerScreenParts BuildClickerScreen(platform::GameObject& canvas, const Catalo
     return parts;
 }
 
+namespace {
+
+// An upgrade out of reach (its price above the Gold balance, or the top level reached) looks so;
+// pressing one the Gold does not cover still opens the offer.
+void ShowWhetherAffordable(platform::Button* button, const Clicker& clicker, int SaveData::*level) {
+    auto* feedback = button ? button->Object().GetComponent<ButtonFeedback>() : nullptr;
+    if (!feedback) return;
+    feedback->available = [&clicker, level] {
+        if (!PlayerData::instance) return true;
+        const int at = PlayerData::instance->saveData.*level;
+        return at < clicker.maxLvl && PlayerData::instance->Gold() >= ClickerRules::GetNewPrice(clicker.startLvlCost, at);
+    };
+}
+
+}  // namespace
+
 void WireClicker(Clicker& clicker, const ClickerScreenParts& parts) {
     clicker.clicks = parts.clicks;
     clicker.currentGold = parts.gold.perTap;
@@ -87,6 +106,8 @@ void WireClicker(Clicker& clicker, const ClickerScreenParts& parts) {
     parts.tapButton->onClick.AddListener([target] { target->Click(); });
     parts.gold.button->onClick.AddListener([target] { target->UpgradeGold(); });
     parts.coin.button->onClick.AddListener([target] { target->UpgradeCoin(); });
+    ShowWhetherAffordable(parts.gold.button, clicker, &SaveData::goldClickLvl);
+    ShowWhetherAffordable(parts.coin.button, clicker, &SaveData::coinClickLvl);
     platform::GameObject* screen = parts.frame.screen;
     parts.frame.closeButton->onClick.AddListener([screen] { screen->SetActive(false); });
 }

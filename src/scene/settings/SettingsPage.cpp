@@ -1,13 +1,19 @@
 #include "scene/settings/SettingsPage.h"
 
+#include <iterator>
+#include <string>
+
 #include "ads/SendAnalyticsEvent.h"
 #include "localization/ChangeLanguage.h"
+#include "localization/LocalizationManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
 #include "sound/SoundOptions.h"
+#include "ui/ChoiceMarker.h"
+#include "ui/FullScreenOption.h"
 
 namespace scene {
 namespace {
@@ -15,14 +21,53 @@ namespace {
 constexpr float RowWidth = 1300;
 constexpr float CaptionX = -RowWidth / 2 + 280;
 constexpr float CaptionWidth = 560;
+// Check boxes line up with the left end of the language buttons and the volume slider.
+constexpr float CheckX = -10 + 48;
+
+constexpr const char* Languages[] = {"en_US", "ru_RU"};
+
+int CurrentLanguageIndex() {
+    if (!LocalizationManager::instance) return -1;
+    const std::string& current = LocalizationManager::instance->CurrentLanguage();
+    for (size_t i = 0; i < std::size(Languages); ++i)
+        if (current == Languages[i]) return static_cast<int>(i);
+    return -1;
+}
 
 void BuildLanguageRow(platform::GameObject& card, float y) {
     AddLabel(card, "LanguageCaption", At(CaptionX, y, CaptionWidth, 60), Key{"SettingsLanguage"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     auto& change = card.AddComponent<ChangeLanguage>();
     ChangeLanguage* handler = &change;
-    AddButton(card, "English", At(160, y, 340, 96), Key{"LanguageEnglish"}, [handler] { handler->Change("en_US"); });
-    AddButton(card, "Russian", At(530, y, 340, 96), Key{"LanguageRussian"}, [handler] { handler->Change("ru_RU"); });
+    // Built before the buttons, so the frame round the language in use is drawn behind them.
+    auto& marker = card.AddComponent<ChoiceMarker>();
+    marker.marker = &AddPanel(card, "CurrentLanguage", At(160, y, 340, 96), Theme::Accent, Theme::Radius + 6).Object();
+    marker.margin = 6;
+    marker.current = CurrentLanguageIndex;
+    marker.choices = {
+        &AddButton(card, "English", At(160, y, 340, 96), Key{"LanguageEnglish"}, [handler] { handler->Change(Languages[0]); })
+             .Object(),
+        &AddButton(card, "Russian", At(530, y, 340, 96), Key{"LanguageRussian"}, [handler] { handler->Change(Languages[1]); })
+             .Object()};
+}
+
+// A check box beside its caption; the caller wires what it switches.
+platform::Button& AddCheckRow(platform::GameObject& card, const std::string& name, Key caption, float y,
+                              platform::GameObject*& checkMark) {
+    AddLabel(card, name + "Caption", At(CaptionX, y, CaptionWidth, 60), std::move(caption), 38,
+             platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    platform::Button& toggle = AddButton(card, name, At(CheckX, y, 96, 96), "", nullptr);
+    checkMark = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
+    checkMark->GetComponent<platform::Image>()->raycastTarget = false;
+    return toggle;
+}
+
+// Full screen, as F11 switches it; the choice is kept for the next start.
+void BuildFullScreenRow(platform::GameObject& card, float y) {
+    auto& option = card.AddComponent<FullScreenOption>();
+    FullScreenOption* handler = &option;
+    AddCheckRow(card, "FullScreen", Key{"SettingsFullScreen"}, y, option.checkMark)
+        .onClick.AddListener([handler] { handler->Toggle(); });
 }
 
 void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {
@@ -35,24 +80,18 @@ void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {
     volume.SetWholeNumbers(true);
     volume.SetMaxValue(100);
     volume.handleRect = &AddPanel(volume.Object(), "Handle", At(0, 0, 56, 56), Theme::TextMain, 28).Object();
+    AddHoverFeedback(volume.Object());
     volume.onValueChanged.AddListener([sound](float value) { sound->SetVolume(value); });
     options.volumeSlider = &volume;
 
-    AddLabel(card, "MuteCaption", At(CaptionX, muteY, CaptionWidth, 60), Key{"SettingsMuteUnfocused"}, 38,
-             platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    platform::Button& toggle =
-        AddButton(card, "MuteUnfocused", At(60, muteY, 96, 96), "", [sound] { sound->ToggleMuteWhenUnfocused(); });
-    options.muteCheckMark = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
-    options.muteCheckMark->GetComponent<platform::Image>()->raycastTarget = false;
+    AddCheckRow(card, "MuteUnfocused", Key{"SettingsMuteUnfocused"}, muteY, options.muteCheckMark)
+        .onClick.AddListener([sound] { sound->ToggleMuteWhenUnfocused(); });
 }
 
 // The player's choice to keep the local usage log; the check mark shows it.
 void BuildAnalyticsRow(platform::GameObject& card, float y) {
-    AddLabel(card, "AnalyticsCaption", At(CaptionX, y, CaptionWidth, 60), Key{"SettingsAnalytics"}, 38,
-             platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    platform::Button& toggle = AddButton(card, "Analytics", At(60, y, 96, 96), "", nullptr);
-    platform::GameObject* check = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
-    check->GetComponent<platform::Image>()->raycastTarget = false;
+    platform::GameObject* check = nullptr;
+    platform::Button& toggle = AddCheckRow(card, "Analytics", Key{"SettingsAnalytics"}, y, check);
     check->SetActive(SendAnalyticsEvent::IsOn());
     toggle.onClick.AddListener([check] {
         SendAnalyticsEvent::SetOn(!SendAnalyticsEvent::IsOn());
@@ -65,9 +104,10 @@ void BuildAnalyticsRow(platform::GameObject& card, float y) {
 platform::GameObject& BuildSettingsPage(platform::GameObject& pages) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
-    BuildLanguageRow(card, 270);
-    BuildSoundRows(card, 90, -90);
-    BuildAnalyticsRow(card, -270);
+    BuildLanguageRow(card, 300);
+    BuildFullScreenRow(card, 150);
+    BuildSoundRows(card, 0, -150);
+    BuildAnalyticsRow(card, -300);
     return page;
 }
 

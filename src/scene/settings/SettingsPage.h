@@ -1,5 +1,6 @@
 #pragma once
-// The settings tab page: the language switch and the sound's volume and mute-when-unfocused rows.
+// The settings tab page: the language switch (the one in use framed), full screen, the sound's
+// volume and mute-when-unfocused rows and the usage log switch, each kept in the preference store.
 #include "platform/core/GameObject.h"
 
 namespace scene {

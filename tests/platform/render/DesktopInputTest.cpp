@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RenderScene.h"
+#include "platform/core/Application.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
@@ -233,12 +234,38 @@ TEST_F(DesktopInputTest, TheWheelScrollsWhatIsUnderThePointer) {
 }
 
 TEST_F(DesktopInputTest, F11SwitchesFullscreenAndBack) {
+    Application::SetFullscreen(false);
     scene.Load();
     ASSERT_FALSE(window->IsFullscreen());
-    desktop->Handle(Key(SDLK_F11));
+    auto press = [&](bool repeat) {
+        desktop->Handle(Key(SDLK_F11, repeat));
+        Frame();
+        desktop->SyncFullscreen();
+    };
+    press(false);
     EXPECT_TRUE(window->IsFullscreen());
-    desktop->Handle(Key(SDLK_F11, true));  // held down: no second switch
+    EXPECT_TRUE(Application::WantsFullscreen());
+    press(true);  // held down: no second switch
     EXPECT_TRUE(window->IsFullscreen());
-    desktop->Handle(Key(SDLK_F11));
+    press(false);
     EXPECT_FALSE(window->IsFullscreen());
+}
+
+// The settings page asks for full screen without a key; the window follows once, and a window the
+// game did not ask to change is left alone.
+TEST_F(DesktopInputTest, TheWindowFollowsTheFullscreenTheGameAsksFor) {
+    Application::SetFullscreen(false);
+    scene.Load();
+    desktop->SyncFullscreen();
+    EXPECT_FALSE(window->IsFullscreen());
+    Application::SetFullscreen(true);
+    desktop->SyncFullscreen();
+    EXPECT_TRUE(window->IsFullscreen());
+    Application::SetFullscreen(false);
+    desktop->SyncFullscreen();
+    EXPECT_FALSE(window->IsFullscreen());
+    window->SetFullscreen(true);  // as the window manager might
+    desktop->SyncFullscreen();
+    EXPECT_TRUE(window->IsFullscreen());
+    window->SetFullscreen(false);
 }

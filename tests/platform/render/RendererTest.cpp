@@ -9,6 +9,7 @@
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectMask.h"
+#include "platform/widgets/TintGroup.h"
 
 using namespace platform;
 using rendertest::Near;
@@ -30,6 +31,29 @@ TEST_F(RendererTest, AnImageShowsItsTintAtItsCentre) {
     EXPECT_EQ(ColorAt({650, 400}), (Rgb{220, 40, 30}));
     EXPECT_EQ(ColorAt({390, 400}), Background());
     EXPECT_EQ(ColorAt({650, 510}), Background());
+}
+
+// A control's hover or disabled look: the tint multiplies into its own picture, its children's and
+// its label's, and stops at its subtree; the colours the game set stay as they were.
+TEST_F(RendererTest, ATintGroupMultipliesTheColoursOfItsWholeSubtree) {
+    GameObject& control = Panel(canvas, "Control", {100, 100, 600, 400}, Color::FromBytes(100, 100, 100));
+    Panel(control, "Inner", {50, 50, 200, 200}, Color::FromBytes(200, 100, 40));
+    Label(control, "Label", {300, 50, 280, 300}, "HH", 200, Color::White());
+    Panel(canvas, "Beside", {800, 100, 300, 300}, Color::FromBytes(100, 100, 100));
+    control.AddComponent<TintGroup>().tint = {0.5f, 0.5f, 0.5f, 1};
+    Draw();
+    EXPECT_TRUE(Near(ColorAt({120, 450}), Rgb{50, 50, 50})) << ColorAt({120, 450});
+    EXPECT_TRUE(Near(ColorAt({250, 250}), Rgb{100, 50, 20})) << ColorAt({250, 250});
+    EXPECT_EQ(Count({400, 150, 280, 300}, Region::Inside, [](const Rgb& c) { return c.r > 200; }), 0)
+        << "the white label is drawn at half brightness";
+    EXPECT_GT(Count({400, 150, 280, 300}, Region::Inside, [](const Rgb& c) { return Near(c, Rgb{128, 128, 128}, 3); }), 0);
+    EXPECT_EQ(ColorAt({950, 250}), (Rgb{100, 100, 100})) << "a sibling is not tinted";
+    EXPECT_EQ(control.GetComponent<Image>()->color, Color::FromBytes(100, 100, 100));
+    // Above 1 brightens (hover), clamped at white.
+    control.GetComponent<TintGroup>()->tint = {1.5f, 1.5f, 1.5f, 1};
+    Draw();
+    EXPECT_TRUE(Near(ColorAt({120, 450}), Rgb{150, 150, 150})) << ColorAt({120, 450});
+    EXPECT_TRUE(Near(ColorAt({250, 250}), Rgb{255, 150, 60})) << ColorAt({250, 250});
 }
 
 TEST_F(RendererTest, InactiveObjectsAndTheirChildrenAreNotDrawn) {

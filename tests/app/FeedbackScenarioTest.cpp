@@ -1,0 +1,152 @@
+// Scenarios of what the game tells the player back: hover texts, the reward notice, the current
+// choices marked, a name refused at its limit, and every setting kept across a restart.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ScenarioRunner.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using scenariotest::ChildNamed;
+using scenariotest::RunScenario;
+using scenariotest::ScenarioRun;
+using scenariotest::TextOf;
+
+bool IsShown(const nlohmann::json& dump) { return dump["activeInHierarchy"].get<bool>(); }
+
+std::string TooltipText(const nlohmann::json& panel) { return TextOf(*ChildNamed(panel, {"Inside", "Text"})); }
+
+bool Inside(const nlohmann::json& rect, float width, float height) {
+    return rect["x"].get<float>() >= 0 && rect["y"].get<float>() >= 0 &&
+           rect["x"].get<float>() + rect["width"].get<float>() <= width &&
+           rect["y"].get<float>() + rect["height"].get<float>() <= height;
+}
+
+std::string FeedbackState(const nlohmann::json& dump) {
+    for (const nlohmann::json& component : dump["components"])
+        if (component["type"] == "ButtonFeedback") return component["state"];
+    return "no feedback";
+}
+
+TEST(FeedbackScenarioTest, AHoveredControlLightsUpAndAnUpgradeOutOfReachLooksSoUntilItIsAffordable) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("control_states.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_EQ(FeedbackState(run.Json(0)), "hovered");
+    EXPECT_EQ(FeedbackState(run.Json(1)), "disabled") << "no Gold for the first upgrade";
+    EXPECT_TRUE(run.Json(1)["components"][1]["interactable"].get<bool>()) << "still pressable: it opens the offer";
+    EXPECT_EQ(FeedbackState(run.Json(3)), "normal") << "the reward covers it";
+    // Each shown offer looks out of reach exactly when its price is above the Gold held: none is
+    // covered with nothing, those up to 2500 are after the reward.
+    for (const auto& [line, gold] : {std::pair{size_t{2}, 0.0}, std::pair{size_t{4}, 2500.0}}) {
+        int shown = 0;
+        const nlohmann::json offers = run.Json(line);
+        for (const nlohmann::json& row : offers["children"]) {
+            if (!row["active"].get<bool>()) continue;
+            ++shown;
+            const double price = std::stod(TextOf(*ChildNamed(row, {"Price"})));
+            EXPECT_EQ(FeedbackState(*ChildNamed(row, {"Buy"})), price > gold ? "disabled" : "normal")
+                << "a row at " << price << " with " << gold << " Gold";
+        }
+        EXPECT_GE(shown, 5) << line;
+    }
+}
+
+TEST(FeedbackScenarioTest, InventoryAndMarketCellsShowTheirHoverTextAfterARestAndAPressHidesIt) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("tooltip_on_cells.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_FALSE(IsShown(run.Json(0))) << "five frames are too short a rest";
+    const nlohmann::json inventory = run.Json(1);
+    ASSERT_TRUE(IsShown(inventory));
+    const std::string caseName = TextOf(run.Json(2));
+    EXPECT_EQ(TooltipText(inventory), "<b>" + caseName + "</b>\nCase\nPrice: 280 Gold");
+    EXPECT_TRUE(Inside(inventory["rect"], 2160, 1080));
+
+    const nlohmann::json market = run.Json(3);
+    ASSERT_TRUE(IsShown(market));
+    const std::string text = TooltipText(market);
+    EXPECT_EQ(text.rfind("<b>", 0), 0u) << text;
+    EXPECT_NE(text.find("\nPrice: "), std::string::npos) << text;
+    EXPECT_NE(text.find("<color=#"), std::string::npos) << "the rarity in its colour: " << text;
+    EXPECT_TRUE(Inside(market["rect"], 2160, 1080));
+    EXPECT_FALSE(IsShown(run.Json(4))) << "tapping the cell hides its hover text";
+}
+
+TEST(FeedbackScenarioTest, TakingARewardSaysWhatItPaidAndTheNoticeGoesByItself) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("reward_notice.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    ASSERT_TRUE(IsShown(run.Json(0)));
+    EXPECT_EQ(TextOf(*ChildNamed(run.Json(0), {"Inside", "Text"})), "Received +2500 Gold, +2500 Coin");
+    EXPECT_FALSE(IsShown(run.Json(1)));
+}
+
+TEST(FeedbackScenarioTest, ATooLongNameStopsAtTheLimitWithANoteAndTheSaveKeepsWhatWasShown) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("name_limit.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_TRUE(IsShown(run.Json(0)));
+    EXPECT_EQ(TextOf(run.Json(0)), "At most 24 characters");
+    EXPECT_EQ(run.Json(1)["components"][1]["text"], "Ivan the Terrible of the");
+    EXPECT_EQ(run.Json(2)["name"], "Ivan the Terrible of the");
+}
+
+TEST(FeedbackScenarioTest, TheAvatarPickerFramesTheAvatarWorn) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("avatar_marked.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 2u);
+    for (const auto& [line, worn] : {std::pair{size_t{0}, "0"}, std::pair{size_t{1}, "7"}}) {
+        const nlohmann::json box = run.Json(line);
+        const nlohmann::json& frame = (*ChildNamed(box, {"Marks", "Current"}))["rect"];
+        const nlohmann::json& slot = (*ChildNamed(box, {"Avatars", worn}))["rect"];
+        // The frame is the slot grown by the same margin on every side.
+        const float margin = slot["x"].get<float>() - frame["x"].get<float>();
+        EXPECT_GT(margin, 0) << worn;
+        EXPECT_FLOAT_EQ(slot["y"].get<float>() - frame["y"].get<float>(), margin) << worn;
+        EXPECT_FLOAT_EQ(frame["width"].get<float>(), slot["width"].get<float>() + 2 * margin) << worn;
+    }
+}
+
+TEST(FeedbackScenarioTest, EverySettingIsKeptAndShownAgainAfterARestartAndF11IsKeptToo) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("settings_kept.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 1u);
+    const nlohmann::json prefs = run.Json(0);
+    EXPECT_EQ(prefs["FullScreen"], 1);
+    EXPECT_EQ(prefs["MuteUnfocused"], 0);
+    EXPECT_EQ(prefs["Analytics"], 0);
+    EXPECT_EQ(prefs["Language"], "ru_RU");
+    ASSERT_TRUE(prefs["Volume"].is_number());
+    EXPECT_LT(prefs["Volume"].get<int>(), 100);
+
+    const ScenarioRun again = RunScenario("settings_after_restart.script", dir.Path());
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    ASSERT_EQ(again.lines.size(), 3u);
+    const nlohmann::json card = again.Json(0);
+    EXPECT_TRUE((*ChildNamed(card, {"FullScreen", "Check"}))["active"].get<bool>());
+    EXPECT_FALSE((*ChildNamed(card, {"MuteUnfocused", "Check"}))["active"].get<bool>());
+    EXPECT_FALSE((*ChildNamed(card, {"Analytics", "Check"}))["active"].get<bool>());
+    EXPECT_EQ((*ChildNamed(card, {"Volume"}))["components"][1]["value"], prefs["Volume"]);
+    EXPECT_EQ(TextOf(*ChildNamed(card, {"FullScreenCaption"})), "Полный экран");
+    // The frame of the language in use sits round the Russian button.
+    const nlohmann::json& frame = (*ChildNamed(card, {"CurrentLanguage"}))["rect"];
+    const nlohmann::json& russian = (*ChildNamed(card, {"Russian"}))["rect"];
+    EXPECT_LT(frame["x"].get<float>(), russian["x"].get<float>());
+    EXPECT_GT(frame["x"].get<float>() + frame["width"].get<float>(),
+              russian["x"].get<float>() + russian["width"].get<float>());
+
+    EXPECT_FALSE(again.Json(1)["active"].get<bool>()) << "F11 switched full screen off";
+    EXPECT_EQ(again.Json(2)["FullScreen"], 0);
+    EXPECT_EQ(again.Json(2)["Volume"], prefs["Volume"]);
+}
+
+}  // namespace
