@@ -38,18 +38,34 @@ SaveTransfer::SaveTransfer(fs::path savePath, const CatalogueData& catalogue)
 
 fs::path SaveTransfer::ExportsFolder() const { return savePath.parent_path() / ExportsFolderName; }
 
+// Two exports within one second get "-2", "-3"... rather than a name the export would refuse.
 fs::path SaveTransfer::DefaultExportPath(const platform::CivilTime& now) const {
-    return ExportsFolder() / ("save-" + TransferStamp(now) + ".txt");
+    const std::string stem = "save-" + TransferStamp(now);
+    fs::path path = ExportsFolder() / (stem + ".txt");
+    std::error_code error;
+    for (int copy = 2; fs::symlink_status(path, error).type() != fs::file_type::not_found && copy < 1000; ++copy)
+        path = ExportsFolder() / (stem + "-" + std::to_string(copy) + ".txt");
+    return path;
 }
 
 std::vector<fs::path> SaveTransfer::ListExports() const {
-    std::vector<fs::path> files;
+    struct Listed {
+        fs::file_time_type written;
+        fs::path path;
+    };
+    std::vector<Listed> listed;
     std::error_code error;
     for (fs::directory_iterator it(ExportsFolder(), error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error)) files.push_back(it->path());
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        listed.push_back({it->last_write_time(entryError), it->path()});
     }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
-    if (files.size() > MostListedExports) files.resize(MostListedExports);
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        return a.written != b.written ? a.written > b.written : a.path.filename() > b.path.filename();
+    });
+    if (listed.size() > MostListedExports) listed.resize(MostListedExports);
+    std::vector<fs::path> files;
+    for (Listed& file : listed) files.push_back(std::move(file.path));
     return files;
 }
 
@@ -114,12 +130,18 @@ bool SaveTransfer::KeepCurrentSave(const platform::CivilTime& now, TransferOutco
     return true;
 }
 
-TransferOutcome SaveTransfer::Import(std::string_view typedPath, const platform::CivilTime& now) const {
+TransferOutcome SaveTransfer::Inspect(std::string_view typedPath) const {
     TransferOutcome outcome;
     outcome.path = ResolveTypedPath(typedPath, ExportsFolder());
     if (outcome.path.empty()) return Refuse(std::move(outcome), TransferProblem::EmptyPath);
     if (const TransferProblem problem = ReadChecked(outcome.path, outcome); problem != TransferProblem::None)
         return Refuse(std::move(outcome), problem);
+    return outcome;
+}
+
+TransferOutcome SaveTransfer::Import(std::string_view typedPath, const platform::CivilTime& now) const {
+    TransferOutcome outcome = Inspect(typedPath);
+    if (!outcome.Ok()) return outcome;
     if (!KeepCurrentSave(now, outcome)) return Refuse(std::move(outcome), TransferProblem::CannotKeepOldSave);
     // Written from the checked record rather than copied, so a file changed after the check
     // cannot slip in.

@@ -36,13 +36,15 @@ public:
     SaveTransfer(std::filesystem::path savePath, const CatalogueData& catalogue);
 
     std::filesystem::path ExportsFolder() const;
-    // "<exports>/save-YYYYMMDD-HHMMSS.txt" for that moment.
+    // "<exports>/save-YYYYMMDD-HHMMSS.txt" for that moment, with "-2"... when that name is taken.
     std::filesystem::path DefaultExportPath(const platform::CivilTime& now) const;
-    // The regular files in the exports folder, newest name first (the default names sort by time).
+    // The regular files in the exports folder, the latest written first.
     std::vector<std::filesystem::path> ListExports() const;
 
     // The exports folder is created when the default folder is the target; another folder must exist.
     TransferOutcome Export(const SaveData& save, std::string_view typedPath) const;
+    // Everything Import checks, without writing anything: what the player is asked to confirm.
+    TransferOutcome Inspect(std::string_view typedPath) const;
     TransferOutcome Import(std::string_view typedPath, const platform::CivilTime& now) const;
 
 private:

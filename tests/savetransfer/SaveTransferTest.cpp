@@ -69,6 +69,7 @@ TEST_F(SaveTransferTest, AnExportImportsBackWholeAndTheReplacedSaveIsKeptBesideI
     ASSERT_TRUE(exported.Ok()) << exported.detail;
     EXPECT_EQ(Bytes(target), EncodeSaveText(showcase));
     EXPECT_EQ(transfer.ListExports(), std::vector<fs::path>{target});
+    EXPECT_EQ(transfer.DefaultExportPath(Noon), dir / "exports" / "save-20261224-123005-2.txt");
 
     const TransferOutcome imported = transfer.Import(target.string(), Noon);
     ASSERT_TRUE(imported.Ok()) << imported.detail;
@@ -156,6 +157,7 @@ TEST_F(SaveTransferTest, ADamagedImportChangesNothingAndSaysWhy) {
     const std::vector<std::string> before = DataFiles();
     const SaveTransfer transfer = Transfer();
     for (const Case& c : cases) {
+        EXPECT_EQ(transfer.Inspect(c.name).problem, c.problem) << c.name;
         const TransferOutcome outcome = transfer.Import(c.name, Noon);
         EXPECT_EQ(outcome.problem, c.problem) << c.name << ": " << outcome.detail;
         EXPECT_TRUE(outcome.keptCopy.empty()) << c.name;
@@ -187,15 +189,16 @@ TEST_F(SaveTransferTest, AnImportWithNoSaveYetKeepsNoCopyAndWritesTheSave) {
     EXPECT_EQ(SaveFile(SavePath()).Read().data, testsupport::ShowcaseSave());
 }
 
-TEST_F(SaveTransferTest, ThePickerListsOnlyFilesNewestNameFirst) {
+TEST_F(SaveTransferTest, ThePickerListsOnlyFilesLatestWrittenFirst) {
     const SaveTransfer transfer = Transfer();
-    ASSERT_TRUE(transfer.Export(current, transfer.DefaultExportPath({2026, 1, 2, 3, 4, 5}).string()).Ok());
-    ASSERT_TRUE(transfer.Export(current, transfer.DefaultExportPath({2026, 11, 2, 3, 4, 5}).string()).Ok());
+    ASSERT_TRUE(transfer.Export(current, "older.txt").Ok());
+    ASSERT_TRUE(transfer.Export(current, "newer.txt").Ok());
+    fs::last_write_time(transfer.ExportsFolder() / "older.txt", fs::file_time_type::clock::now() - std::chrono::hours(1));
     fs::create_directories(transfer.ExportsFolder() / "sub");
     const std::vector<fs::path> listed = transfer.ListExports();
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[0].filename(), "save-20261102-030405.txt");
-    EXPECT_EQ(listed[1].filename(), "save-20260102-030405.txt");
+    EXPECT_EQ(listed[0].filename(), "newer.txt");
+    EXPECT_EQ(listed[1].filename(), "older.txt");
 }
 
 }  // namespace

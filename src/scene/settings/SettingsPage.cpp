@@ -65,9 +65,10 @@ void BuildAnalyticsRow(platform::GameObject& card, float y) {
 platform::GameObject& BuildSettingsPage(platform::GameObject& pages) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
-    BuildLanguageRow(card, 270);
-    BuildSoundRows(card, 90, -90);
-    BuildAnalyticsRow(card, -270);
+    // The bottom row (-300) is the save file's, added by its own feature.
+    BuildLanguageRow(card, 300);
+    BuildSoundRows(card, 150, 0);
+    BuildAnalyticsRow(card, -150);
     return page;
 }
 
