@@ -43,5 +43,9 @@ std::optional<std::string> FindUnknownRecord(const SaveData& save, const Catalog
     for (size_t i = 0; i < save.itemData.size(); ++i) {
         if (auto problem = CheckEntry(catalogue, i, save.itemData[i])) return problem;
     }
+    const int32_t selected = save.selectedWeapon;
+    if (selected != -1 && (selected < 0 || size_t(selected) >= save.itemData.size() ||
+                           save.itemData[size_t(selected)].type != mainDBTypes::ItemType::Weapon))
+        return "the weapon chosen for the shooting range is not a weapon entry";
     return std::nullopt;
 }

@@ -127,6 +127,8 @@ TEST_F(SaveTransferTest, ADamagedImportChangesNothingAndSaysWhy) {
     badSticker.itemData[0].info.stickers[1] = "0/0";  // the first item of Fable is a rifle, not a sticker
     SaveData badAvatar = good;
     badAvatar.avatarID = 999;
+    SaveData stickerInHand = good;
+    stickerInHand.selectedWeapon = 3;  // the sticker
 
     fs::create_directories(dir / "exports");
     ASSERT_EQ(::mkfifo((dir / "exports" / "pipe").c_str(), 0600), 0);
@@ -147,6 +149,7 @@ TEST_F(SaveTransferTest, ADamagedImportChangesNothingAndSaysWhy) {
         {"wrong kind", EncodeSaveText(wrongKind), TransferProblem::UnknownItems},
         {"bad sticker", EncodeSaveText(badSticker), TransferProblem::UnknownItems},
         {"bad avatar", EncodeSaveText(badAvatar), TransferProblem::UnknownItems},
+        {"sticker in hand", EncodeSaveText(stickerInHand), TransferProblem::UnknownItems},
         {"pipe", "", TransferProblem::NotAFile},
         {"folder", "", TransferProblem::IsFolder},
         {"absent", "", TransferProblem::NotFound},

@@ -15,8 +15,8 @@
 #include "scene/common/ScrollView.h"
 #include "scene/common/UiFactory.h"
 #include "scene/savetransfer/SaveTransferScreen.h"
-#include "ui/Scroll.h"
 #include "ui/Closable.h"
+#include "ui/Scroll.h"
 
 namespace scene {
 namespace {
