@@ -34,6 +34,7 @@ void PlayerData::LoadData() {
 }
 
 void PlayerData::SaveData() {
+    if (savesHeld) return;
     if (File().Save(saveData)) {
         saveFailure.clear();
         return;

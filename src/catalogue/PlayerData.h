@@ -45,6 +45,10 @@ public:
     bool LastSaveFailed() const { return !saveFailure.empty(); }
     const std::string& SaveFailure() const { return saveFailure; }
     platform::Event<const std::string&> OnSaveFailed;
+    // The save file was replaced from outside this run (an import): nothing of this run may be
+    // written over it, so every later SaveData() writes nothing, until the game is started again.
+    void HoldSavesUntilRestart() { savesHeld = true; }
+    bool SavesHeld() const { return savesHeld; }
     // For a build without pause notifications: saves every 3 seconds while the component lives.
     platform::Routine SaveDataWebGL();
 
@@ -59,4 +63,5 @@ private:
     SaveFile saveFile{""};
     std::string saveFailure;
     bool toldOfSaveFailure = false;
+    bool savesHeld = false;
 };

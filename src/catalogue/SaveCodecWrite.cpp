@@ -244,6 +244,11 @@ void WriteSaveJson(const SaveData& data, JsonOut& out) {
     out.PutInt(data.coinClickLvl);
     out.Put(R"(,"loseStrike":)");
     out.PutInt(data.loseStrike);
+    if (!data.collectionRewards.empty()) {
+        out.Put(R"(,"collectionRewards":)");
+        out.PutInts(data.collectionRewards);
+        out.Reserve(1);
+    }
     out.Put('}');
 }
 

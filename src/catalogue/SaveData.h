@@ -25,6 +25,9 @@ struct SaveData {
     int32_t goldClickLvl = 1;
     int32_t coinClickLvl = 1;
     int32_t loseStrike = 0;
+    // Collections whose completion reward was paid, by collection number. Written only once one
+    // is paid, so a player who never completed one keeps a file older builds read unchanged.
+    std::vector<int32_t> collectionRewards;
 
     bool operator==(const SaveData&) const = default;
 };

@@ -22,6 +22,8 @@ public:
 
     // Missing when there is no file; never throws for anything the file holds.
     LoadResult Load();
+    // The same reading without logging or remembering anything: for a file that is only examined.
+    LoadResult Read() const;
     // False when nothing was written: the write failed, or the damaged original could not be
     // copied aside, in which case it stays in place untouched.
     bool Save(const SaveData& data);
@@ -29,7 +31,6 @@ public:
     const std::string& LastFailure() const { return lastFailure; }
 
 private:
-    LoadResult Read() const;
     bool KeepDamagedOriginal() const;
 
     std::filesystem::path path;

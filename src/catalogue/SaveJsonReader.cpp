@@ -79,6 +79,8 @@ void SaveJsonReader::ReadMember(std::string_view key) {
         ReadPromoCodes();
     } else if (key == "itemData") {
         ReadEntries();
+    } else if (key == "collectionRewards") {
+        ReadCollectionRewards();
     } else {
         const auto known = std::find_if(std::begin(IntMembers), std::end(IntMembers),
                                         [&](const IntMember& member) { return member.name == key; });
@@ -113,6 +115,25 @@ void SaveJsonReader::ReadPromoCodes() {
         if (ReadString({"activatedPromo", index}, code)) codes.push_back(std::move(code));
     }
     result.data.activatedPromo = std::move(codes);
+}
+
+// A collection named twice or one that does not exist is left out: either would only ever pay a
+// reward a second time or for nothing.
+void SaveJsonReader::ReadCollectionRewards() {
+    if (!Expect(JsonKind::Array, {"collectionRewards"}, "not a list")) return;
+    std::vector<int32_t> paid;
+    cursor.BeginArray();
+    for (int64_t index = 0; cursor.NextElement(); ++index) {
+        const Where where{"collectionRewards", index};
+        const auto collection = ReadInRange(where, 0, mainDBTypes::CollectionCount - 1);
+        if (!collection) continue;
+        if (std::find(paid.begin(), paid.end(), *collection) != paid.end()) {
+            Note(where, "named twice");
+            continue;
+        }
+        paid.push_back(*collection);
+    }
+    result.data.collectionRewards = std::move(paid);
 }
 
 void SaveJsonReader::ReadEntries() {

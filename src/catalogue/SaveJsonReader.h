@@ -31,6 +31,7 @@ private:
     void ReadMember(std::string_view key);
     void ReadSpinCounters();
     void ReadPromoCodes();
+    void ReadCollectionRewards();
     void ReadEntries();
     bool ReadEntry(int64_t index, ItemData& entry);
     bool ReadInfo(int64_t index, ItemInfo::Info& info);

@@ -8,6 +8,7 @@
 #include "scene/ads/AdsFeature.h"
 #include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
+#include "scene/collectionbook/CollectionBookFeature.h"
 #include "scene/common/TabBar.h"
 #include "scene/craft/CraftFeature.h"
 #include "scene/devtools/DevToolsFeature.h"
@@ -18,6 +19,7 @@
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
 #include "scene/savenotice/SaveNotice.h"
+#include "scene/savetransfer/SaveTransferFeature.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
 #include "scene/tooltip/TooltipFeature.h"
@@ -34,7 +36,9 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddMarketFeature(context);
     AddMiniGamesFeature(context);
     AddAccountFeature(context);
+    AddCollectionBookFeature(context);
     AddSettingsFeature(context);
+    AddSaveTransferFeature(context);
     AddTabBar(context);
     AddCasesFeature(context);
     AddOverviewFeature(context);

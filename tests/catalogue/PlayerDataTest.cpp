@@ -116,6 +116,17 @@ TEST_F(PlayerDataTest, QuittingSaves) {
     EXPECT_EQ(SaveFile(savePath).Load().data.clicks, 9);
 }
 
+TEST_F(PlayerDataTest, AfterAnImportNeitherPauseNorQuitWritesOverTheSaveFile) {
+    PlayerData& player = LoadScene();
+    player.saveData.clicks = 9;
+    player.HoldSavesUntilRestart();
+    scene.Pause(true);
+    scene.Quit();
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(fs::exists(savePath));
+    EXPECT_FALSE(player.LastSaveFailed());
+}
+
 TEST_F(PlayerDataTest, TheBrowserRoutineSavesEveryThreeSeconds) {
     PlayerData& player = LoadScene();
     player.StartRoutine(player.SaveDataWebGL());

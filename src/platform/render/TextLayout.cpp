@@ -69,6 +69,7 @@ private:
         wordWidth = 0;
     }
     void BreakLongWord() {
+        block.brokeWord = true;
         for (TextPiece& piece : word) {
             size_t position = 0;
             while (position < piece.text.size()) {

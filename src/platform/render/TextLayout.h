@@ -33,6 +33,8 @@ struct TextBlock {
     std::vector<TextLine> lines;
     int width = 0;
     int height = 0;
+    // A word wider than the whole line had to be broken between characters.
+    bool brokeWord = false;
 
     // Drops the lines below `maxHeight`, always keeping the first so a tight box still shows text.
     void KeepLinesWithin(int maxHeight);

@@ -94,14 +94,17 @@ GlTexture TextPainter::Build(const Key& key) {
     request.color = UnpackRgb(key.rgb);
     request.wrapWidth = key.wordWrap ? std::max(key.boxWidth, 1) : 0;
     TextBlock block = TextLayout::Layout(request, fonts);
-    if (key.overflow == TextOverflow::ShrinkToFit) {
-        const float fullSize = request.pixelSize;
-        auto overflows = [&] { return block.height > key.boxHeight || block.width > key.boxWidth; };
-        while (overflows() && request.pixelSize > SmallestShrunkPixels) {
-            request.pixelSize = std::max(SmallestShrunkPixels, std::floor(request.pixelSize * 0.92f));
-            request.pixelsPerUnit = key.pixelsPerUnit * request.pixelSize / fullSize;
-            block = TextLayout::Layout(request, fonts);
-        }
+    // A word broken between characters reads as two words, so any label shrinks rather than do
+    // that while it can; a label that shrinks to fit also shrinks until the whole text fits.
+    const float fullSize = request.pixelSize;
+    auto overflows = [&] {
+        return block.brokeWord || (key.overflow == TextOverflow::ShrinkToFit &&
+                                   (block.height > key.boxHeight || block.width > key.boxWidth));
+    };
+    while (overflows() && request.pixelSize > SmallestShrunkPixels) {
+        request.pixelSize = std::max(SmallestShrunkPixels, std::floor(request.pixelSize * 0.92f));
+        request.pixelsPerUnit = key.pixelsPerUnit * request.pixelSize / fullSize;
+        block = TextLayout::Layout(request, fonts);
     }
     if (key.overflow != TextOverflow::Overflow) block.KeepLinesWithin(key.boxHeight);
     const PixelImage image = TextRasterizer::Rasterize(block, AlignX(key.alignment));

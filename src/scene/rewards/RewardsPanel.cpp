@@ -26,16 +26,19 @@ std::string Percent(double share) {
 void BuildCard(platform::GameObject& row, const RewardCard& card, float x) {
     platform::GameObject& box = AddPanel(row, card.name, At(x, 0, CardWidth, CardHeight), Theme::PanelRaised).Object();
     AddImage(box, "Icon", At(0, 160, 280, 190), card.icon.name).color = card.iconTint;
+    // Names and rare prizes run to two lines in narrow windows and in Russian: they shrink to fit
+    // rather than lose their second line.
+    auto fitted = [](platform::Text& label) { label.overflow = platform::TextOverflow::ShrinkToFit; };
     if (card.describedByKeys) {
-        AddLabel(box, "Name", At(0, 30, CardWidth - 30, 80), Key{card.common}, 30);
-        AddLabel(box, "Rare", At(0, -70, CardWidth - 30, 90), Key{card.rare}, 26, platform::TextAlignment::MiddleCenter,
-                 Theme::Accent);
+        fitted(AddLabel(box, "Name", At(0, 30, CardWidth - 30, 80), Key{card.common}, 30));
+        fitted(AddLabel(box, "Rare", At(0, -70, CardWidth - 30, 90), Key{card.rare}, 26,
+                        platform::TextAlignment::MiddleCenter, Theme::Accent));
     } else {
-        AddLabel(box, "Name", At(0, 30, CardWidth - 30, 80), card.common, 30);
+        fitted(AddLabel(box, "Name", At(0, 30, CardWidth - 30, 80), card.common, 30));
         AddLabel(box, "RareCaption", At(0, -40, CardWidth - 30, 40), Key{"RewardRare"}, 24,
                  platform::TextAlignment::MiddleCenter, Theme::TextDim);
-        AddLabel(box, "Rare", At(0, -85, CardWidth - 30, 60), card.rare, 26, platform::TextAlignment::MiddleCenter,
-                 Theme::Accent);
+        fitted(AddLabel(box, "Rare", At(0, -85, CardWidth - 30, 60), card.rare, 26, platform::TextAlignment::MiddleCenter,
+                        Theme::Accent));
         AddLabel(box, "Chance", At(0, -132, CardWidth - 30, 36), Percent(card.rareChance), 24,
                  platform::TextAlignment::MiddleCenter, Theme::TextDim);
     }

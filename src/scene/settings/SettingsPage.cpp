@@ -104,10 +104,11 @@ void BuildAnalyticsRow(platform::GameObject& card, float y) {
 platform::GameObject& BuildSettingsPage(platform::GameObject& pages) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
-    BuildLanguageRow(card, 300);
-    BuildFullScreenRow(card, 150);
-    BuildSoundRows(card, 0, -150);
-    BuildAnalyticsRow(card, -300);
+    // Six rows 125 apart; the bottom one (-310) is the save file's, added by its own feature.
+    BuildLanguageRow(card, 315);
+    BuildFullScreenRow(card, 190);
+    BuildSoundRows(card, 65, -60);
+    BuildAnalyticsRow(card, -185);
     return page;
 }
 

@@ -48,6 +48,8 @@ TEST_F(TextLayoutTest, AWordLongerThanALineIsBrokenBetweenCharacters) {
         joined += LineText(line);
     }
     EXPECT_EQ(joined, "Супердлинноеслово");  // no character split inside its bytes
+    EXPECT_TRUE(block.brokeWord);
+    EXPECT_FALSE(Layout("one two three four", 120).brokeWord) << "a wrap between words breaks none";
 }
 
 TEST_F(TextLayoutTest, WithoutAWrapWidthOnlyNewlinesBreak) {

@@ -140,6 +140,19 @@ TEST_F(TextPainterTest, ShrinkToFitKeepsALongWordInsideTheRect) {
     EXPECT_GT(Count(box, Region::Inside, IsGreen), 50);
 }
 
+// A shop card's name: the box is tall enough for two lines but one word is wider than it. The
+// label draws smaller, with the word whole on one line, instead of breaking the word.
+TEST_F(TextPainterTest, AWordWiderThanItsBoxIsDrawnSmallerRatherThanBroken) {
+    const Rect box{400, 400, 300, 200};
+    Label(canvas, "Label", box, "Competitive", 90, Green);
+    Draw();
+    const Ink ink = InkOf(IsGreen);
+    ASSERT_GE(ink.right, 0);
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+    // One line: less ink height than the 90 units a second line would add.
+    EXPECT_LT(ink.Height(), 90 * renderer->Fit().scale);
+}
+
 TEST_F(TextPainterTest, GlyphsAreMadeAtTheWindowsPixelSize) {
     Label(canvas, "Label", {400, 300, 1400, 400}, "Hello", 120, Green);
     Draw({1080, 540});
