@@ -36,7 +36,9 @@ void InventoryEngine::SelectWeaponForCharm() { EnterFittingMode(true); }
 
 void InventoryEngine::EnterFittingMode(bool charm) {
     const std::optional<int> index = IndexOfCell(targetNow);
-    if (!index || !GetItemData(*index)) return;
+    const ItemData* entry = index ? GetItemData(*index) : nullptr;
+    // Fitting uses the sticker or charm up: a locked one stays as it is.
+    if (!entry || entry->marks.locked) return;
     isStickerSelected = !charm;
     isCharmSelected = charm;
     // Before the bar shows, so that it can show what is being fitted.
@@ -49,7 +51,7 @@ void InventoryEngine::EnterFittingMode(bool charm) {
 void InventoryEngine::StartSelectWeaponForCraft() {
     const std::optional<int> index = IndexOfCell(targetNow);
     const ItemData* entry = index ? GetItemData(*index) : nullptr;
-    if (!entry || !CraftSystem::instance) return;
+    if (!entry || entry->marks.locked || !CraftSystem::instance) return;
     isCraftActive = true;
     SetActive(craftAdditionUI, true);
     CraftSystem::instance->targetRarity = mainDB::instance->FindItem(entry->info.collection, entry->info.name).rarity;
@@ -68,6 +70,8 @@ void InventoryEngine::HideGO() {
         const auto index = static_cast<int>(i);
         const ItemData& entry = entries[i];
         if (index == starting || entry.type != ItemType::Weapon) continue;
+        // A craft-up uses its inputs up; a locked weapon is never offered as one.
+        if (isCraftActive && entry.marks.locked) continue;
         if (isCraftActive && CraftSystem::instance &&
             catalogue.FindItem(entry.info.collection, entry.info.name).rarity != CraftSystem::instance->targetRarity)
             continue;

@@ -1,0 +1,66 @@
+#include "inventory/InventoryView.h"
+
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/RecyclingListView.h"
+
+namespace {
+
+const std::vector<ItemData>* Entries() {
+    return PlayerData::instance ? &PlayerData::instance->saveData.itemData : nullptr;
+}
+
+}  // namespace
+
+void InventoryView::SetSort(InventorySort value) {
+    if (value == sort) return;
+    sort = value;
+    Rebuild();
+    ShowFromTheStart();
+}
+
+void InventoryView::SetSearch(std::string value) {
+    if (value == search) return;
+    search = std::move(value);
+    Rebuild();
+    ShowFromTheStart();
+}
+
+void InventoryView::Rebuild() {
+    const std::vector<ItemData>* entries = Entries();
+    order.clear();
+    builtFor = entries ? entries->size() : 0;
+    built = true;
+    if (entries && mainDB::instance) order = InventoryOrder(*entries, *mainDB::instance, sort, search);
+}
+
+void InventoryView::RebuildIfStale() {
+    const std::vector<ItemData>* entries = Entries();
+    if (!built || (entries ? entries->size() : 0) != builtFor) Rebuild();
+}
+
+int InventoryView::Count() {
+    RebuildIfStale();
+    return static_cast<int>(order.size());
+}
+
+int InventoryView::SavedIndexAt(int position) {
+    RebuildIfStale();
+    if (position < 0 || static_cast<size_t>(position) >= order.size()) return -1;
+    return order[static_cast<size_t>(position)];
+}
+
+int InventoryView::PositionOf(int savedIndex) {
+    RebuildIfStale();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == savedIndex) return static_cast<int>(i);
+    return -1;
+}
+
+void InventoryView::ShowFromTheStart() {
+    auto* list = Object().GetComponent<platform::RecyclingListView>();
+    if (!list) return;
+    list->SetTotalCount(static_cast<int>(order.size()));
+    list->RefillCells();
+}
