@@ -1,5 +1,9 @@
 #include "inventory/InventoryView.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "platform/core/GameObject.h"
@@ -63,4 +67,13 @@ void InventoryView::ShowFromTheStart() {
     if (!list) return;
     list->SetTotalCount(static_cast<int>(order.size()));
     list->RefillCells();
+}
+
+void InventoryView::DescribeState(nlohmann::ordered_json& out) const {
+    out["sort"] = std::string(InventorySortName(sort));
+    out["search"] = search;
+    out["shown"] = order.size();
+    // The head of the order only: a dump of a large inventory stays readable.
+    constexpr size_t Listed = 20;
+    out["first"] = std::vector<int>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), Listed)));
 }

@@ -24,8 +24,7 @@ public:
     int SavedIndexAt(int position);
     // Where a saved index is shown; -1 when the search hides it.
     int PositionOf(int savedIndex);
-    // Whether every entry is shown in its saved order (no search, acquired order).
-    bool ShowsEverything() const { return sort == InventorySort::Acquired && search.empty(); }
+    void DescribeState(nlohmann::ordered_json& out) const override;
 
 private:
     // An order made for another length of the list is stale: the list changed without a rebuild.
