@@ -12,9 +12,9 @@ namespace scene {
 namespace {
 
 constexpr float Inset = 30;
-constexpr float SearchWidth = 480;
-constexpr float LabelWidth = 120;
-constexpr float ChipWidth = 190;
+constexpr float SearchWidth = 450;
+constexpr float LabelWidth = 150;
+constexpr float ChipWidth = 200;
 constexpr float ChipGap = 12;
 constexpr float DuplicatesWidth = 380;
 constexpr float ControlHeight = 76;
@@ -40,15 +40,20 @@ InventoryToolbarParts BuildInventoryToolbar(platform::GameObject& page) {
     parts.search->characterLimit = 40;
     // The field's own dark fill would vanish into the page behind it.
     parts.search->Object().GetComponent<platform::Image>()->color = Theme::Panel;
-    float x = SearchWidth + 30;
-    AddLabel(bar, "SortLabel", LeftAt(x, LabelWidth), Key{"SortLabel"}, 32, platform::TextAlignment::MiddleRight,
-             Theme::TextDim);
+    float x = SearchWidth + 24;
+    platform::Text& sortLabel = AddLabel(bar, "SortLabel", LeftAt(x, LabelWidth), Key{"SortLabel"}, 32,
+                                         platform::TextAlignment::MiddleRight, Theme::TextDim);
+    // One word that must not break: it shrinks instead.
+    sortLabel.wordWrap = false;
+    sortLabel.overflow = platform::TextOverflow::ShrinkToFit;
     x += LabelWidth + 16;
     for (int i = 0; i < InventorySortCount; ++i) {
         const std::string name(InventorySortName(static_cast<InventorySort>(i)));
         platform::Button& chip = AddButton(bar, "Sort" + name, LeftAt(x, ChipWidth), Key{"Sort_" + name}, nullptr);
-        chip.Object().ChildNamed("Label")->GetComponent<platform::Text>()->overflow =
-            platform::TextOverflow::ShrinkToFit;
+        // One size for every chip, small enough for the longest word in either language.
+        auto* label = chip.Object().ChildNamed("Label")->GetComponent<platform::Text>();
+        label->fontSize = 30;
+        label->overflow = platform::TextOverflow::ShrinkToFit;
         parts.sorts[static_cast<size_t>(i)] = &chip;
         x += ChipWidth + ChipGap;
     }
