@@ -35,12 +35,6 @@ double RankOf(const ItemData& entry, const CatalogueData& catalogue, InventorySo
 
 std::string_view InventorySortName(InventorySort sort) { return SortNames[static_cast<size_t>(sort)]; }
 
-std::optional<InventorySort> ParseInventorySort(std::string_view name) {
-    for (size_t i = 0; i < SortNames.size(); ++i)
-        if (SortNames[i] == name) return static_cast<InventorySort>(i);
-    return std::nullopt;
-}
-
 std::vector<int> InventoryOrder(const std::vector<ItemData>& entries, const CatalogueData& catalogue,
                                 InventorySort sort, std::string_view search) {
     const std::string term = SearchTerm(search);

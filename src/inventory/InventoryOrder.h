@@ -2,7 +2,6 @@
 // The order the inventory page shows its entries in: a view over the saved list that never moves an
 // entry, so every inventory index the rules use stays what it is. A view is the list of saved
 // indices in the order shown, left out what the search does not match.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +14,8 @@ struct CatalogueData;
 enum class InventorySort { Acquired, Newest, Rarity, Price, Collection };
 inline constexpr int InventorySortCount = 5;
 
+// The sort's name in English, as control names and dumps use it.
 std::string_view InventorySortName(InventorySort sort);
-std::optional<InventorySort> ParseInventorySort(std::string_view name);
 
 // Entries that tie keep their saved order: the view is stable. Rarity and price put the best first,
 // collection follows the catalogue's order; owned cases come after every item in the rarity and

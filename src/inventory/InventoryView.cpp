@@ -55,13 +55,6 @@ int InventoryView::SavedIndexAt(int position) {
     return order[static_cast<size_t>(position)];
 }
 
-int InventoryView::PositionOf(int savedIndex) {
-    RebuildIfStale();
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == savedIndex) return static_cast<int>(i);
-    return -1;
-}
-
 void InventoryView::ShowFromTheStart() {
     auto* list = Object().GetComponent<platform::RecyclingListView>();
     if (!list) return;

@@ -22,8 +22,6 @@ public:
     int Count();
     // The saved index shown at a visible position; -1 past the end.
     int SavedIndexAt(int position);
-    // Where a saved index is shown; -1 when the search hides it.
-    int PositionOf(int savedIndex);
     void DescribeState(nlohmann::ordered_json& out) const override;
 
 private:

@@ -88,14 +88,6 @@ TEST(InventoryOrderTest, AnUnknownPriceSortsLastAndAnEmptyListShowsNothing) {
     EXPECT_TRUE(InventoryOrder({}, catalogue, InventorySort::Rarity, "a").empty());
 }
 
-TEST(InventoryOrderTest, SortNamesReadBack) {
-    for (int i = 0; i < InventorySortCount; ++i) {
-        const auto sort = static_cast<InventorySort>(i);
-        EXPECT_EQ(ParseInventorySort(InventorySortName(sort)), sort);
-    }
-    EXPECT_EQ(ParseInventorySort("Weight"), std::nullopt);
-}
-
 TEST(SearchFoldTest, CapitalsOfBothAlphabetsFoldAndOtherBytesPassThrough) {
     EXPECT_EQ(FoldForSearch("Ak-47 \"Ёжик\" щит"), "AK-47 \"ЕЖИК\" ЩИТ");
     EXPECT_EQ(FoldForSearch("ÄÖ ★"), "ÄÖ ★");
