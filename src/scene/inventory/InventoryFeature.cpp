@@ -2,7 +2,7 @@
 
 #include "inventory/DuplicateSalePanel.h"
 #include "inventory/InventoryEngine.h"
-#include "inventory/SearchMissHint.h"
+#include "inventory/InventoryToolsState.h"
 #include "platform/widgets/Button.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
@@ -29,9 +29,10 @@ void AddInventoryTools(SceneContext& context, const InventoryPageParts& page) {
                                           platform::TextAlignment::MiddleCenter, Theme::TextDim)
                                      .Object();
     miss.SetActive(false);
-    auto& missHint = page.page->AddComponent<SearchMissHint>();
-    missHint.view = page.view;
-    missHint.hint = &miss;
+    auto& state = page.page->AddComponent<InventoryToolsState>();
+    state.view = page.view;
+    state.toolbar = toolbar.bar;
+    state.noMatchLine = &miss;
 
     const DuplicatesPanelParts duplicates = BuildDuplicatesPanel(context.Canvas());
     context.layers.Place(Layer::Panels, *duplicates.panel);
