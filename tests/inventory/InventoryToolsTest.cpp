@@ -200,3 +200,40 @@ TEST_F(InventoryToolsTest, AMarkNotYetSeenIsStillThereAfterARestart) {
     again.base.game.Frames(1);
     EXPECT_TRUE(again.Marked(0, false));
 }
+
+TEST_F(InventoryToolsTest, RemovingSeveralEntriesAtOnceKeepsTheRangesWeaponOnItsEntry) {
+    struct Case {
+        const char* what;
+        std::vector<int> removed;
+        int selectedBefore;
+        int selectedAfter;
+        std::vector<int> left;  // original positions
+    };
+    const Case cases[] = {
+        {"below and above", {4, 0}, 2, 1, {1, 2, 3, 5}},
+        {"in any order, repeated, with indices naming nothing", {5, 1, 1, 9, -3}, 3, 2, {0, 2, 3, 4}},
+        {"the weapon itself", {2, 3}, 2, -1, {0, 1, 4, 5}},
+        {"nothing chosen", {0}, -1, -1, {1, 2, 3, 4, 5}},
+        {"nothing removed", {6, -1}, 2, 2, {0, 1, 2, 3, 4, 5}},
+    };
+    for (int i = 0; i < 6; ++i) base.AddSaved(0, 0, K::Weapon);
+    base.Start();
+    for (const Case& c : cases) {
+        auto& entries = base.Entries();
+        entries.clear();
+        for (int i = 0; i < 6; ++i) {
+            base.AddSaved(0, 0, K::Weapon);
+            entries.back().price = i;  // tells the entries apart
+        }
+        base.game.player->saveData.selectedWeapon = c.selectedBefore;
+        base.inventory->DestroyContents(c.removed);
+        std::vector<int> left;
+        for (const ItemData& entry : entries) left.push_back(static_cast<int>(entry.price));
+        EXPECT_EQ(left, c.left) << c.what;
+        EXPECT_EQ(base.game.player->saveData.selectedWeapon, c.selectedAfter) << c.what;
+        // The entries were put back behind the list's back; a removal tells it the new count.
+        if (c.left.size() < 6) {
+            EXPECT_EQ(scene.List()->TotalCount(), static_cast<int>(c.left.size())) << c.what;
+        }
+    }
+}
