@@ -3,8 +3,6 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/DuplicateSalePanel.h"
-#include "localization/Localize.h"
-#include "market/MarketPrice.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -28,7 +26,7 @@ void DuplicateRow::ScrollCellIndex(int position) {
     if (rarity) rarity->color = mainDB::instance->RarityColorOf(record.rarity);
     if (itemName)
         itemName->text = (entry.info.stattrack ? "<color=#eead3e>StatTrack* </color>" : "") + entry.info.name;
-    if (price) price->text = FormatMarketPrice(entry.price);
+    if (price) price->text = FormatSalePrice(entry.price);
 }
 
 void DuplicateRow::OnCloned(const platform::CloneMap& map) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
 #include "inventory/InventoryEngine.h"
 
@@ -57,6 +58,8 @@ DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedW
     for (int index : sale.indices) sale.total += entries[static_cast<size_t>(index)].price;
     return sale;
 }
+
+std::string FormatSalePrice(double price) { return FormatGold(price) + " G"; }
 
 double SellDuplicates(const DuplicateSale& sale, InventoryEngine& inventory, PlayerData& player) {
     double paid = 0;

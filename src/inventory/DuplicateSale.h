@@ -5,6 +5,7 @@
 // charm, the weapon chosen for the shooting range, and copies that cannot be sold (price 0); when
 // none of those is there, the most valuable copy (the first acquired of equal ones). Cases are
 // never part of it.
+#include <string>
 #include <vector>
 
 #include "catalogue/ItemData.h"
@@ -20,6 +21,9 @@ struct DuplicateSale {
 };
 
 DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedWeapon);
+
+// A price as the market screen writes it (12.50 G), for the confirmation's rows and total.
+std::string FormatSalePrice(double price);
 
 // Pays each entry's stored price into Gold and removes the entries. Pays only for entries that are
 // still there; returns what was paid.

@@ -3,7 +3,6 @@
 #include "catalogue/PlayerData.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/Localize.h"
-#include "market/MarketPrice.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RecyclingListView.h"
@@ -25,7 +24,7 @@ void DuplicateSalePanel::Show(DuplicateSale sale) {
     listed = std::move(sale);
     const bool any = !listed.indices.empty();
     if (countLabel) countLabel->text = LocalizeFormat("{0} duplicates to sell", std::to_string(listed.indices.size()));
-    if (totalLabel) totalLabel->text = LocalizeFormat("Total: {0}", FormatMarketPrice(listed.total));
+    if (totalLabel) totalLabel->text = LocalizeFormat("Total: {0}", FormatSalePrice(listed.total));
     if (confirmButton) confirmButton->interactable = any;
     if (nothingLine) nothingLine->SetActive(!any);
     if (rows) {
