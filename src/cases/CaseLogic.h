@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Button;
@@ -23,11 +24,9 @@ class Rigidbody2D;
 class Text;
 }  // namespace platform
 
-class CaseLogic : public platform::ComponentOf<CaseLogic> {
+class CaseLogic : public platform::ComponentOf<CaseLogic>, public platform::SingleInstance<CaseLogic> {
 public:
     using Item = mainDBTypes::ObjectInfo::Collection;
-
-    static CaseLogic* instance;
 
     platform::GameObject* casino = nullptr;
     platform::GameObject* mainSpinObject = nullptr;
@@ -66,7 +65,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     void SetCase(const std::string& name);

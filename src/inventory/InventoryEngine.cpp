@@ -15,8 +15,6 @@
 #include "platform/widgets/RecyclingListView.h"
 #include "ui/SwitchPages.h"
 
-InventoryEngine* InventoryEngine::instance = nullptr;
-
 using ItemType = mainDBTypes::ItemType;
 using Type = mainDBTypes::Type;
 
@@ -28,11 +26,7 @@ platform::Random& Draws() { return platform::Services::Current().random; }
 
 }  // namespace
 
-void InventoryEngine::OnCreate() { instance = this; }
-
-void InventoryEngine::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void InventoryEngine::OnCreate() { ClaimInstance(); }
 
 bool InventoryEngine::CheckGun(Type type) { return !CheckEnumCompare(type, mainDBTypes::nonGunTypes); }
 

@@ -1,6 +1,6 @@
 #include "inventory/SearchFold.h"
 
-#include "overview/UpperCase.h"
+#include "catalogue/UpperCase.h"
 
 namespace {
 
