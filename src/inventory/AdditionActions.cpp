@@ -29,8 +29,8 @@ AdditionActionSet AdditionActionsFor(const ItemData& entry, bool framedArcane) {
     show(AdditionAction::Inspect);
     if (sellable) show(AdditionAction::Sell);
     if (entry.marks.locked) {
-        for (AdditionAction kept : {AdditionAction::Sell, AdditionAction::Craft, AdditionAction::Sticker,
-                                    AdditionAction::Charm})
+        for (AdditionAction kept :
+             {AdditionAction::Sell, AdditionAction::Craft, AdditionAction::Sticker, AdditionAction::Charm})
             shown[static_cast<size_t>(kept)] = false;
         show(AdditionAction::Unlock);
     } else {

@@ -24,8 +24,7 @@ void DuplicateRow::ScrollCellIndex(int position) {
     const auto& record = mainDB::instance->FindItem(entry.info.collection, entry.info.name);
     if (icon) icon->sprite = record.icon;
     if (rarity) rarity->color = mainDB::instance->RarityColorOf(record.rarity);
-    if (itemName)
-        itemName->text = (entry.info.stattrack ? "<color=#eead3e>StatTrack* </color>" : "") + entry.info.name;
+    if (itemName) itemName->text = (entry.info.stattrack ? "<color=#eead3e>StatTrack* </color>" : "") + entry.info.name;
     if (price) price->text = FormatSalePrice(entry.price);
 }
 

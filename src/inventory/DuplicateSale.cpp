@@ -39,8 +39,10 @@ DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedW
         const auto index = static_cast<int>(i);
         // A NaN price is not above 0 either: nothing is sold for an unknown price.
         const bool kept = entry.marks.locked || Decorated(entry) || index == selectedWeapon || !(entry.price > 0);
-        if (kept) group.keepsOne = true;
-        else group.sellable.push_back(index);
+        if (kept)
+            group.keepsOne = true;
+        else
+            group.sellable.push_back(index);
     }
     DuplicateSale sale;
     for (auto& [kind, group] : groups) {

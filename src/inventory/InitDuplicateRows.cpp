@@ -4,6 +4,4 @@
 
 void InitDuplicateRows::OnCreate() { Init(CurrentCount()); }
 
-int InitDuplicateRows::CurrentCount() const {
-    return panel ? static_cast<int>(panel->Listed().indices.size()) : 0;
-}
+int InitDuplicateRows::CurrentCount() const { return panel ? static_cast<int>(panel->Listed().indices.size()) : 0; }

@@ -157,8 +157,7 @@ void InventoryEngine::ListChanged() {
 void InventoryEngine::OnFirstFrame() {
     if (pageSwitcher) pageSwitchSubscription = pageSwitcher->OnPageSwitched.Subscribe([this] { CloseSelect(); });
     RepairSavedEntries();
-    if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr)
-        source->Init(ShownCount());
+    if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr) source->Init(ShownCount());
     StartRoutine(UpdateCanvas());
 }
 

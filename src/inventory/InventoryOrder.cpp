@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::array<std::string_view, InventorySortCount> SortNames = {"Acquired", "Newest", "Rarity", "Price",
-                                                                       "Collection"};
+                                                                        "Collection"};
 
 // A key per entry, larger first: worked out once rather than on every comparison.
 double RankOf(const ItemData& entry, const CatalogueData& catalogue, InventorySort sort) {
@@ -25,8 +25,7 @@ double RankOf(const ItemData& entry, const CatalogueData& catalogue, InventorySo
             // The catalogue's first collection first, so the key falls as the collection number rises.
             return isCase ? -1e9 : -static_cast<double>(entry.info.collection);
         case InventorySort::Acquired:
-        case InventorySort::Newest:
-            break;
+        case InventorySort::Newest: break;
     }
     return 0;
 }
@@ -49,7 +48,8 @@ std::vector<int> InventoryOrder(const std::vector<ItemData>& entries, const Cata
         return order;
     }
     std::vector<double> rank(entries.size());
-    for (int index : order) rank[static_cast<size_t>(index)] = RankOf(entries[static_cast<size_t>(index)], catalogue, sort);
+    for (int index : order)
+        rank[static_cast<size_t>(index)] = RankOf(entries[static_cast<size_t>(index)], catalogue, sort);
     std::stable_sort(order.begin(), order.end(),
                      [&rank](int a, int b) { return rank[static_cast<size_t>(a)] > rank[static_cast<size_t>(b)]; });
     return order;

@@ -68,5 +68,6 @@ void InventoryView::DescribeState(nlohmann::ordered_json& out) const {
     out["shown"] = order.size();
     // The head of the order only: a dump of a large inventory stays readable.
     constexpr size_t Listed = 20;
-    out["first"] = std::vector<int>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), Listed)));
+    out["first"] =
+        std::vector<int>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), Listed)));
 }

@@ -15,8 +15,10 @@ std::vector<ItemData>* Entries() { return PlayerData::instance ? &PlayerData::in
 
 void NewMarks::OnFrame() {
     if (!list || !Entries()) return;
-    if (PageShown()) NoteCellsInView();
-    else if (anySighted) ClearSighted();
+    if (PageShown())
+        NoteCellsInView();
+    else if (anySighted)
+        ClearSighted();
 }
 
 bool NewMarks::PageShown() const {

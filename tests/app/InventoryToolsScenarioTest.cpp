@@ -112,8 +112,7 @@ TEST(InventoryToolsScenarioTest, ALockedCopyOffersNoSaleOrCraftAndOutlastsSellin
                                         "AKR12 \"Clutch Circuit\"", "M4A1 \"Scrim Rift\"", "Karambit \"Tinsel Thread\"",
                                         "\"Fable\" Case", "\"Fable\" Box"}));
     EXPECT_EQ(save["itemData"][3]["locked"], true);
-    for (size_t i = 0; i < save["itemData"].size(); ++i)
-        EXPECT_EQ(save["itemData"][i].contains("locked"), i == 3) << i;
+    for (size_t i = 0; i < save["itemData"].size(); ++i) EXPECT_EQ(save["itemData"][i].contains("locked"), i == 3) << i;
 }
 
 TEST(InventoryToolsScenarioTest, ABoughtCaseIsMarkedNewUntilThePlayerHasSeenItEvenAcrossARestart) {

@@ -9,7 +9,9 @@ using savesamples::Collection;
 using savesamples::Entry;
 using savesamples::Kind;
 
-ItemData Rifle() { return Entry("AKR \"X\"", Collection::Fable, 21.37, {"", "", "", ""}, {""}, 5, false, Kind::Weapon); }
+ItemData Rifle() {
+    return Entry("AKR \"X\"", Collection::Fable, 21.37, {"", "", "", ""}, {""}, 5, false, Kind::Weapon);
+}
 
 std::string EntryJson(const std::string& extra) {
     return R"({"itemData":[{"info":{"name":"AKR \"X\"","collection":0,"stickers":["","","",""],"charm":[""],)"

@@ -81,13 +81,13 @@ struct DuplicateSellingTest : ::testing::Test {
 
 TEST_F(DuplicateSellingTest, EachSoldCopyPaysItsStoredPriceInGoldAndLeavesTheRestInPlace) {
     using K2 = mainDBTypes::ItemType;
-    scene.AddSaved(0, 0, K2::Weapon);  // 0: AKR "Plain"
-    scene.AddSaved(0, 1, K2::Weapon);  // 1: AKR "Swirl", the range's weapon below
-    scene.AddSaved(0, 0, K2::Weapon);  // 2: AKR "Plain", sold
-    scene.AddSaved(0, 1, K2::Weapon);  // 3: AKR "Swirl", sold
-    scene.AddSaved(0, 0, K2::Weapon);  // 4: AKR "Plain", locked
+    scene.AddSaved(0, 0, K2::Weapon);   // 0: AKR "Plain"
+    scene.AddSaved(0, 1, K2::Weapon);   // 1: AKR "Swirl", the range's weapon below
+    scene.AddSaved(0, 0, K2::Weapon);   // 2: AKR "Plain", sold
+    scene.AddSaved(0, 1, K2::Weapon);   // 3: AKR "Swirl", sold
+    scene.AddSaved(0, 0, K2::Weapon);   // 4: AKR "Plain", locked
     scene.AddSaved(0, 3, K2::Sticker);  // 5
-    scene.AddSaved(0, 0, K2::Weapon);  // 6: AKR "Plain", sold
+    scene.AddSaved(0, 0, K2::Weapon);   // 6: AKR "Plain", sold
     auto& entries = scene.Entries();
     entries[0].price = 20;
     entries[2].price = 12.34;

@@ -36,14 +36,14 @@ ItemData Entry(std::string name, C collection, double price, K kind) {
 // Saved order; the comments give each entry's rarity, price and collection.
 std::vector<ItemData> Entries() {
     return {
-        Entry("AKR \"Plain\"", C::Fable, 12, K::Weapon),           // 0: Common, 12, Fable
-        Entry("\"Fable\" Case", C::Fable, 0, K::Case),              // 1: a case
-        Entry("Gloves \"Soft\"", C::Fable, 80, K::Knife),           // 2: Epic, 80, Fable
-        Entry("AKR \"Swirl\"", C::Fable, 12, K::Weapon),            // 3: Rare, 12, Fable
-        Entry("Kunai \"Ёлка\"", C::Empire, 300, K::Knife),          // 4: Legendary, 300, Empire
-        Entry("AKR \"Plain\"", C::Empire, 11, K::Weapon),           // 5: Common, 11, Empire
-        Entry("Sticker \"Dot\"", C::Fable, 2, K::Sticker),          // 6: Rare, 2, Fable
-        Entry("AKR \"Swirl\"", C::Fable, 12, K::Weapon),            // 7: Rare, 12, Fable (ties with 3)
+        Entry("AKR \"Plain\"", C::Fable, 12, K::Weapon),    // 0: Common, 12, Fable
+        Entry("\"Fable\" Case", C::Fable, 0, K::Case),      // 1: a case
+        Entry("Gloves \"Soft\"", C::Fable, 80, K::Knife),   // 2: Epic, 80, Fable
+        Entry("AKR \"Swirl\"", C::Fable, 12, K::Weapon),    // 3: Rare, 12, Fable
+        Entry("Kunai \"Ёлка\"", C::Empire, 300, K::Knife),  // 4: Legendary, 300, Empire
+        Entry("AKR \"Plain\"", C::Empire, 11, K::Weapon),   // 5: Common, 11, Empire
+        Entry("Sticker \"Dot\"", C::Fable, 2, K::Sticker),  // 6: Rare, 2, Fable
+        Entry("AKR \"Swirl\"", C::Fable, 12, K::Weapon),    // 7: Rare, 12, Fable (ties with 3)
     };
 }
 

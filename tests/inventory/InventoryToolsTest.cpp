@@ -62,10 +62,10 @@ struct InventoryToolsTest : ::testing::Test {
 }  // namespace
 
 TEST_F(InventoryToolsTest, TheListShowsTheViewWhileEveryCellAndEveryRuleKeepsTheSavedIndex) {
-    base.AddSaved(0, 0, K::Weapon);   // 0: AKR "Plain", Common
-    base.AddSaved(0, 1, K::Weapon);   // 1: AKR "Swirl", Rare
-    base.AddSaved(0, 2, K::Knife);    // 2: Gloves "Soft", Epic
-    base.AddSaved(0, 3, K::Sticker);  // 3: Sticker "Dot", Rare
+    base.AddSaved(0, 0, K::Weapon);       // 0: AKR "Plain", Common
+    base.AddSaved(0, 1, K::Weapon);       // 1: AKR "Swirl", Rare
+    base.AddSaved(0, 2, K::Knife);        // 2: Gloves "Soft", Epic
+    base.AddSaved(0, 3, K::Sticker);      // 3: Sticker "Dot", Rare
     base.AddSavedCase("\"Fable\" Case");  // 4
     base.game.player->saveData.selectedWeapon = 1;
     base.Start();
@@ -101,10 +101,10 @@ TEST_F(InventoryToolsTest, TheListShowsTheViewWhileEveryCellAndEveryRuleKeepsThe
 }
 
 TEST_F(InventoryToolsTest, ALockedItemIsNeitherCraftedNorFittedAndTheLockFollowsItWhenTheListShifts) {
-    base.AddSaved(1, 0, K::Weapon);   // 0: Common
-    base.AddSaved(1, 1, K::Weapon);   // 1: Common, locked below
-    base.AddSaved(1, 0, K::Weapon);   // 2: Common
-    base.AddSaved(0, 3, K::Sticker);  // 3: locked below
+    base.AddSaved(1, 0, K::Weapon);       // 0: Common
+    base.AddSaved(1, 1, K::Weapon);       // 1: Common, locked below
+    base.AddSaved(1, 0, K::Weapon);       // 2: Common
+    base.AddSaved(0, 3, K::Sticker);      // 3: locked below
     base.AddSavedCase("\"Fable\" Case");  // 4
     base.Start();
 
@@ -131,7 +131,8 @@ TEST_F(InventoryToolsTest, ALockedItemIsNeitherCraftedNorFittedAndTheLockFollows
     base.Target(0);
     base.inventory->StartSelectWeaponForCraft();
     std::vector<int> candidates;
-    for (const InventorySelected& candidate : base.inventory->invSelected) candidates.push_back(candidate.originalIndex);
+    for (const InventorySelected& candidate : base.inventory->invSelected)
+        candidates.push_back(candidate.originalIndex);
     EXPECT_EQ(candidates, (std::vector<int>{0, 2}));
     base.inventory->CloseSelect();
 
@@ -155,7 +156,7 @@ TEST_F(InventoryToolsTest, ANewEntryKeepsItsMarkUntilThePlayerHasSeenItAndLeftTh
     base.Start();
     scene.Page().alpha = 0;  // the player is on another page
     base.inventory->CreateItem(base.Record(0, 1), 9, std::nullopt, false, std::nullopt, 0, false);  // 1
-    base.inventory->CreateCase("\"Fable\" Case", false);                                              // 2
+    base.inventory->CreateCase("\"Fable\" Case", false);                                            // 2
     base.game.Frames(3);
     EXPECT_FALSE(base.Entries()[0].marks.unseen);
     EXPECT_TRUE(base.Entries()[1].marks.unseen);

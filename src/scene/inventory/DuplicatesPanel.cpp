@@ -52,7 +52,8 @@ DuplicatesPanelParts BuildDuplicatesPanel(platform::GameObject& canvas) {
     hint.overflow = platform::TextOverflow::ShrinkToFit;
     controller.countLabel = &AddLabel(box, "Count", At(0, 238, 1100, 46), "", 34);
 
-    platform::GameObject& scroll = AddPanel(box, "Rows", At(0, -10, ListWidth, ListHeight), Theme::Backdrop, 12).Object();
+    platform::GameObject& scroll =
+        AddPanel(box, "Rows", At(0, -10, ListWidth, ListHeight), Theme::Backdrop, 12).Object();
     auto& list = scroll.AddComponent<platform::RecyclingListView>();
     list.columns = 1;
     list.cellSize = {ListWidth - 40, RowHeight};
@@ -69,11 +70,11 @@ DuplicatesPanelParts BuildDuplicatesPanel(platform::GameObject& canvas) {
                                        platform::TextAlignment::MiddleCenter, Theme::TextDim)
                                   .Object();
 
-    controller.totalLabel = &AddLabel(box, "Total", At(0, -290, 1100, 60), "", 40,
-                                      platform::TextAlignment::MiddleCenter, Theme::Accent);
+    controller.totalLabel =
+        &AddLabel(box, "Total", At(0, -290, 1100, 60), "", 40, platform::TextAlignment::MiddleCenter, Theme::Accent);
     DuplicateSalePanel* sale = &controller;
-    controller.confirmButton = &AddButton(box, "SellAll", At(-200, -380, 360, 90), Key{"SellAll"},
-                                          [sale] { sale->Confirm(); }, Theme::AccentDark);
+    controller.confirmButton = &AddButton(
+        box, "SellAll", At(-200, -380, 360, 90), Key{"SellAll"}, [sale] { sale->Confirm(); }, Theme::AccentDark);
     parts.closeButton = &AddButton(box, "Cancel", At(200, -380, 360, 90), Key{"Cancel"}, [sale] { sale->Close(); });
     panel.SetActive(false);
     return parts;

@@ -25,7 +25,8 @@ platform::RectLayout LeftAt(float x, float width) {
 
 void LightChip(const InventoryToolbarParts& parts, InventorySort current) {
     for (size_t i = 0; i < parts.sorts.size(); ++i)
-        if (platform::Image* image = parts.sorts[i] ? parts.sorts[i]->Object().GetComponent<platform::Image>() : nullptr)
+        if (platform::Image* image =
+                parts.sorts[i] ? parts.sorts[i]->Object().GetComponent<platform::Image>() : nullptr)
             image->color = static_cast<InventorySort>(i) == current ? Theme::AccentDark : Theme::PanelRaised;
 }
 
@@ -57,9 +58,9 @@ InventoryToolbarParts BuildInventoryToolbar(platform::GameObject& page) {
         parts.sorts[static_cast<size_t>(i)] = &chip;
         x += ChipWidth + ChipGap;
     }
-    parts.sellDuplicates = &AddButton(bar, "SellDuplicates",
-                                      {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {DuplicatesWidth, ControlHeight}},
-                                      Key{"SellDuplicates"}, nullptr, Theme::AccentDark);
+    parts.sellDuplicates =
+        &AddButton(bar, "SellDuplicates", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {DuplicatesWidth, ControlHeight}},
+                   Key{"SellDuplicates"}, nullptr, Theme::AccentDark);
     parts.sellDuplicates->Object().ChildNamed("Label")->GetComponent<platform::Text>()->overflow =
         platform::TextOverflow::ShrinkToFit;
     LightChip(parts, InventorySort::Acquired);
