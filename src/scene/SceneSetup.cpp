@@ -44,6 +44,7 @@
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
+#include "scene/OwnedCaseOpener.h"
 #include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
 #include "scene/promo/PromoListAddress.h"
@@ -135,6 +136,7 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
     StoreEngine* store = managers.store;
     links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
+    links.openOwnedCase = MakeOwnedCaseOpener(*managers.inventory, *cases, *managers.object);
     return links;
 }
 
