@@ -8,7 +8,9 @@
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
 #include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "inventory/InventoryView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -245,9 +247,19 @@ std::string Monkey::BrokenRule() {
     const InventoryEngine* inventory = InventoryEngine::instance;
     const platform::RecyclingListView* list =
         inventory && inventory->scroll ? inventory->scroll->GetComponent<platform::RecyclingListView>() : nullptr;
-    if (list && size_t(list->TotalCount()) != entries.size())
+    // A search shows fewer entries than there are: the list then counts what its view shows.
+    InventoryView* view = inventory && inventory->scroll ? inventory->scroll->GetComponent<InventoryView>() : nullptr;
+    const size_t shown = view ? size_t(view->Count()) : entries.size();
+    if (list && size_t(list->TotalCount()) != shown)
         return "the inventory list counts " + std::to_string(list->TotalCount()) + " cells for " +
-               std::to_string(entries.size()) + " entries";
+               std::to_string(shown) + " entries shown";
+    if (view && mainDB::instance) {
+        const std::vector<int> fresh = InventoryOrder(entries, *mainDB::instance, view->Sort(), view->Search());
+        for (size_t i = 0; i < fresh.size(); ++i)
+            if (view->SavedIndexAt(static_cast<int>(i)) != fresh[i])
+                return "the inventory view shows entry " + std::to_string(view->SavedIndexAt(static_cast<int>(i))) +
+                       " at position " + std::to_string(i) + " where its order puts " + std::to_string(fresh[i]);
+    }
     return "";
 }
 

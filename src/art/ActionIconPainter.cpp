@@ -68,6 +68,20 @@ void Swirl(Mask& mask) {
     mask.Fill(Disc({48, 48}, 12));
 }
 
+// A padlock; open, its shackle is lifted and its right leg clear of the body.
+void Padlock(Mask& mask, bool open) {
+    const float lift = open ? 14 : 0;
+    mask.Fill(Ring({48, 40 - lift}, 22, 22 - Stroke));
+    mask.Fill(Box(26, 40 - lift, 26 + Stroke, 50), MaskOp::Union);
+    if (!open)
+        mask.Fill(Box(70 - Stroke, 40, 70, 50), MaskOp::Union);
+    else
+        mask.Fill(Box(60, 28, 80, 48), MaskOp::Subtract);
+    mask.Fill(RoundBox(18, 46, 78, 88, 8));
+    mask.Fill(Disc({48, 62}, 7), MaskOp::Subtract);
+    mask.Fill(Box(45, 62, 51, 76), MaskOp::Subtract);
+}
+
 // The notch of a panel that points at the finger beside it.
 void Pointer(Mask& mask, bool right) {
     mask.Fill(right ? Polygon{{20, 8}, {88, 48}, {20, 88}} : Polygon{{76, 8}, {76, 88}, {8, 48}});
@@ -85,6 +99,10 @@ std::optional<platform::PixelImage> PaintActionIcon(std::string_view name) {
     else if (name == "sell") Tag(mask);
     else if (name == "use") Crosshair(mask);
     else if (name == "pattern") Swirl(mask);
+    else if (name == "lock")
+        Padlock(mask, false);
+    else if (name == "unlock")
+        Padlock(mask, true);
     else if (name == "pointer-left") Pointer(mask, false);
     else if (name == "pointer-right") Pointer(mask, true);
     else return std::nullopt;

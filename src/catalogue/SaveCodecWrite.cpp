@@ -195,6 +195,10 @@ void JsonOut::PutEntry(const ItemData& entry) {
     PutInt(int32_t(entry.type));
     Put(R"(,"price":)");
     PutDouble(entry.price);
+    // Written only when set, so a save without marks is byte for byte what it always was; an older
+    // reader skips members it does not know.
+    if (entry.marks.locked) Put(R"(,"locked":true)");
+    if (entry.marks.unseen && !entry.marks.sighted) Put(R"(,"new":true)");
     Put('}');
 }
 

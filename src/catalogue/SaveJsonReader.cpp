@@ -168,6 +168,10 @@ bool SaveJsonReader::ReadEntry(int64_t index, ItemData& entry) {
             entry.type = mainDBTypes::ItemType(kind.value_or(0));
         } else if (key == "price") {
             ReadMoney({"itemData", index, "price"}, entry.price);
+        } else if (key == "locked") {
+            ReadBool({"itemData", index, "locked"}, entry.marks.locked);
+        } else if (key == "new") {
+            ReadBool({"itemData", index, "new"}, entry.marks.unseen);
         } else {
             cursor.Skip();
         }

@@ -28,6 +28,14 @@ AdditionActionSet AdditionActionsFor(const ItemData& entry, bool framedArcane) {
     }
     show(AdditionAction::Inspect);
     if (sellable) show(AdditionAction::Sell);
+    if (entry.marks.locked) {
+        for (AdditionAction kept :
+             {AdditionAction::Sell, AdditionAction::Craft, AdditionAction::Sticker, AdditionAction::Charm})
+            shown[static_cast<size_t>(kept)] = false;
+        show(AdditionAction::Unlock);
+    } else {
+        show(AdditionAction::Lock);
+    }
     return shown;
 }
 

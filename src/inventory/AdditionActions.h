@@ -8,14 +8,15 @@
 #include "catalogue/ItemData.h"
 #include "platform/widgets/Color.h"
 
-enum class AdditionAction { Charm, Inspect, Open, Craft, Sticker, Sell, Use };
-inline constexpr size_t AdditionActionCount = 7;
+enum class AdditionAction { Charm, Inspect, Open, Craft, Sticker, Sell, Use, Lock, Unlock };
+inline constexpr size_t AdditionActionCount = 9;
 
 // Indexed by AdditionAction.
 using AdditionActionSet = std::array<bool, AdditionActionCount>;
 
 // `framedArcane`: the entry's cell shows the Arcane colour, the top of the craft ladder, so the
-// weapon offers no craft-up.
+// weapon offers no craft-up. Every item (not a case) can be locked or unlocked; a locked one offers
+// nothing that would let it go by mistake: no sale, craft-up, sticker or charm fitting.
 AdditionActionSet AdditionActionsFor(const ItemData& entry, bool framedArcane);
 
 // Colours count as the same when the squared differences of their four channels sum below 1e-10.

@@ -1,6 +1,7 @@
 #include "inventory/InitInventory.h"
 
 #include "catalogue/PlayerData.h"
+#include "inventory/InventoryView.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,11 @@ void InitInventory::ReturnObject(platform::GameObject& cell) {
     pool.push_back(&cell);
 }
 
-void InitInventory::ProvideData(platform::GameObject& cell, int idx) { cell.SendMessage("ScrollCellIndex", idx); }
+void InitInventory::ProvideData(platform::GameObject& cell, int idx) {
+    // With a view the list's positions are the view's; the cell is told the saved index it shows.
+    InventoryView* view = Object().GetComponent<InventoryView>();
+    cell.SendMessage("ScrollCellIndex", view ? view->SavedIndexAt(idx) : idx);
+}
 
 void InitInventory::Init(int totalCount) {
     Register();
@@ -64,5 +69,6 @@ void InitInventory::Register() {
 }
 
 int InitInventory::CurrentCount() const {
+    if (InventoryView* view = Object().GetComponent<InventoryView>()) return view->Count();
     return PlayerData::instance ? static_cast<int>(PlayerData::instance->saveData.itemData.size()) : 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cell source and data source of the inventory list view: hands out pooled cells (copying the
 // template when the pool is empty), takes them back hidden, and tells each cell its index through
-// the "ScrollCellIndex" message ("ScrollCellReturn" when it goes back to the pool).
+// the "ScrollCellIndex" message ("ScrollCellReturn" when it goes back to the pool). With an
+// InventoryView beside it, the list shows the view and each cell is told the saved index it shows.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -32,7 +33,7 @@ protected:
     platform::RecyclingListView* List() const;
     // Registers with the list view as both sources.
     void Register();
-    // How many entries the list shows: the inventory's length here.
+    // How many entries the list shows: the inventory's length, or the view's count.
     virtual int CurrentCount() const;
 
 private:

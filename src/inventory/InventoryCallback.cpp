@@ -33,6 +33,7 @@ void InventoryCallback::ScrollCellIndex(int index) {
     ItemData& entry = save.itemData[static_cast<size_t>(index)];
     const mainDB& catalogue = *mainDB::instance;
     HideBadges();
+    ShowMarks(entry.marks);
     if (catalogue.IsCaseName(entry.info.name)) {
         CreateCase(catalogue.FindCase(entry.info.name));
         return;

@@ -1,10 +1,12 @@
 #include "inventory/InventoryEngine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InitInventory.h"
+#include "inventory/InventoryView.h"
 #include "inventory/PriceRoll.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,6 +41,7 @@ ItemData InventoryEngine::CreateItem(const mainDBTypes::ObjectInfo::Collection& 
                    stattrack);
     if (fromSaves) return entry;
     entry.type = mainDBTypes::InventoryKindOf(itemInfo.type);
+    entry.marks.unseen = true;
     Entries().push_back(entry);
     ListChanged();
     return entry;
@@ -48,6 +51,7 @@ void InventoryEngine::CreateCase(const std::string& caseInfo, bool fromSaves) {
     ItemData entry(caseInfo, mainDBTypes::Collection_::Fable, 0, {}, {}, 0, false);
     entry.type = ItemType::Case;
     if (fromSaves) return;
+    entry.marks.unseen = true;
     Entries().push_back(std::move(entry));
     ListChanged();
 }
@@ -62,6 +66,32 @@ void InventoryEngine::DestroyContent(int index) {
     if (index == selected) selected = -1;
     else if (index < selected) --selected;
     entries.erase(entries.begin() + index);
+    ListChanged();
+}
+
+void InventoryEngine::DestroyContents(std::vector<int> indices) {
+    auto& entries = Entries();
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    std::erase_if(indices, [&entries](int index) { return index < 0 || static_cast<size_t>(index) >= entries.size(); });
+    if (indices.empty()) return;
+    int& selected = PlayerData::instance->saveData.selectedWeapon;
+    if (std::binary_search(indices.begin(), indices.end(), selected)) {
+        selected = -1;
+    } else if (selected >= 0) {
+        selected -= static_cast<int>(std::lower_bound(indices.begin(), indices.end(), selected) - indices.begin());
+    }
+    // One pass that closes the gaps, rather than one erase (and one shift of the rest) per entry.
+    size_t kept = 0, next = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (next < indices.size() && static_cast<size_t>(indices[next]) == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        ++kept;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     ListChanged();
 }
 
@@ -111,9 +141,15 @@ platform::RecyclingListView* InventoryEngine::ListView() const {
     return scroll ? scroll->GetComponent<platform::RecyclingListView>() : nullptr;
 }
 
+int InventoryEngine::ShownCount() const {
+    InventoryView* view = scroll ? scroll->GetComponent<InventoryView>() : nullptr;
+    return view ? view->Count() : static_cast<int>(Entries().size());
+}
+
 void InventoryEngine::ListChanged() {
+    if (InventoryView* view = scroll ? scroll->GetComponent<InventoryView>() : nullptr) view->Rebuild();
     if (platform::RecyclingListView* list = ListView()) {
-        list->SetTotalCount(static_cast<int>(Entries().size()));
+        list->SetTotalCount(ShownCount());
         list->RefreshCells();
     }
 }
@@ -121,8 +157,7 @@ void InventoryEngine::ListChanged() {
 void InventoryEngine::OnFirstFrame() {
     if (pageSwitcher) pageSwitchSubscription = pageSwitcher->OnPageSwitched.Subscribe([this] { CloseSelect(); });
     RepairSavedEntries();
-    if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr)
-        source->Init(static_cast<int>(Entries().size()));
+    if (InitInventory* source = scroll ? scroll->GetComponent<InitInventory>() : nullptr) source->Init(ShownCount());
     StartRoutine(UpdateCanvas());
 }
 

@@ -5,6 +5,7 @@
 // view's count in step with the list. Its action panel offers what fits a tapped entry and counts
 // its openings for the general interstitial; three actions enter a selection mode, in which a list
 // of candidate weapons replaces the inventory: the weapon for a sticker or a charm, or craft inputs.
+// The page shows the list through an InventoryView (sort, search) beside the list source.
 #include <array>
 #include <functional>
 #include <optional>
@@ -87,6 +88,9 @@ public:
     void DestroyContent(int index);
     // The entry the cell shows (its object name is the index); targetNow when none is given.
     void DestroyContent(platform::GameObject* toDestroy = nullptr);
+    // Removes several entries at once (any order; indices naming no entry are left out), keeping
+    // selectedWeapon on its entry, with one update of the list view.
+    void DestroyContents(std::vector<int> indices);
     // nullptr (and one log line) when the index or the cell's name denotes no entry.
     ItemData* GetItemData(int index);
     ItemData* GetItemData(const platform::GameObject* ref_);
@@ -99,6 +103,8 @@ public:
     void CloseAddition();
     void OpenCase();
     void OverviewFromAdditionUI();
+    // Locks or unlocks the panel's item: a locked one offers no sale, craft-up or fitting.
+    void SetTargetLocked(bool locked);
     // Marks the panel's weapon as the one the shooting range uses.
     void SelectWeaponForGame();
     void SelectWeaponForSticker();
@@ -127,6 +133,8 @@ public:
 private:
     void RepairSavedEntries();
     void ListChanged();
+    // The number of entries the page shows (all of them without a view).
+    int ShownCount() const;
     platform::RecyclingListView* ListView() const;
     std::optional<int> IndexOfCell(const platform::GameObject* cell) const;
     platform::Routine UpdateCanvas();

@@ -25,6 +25,13 @@ void ItemCellBinder::HideBadges() {
     for (platform::Image* sticker : stickers) SetActive(sticker, false);
     SetActive(charm, false);
     SetActive(use, false);
+    SetActive(lockMark, false);
+    SetActive(newMark, false);
+}
+
+void ItemCellBinder::ShowMarks(const ItemMarks& marks) {
+    SetActive(lockMark, marks.locked);
+    SetActive(newMark, marks.unseen);
 }
 
 void ItemCellBinder::CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo,
@@ -58,4 +65,6 @@ void ItemCellBinder::OnCloned(const platform::CloneMap& map) {
     pattern = map.Remap(pattern);
     stattrack = map.Remap(stattrack);
     use = map.Remap(use);
+    lockMark = map.Remap(lockMark);
+    newMark = map.Remap(newMark);
 }

@@ -51,6 +51,8 @@ void SelectedInventoryCallback::ScrollCellIndex(int index) {
     const ItemData* entry = candidate ? InventoryEngine::instance->GetItemData(candidate->originalIndex) : nullptr;
     if (!entry) return;
     HideBadges();
+    // A candidate carries its lock as in the inventory; being new is for the inventory to show.
+    ShowMarks({entry->marks.locked, false, false});
     CreateItem(mainDB::instance->FindItem(entry->info.collection, entry->info.name), entry->info.stickers,
                entry->info.charm, entry->info.stattrack);
     if (use) use->SetActive(candidate->originalIndex == PlayerData::instance->saveData.selectedWeapon);

@@ -35,7 +35,9 @@ void InventoryEngine::SelectWeaponForCharm() { EnterFittingMode(true); }
 
 void InventoryEngine::EnterFittingMode(bool charm) {
     const std::optional<int> index = IndexOfCell(targetNow);
-    if (!index || !GetItemData(*index)) return;
+    const ItemData* entry = index ? GetItemData(*index) : nullptr;
+    // Fitting uses the sticker or charm up: a locked one stays as it is.
+    if (!entry || entry->marks.locked) return;
     isStickerSelected = !charm;
     isCharmSelected = charm;
     // Before the bar shows, so that it can show what is being fitted.
@@ -50,7 +52,7 @@ void InventoryEngine::StartSelectWeaponForCraft() {
     const ItemData* entry = index ? GetItemData(*index) : nullptr;
     std::vector<int>* inputs = CraftInputs();
     mainDBTypes::RarityGradation* targetRarity = craftTargetRarity ? craftTargetRarity() : nullptr;
-    if (!entry || !inputs || !targetRarity) return;
+    if (!entry || entry->marks.locked || !inputs || !targetRarity) return;
     isCraftActive = true;
     SetActive(craftAdditionUI, true);
     *targetRarity = mainDB::instance->FindItem(entry->info.collection, entry->info.name).rarity;
@@ -70,6 +72,8 @@ void InventoryEngine::HideGO() {
         const auto index = static_cast<int>(i);
         const ItemData& entry = entries[i];
         if (index == starting || entry.type != ItemType::Weapon) continue;
+        // A craft-up uses its inputs up; a locked weapon is never offered as one.
+        if (isCraftActive && entry.marks.locked) continue;
         if (isCraftActive && targetRarity &&
             catalogue.FindItem(entry.info.collection, entry.info.name).rarity != *targetRarity)
             continue;

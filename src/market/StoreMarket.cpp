@@ -169,6 +169,10 @@ void StoreEngine::SellItem() {
     const ItemData* entry = inventory ? inventory->GetItemData(inventory->targetNow) : nullptr;
     // Pay only for the very entry the screen was opened for, and only once: a second call, or one
     // after the list moved under the selected cell, would otherwise pay for one item and remove another.
+    if (entry && entry->marks.locked) {
+        platform::Log::Warning("The item on the market screen is locked; nothing sold");
+        return;
+    }
     if (!isOwnedItemShown || !entry || *entry != itemInfo) {
         platform::Log::Warning("The item on the market screen is no longer in the inventory; nothing sold");
         return;

@@ -170,8 +170,8 @@ TEST_F(ActionPanelTest, EveryActionShowsAGlyphAndALabelAndTheOfferedOnesStackWit
         ASSERT_NE(label, nullptr) << control->Name();
         EXPECT_FALSE(label->Key().empty()) << control->Name();
     }
-    // A weapon: sell, inspect and use. The test catalogue paints every rarity white, so its frame
-    // shows the Arcane colour too and it offers no craft-up.
+    // A weapon: sell, inspect, use and lock. The test catalogue paints every rarity white, so its
+    // frame shows the Arcane colour too and it offers no craft-up.
     Tap(Cell(0));
     float nextTop = 0;
     int shown = 0;
@@ -182,8 +182,10 @@ TEST_F(ActionPanelTest, EveryActionShowsAGlyphAndALabelAndTheOfferedOnesStackWit
         nextTop -= control.rect.sizeDelta.y + 12;
         ++shown;
     }
-    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(shown, 4);
     EXPECT_TRUE(Shown(AdditionAction::Sell));
+    EXPECT_TRUE(Shown(AdditionAction::Lock));
+    EXPECT_FALSE(Shown(AdditionAction::Unlock));
     EXPECT_FALSE(Shown(AdditionAction::Craft));
 }
 

@@ -128,6 +128,15 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
     for (const std::string& fault : Faults()) ADD_FAILURE() << "sticker fitting shown: " << fault;
     ItemOverview::instance->CloseOverview();
 
+    // A second copy of the item, and the confirmation before selling it.
+    inventory.CreateItem(item, -1, std::nullopt, false, std::nullopt, 0, false);
+    game.Frames(2);
+    game.Tap("Canvas/Pages/Inventory/Toolbar/SellDuplicates");
+    game.Frames(2);
+    EXPECT_TRUE(game.scene.Find("Canvas/DuplicatesPanel/Box/Rows/Viewport/Content/0")) << "the copy is listed";
+    for (const std::string& fault : Faults()) ADD_FAILURE() << "duplicates listed: " << fault;
+    game.Tap("Canvas/DuplicatesPanel/Box/Cancel");
+
     ItemInfo::Info info;
     info.name = item.name;
     ItemOverview::instance->OpenOverview(info, 5);

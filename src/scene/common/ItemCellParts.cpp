@@ -18,6 +18,10 @@ platform::RectLayout TopRight(float x, float y, float width, float height) {
     return {{1, 1}, {1, 1}, {1, 1}, {-x, -y}, {width, height}};
 }
 
+platform::RectLayout TopLeftCorner(float x, float y, float width, float height) {
+    return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height}};
+}
+
 platform::RectLayout BottomLeft(float x, float y, float width, float height) {
     return {{0, 0}, {0, 0}, {0, 0}, {x, y}, {width, height}};
 }
@@ -42,6 +46,22 @@ void BuildItemCellParts(platform::GameObject& cell, ItemCellBinder& binder) {
     platform::Image& use = AddImage(cell, "Use", TopRight(12, 12, BadgeSize, BadgeSize), "art/action/use");
     use.color = Theme::Accent;
     binder.use = &use.Object();
+
+    // The player's own marks. "New" straddles the card's top edge, between the picture's rarity mark
+    // and the badges; the lock sits at the left, under the rarity mark.
+    platform::Image& fresh =
+        AddPanel(cell, "New", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 4}, {92, 32}}, Theme::Accent, 10);
+    fresh.raycastTarget = false;
+    AddLabel(fresh.Object(), "Label", Fill(3), Key{"BadgeNew"}, 22, platform::TextAlignment::MiddleCenter,
+             Theme::Backdrop)
+        .overflow = platform::TextOverflow::ShrinkToFit;
+    binder.newMark = &fresh.Object();
+    fresh.Object().SetActive(false);
+    platform::Image& lock = AddImage(cell, "Locked", TopLeftCorner(10, 56, BadgeSize, BadgeSize), "art/action/lock");
+    lock.color = Theme::TextMain;
+    lock.raycastTarget = false;
+    binder.lockMark = &lock.Object();
+    lock.Object().SetActive(false);
 
     // The fitted stickers in a row above the name, the charm at the right.
     for (size_t i = 0; i < binder.stickers.size(); ++i) {

@@ -64,6 +64,8 @@ ActionPanelParts BuildActionPanel(platform::GameObject& canvas) {
     add(AdditionAction::Inspect, "Inspect", "Inspect", "inspect");
     add(AdditionAction::Use, "Use", "ActionUse", "use");
     add(AdditionAction::Craft, "Craft", "ActionCraft", "craft");
+    add(AdditionAction::Lock, "Lock", "ActionLock", "lock");
+    add(AdditionAction::Unlock, "Unlock", "ActionUnlock", "unlock");
     add(AdditionAction::Sell, "Sell", "ActionSell", "sell");
     parts.parent->SetActive(false);
     return parts;
@@ -81,6 +83,8 @@ void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) 
     OnClick(parts.content[Slot(AdditionAction::Charm)], [engine] { engine->SelectWeaponForCharm(); });
     OnClick(parts.content[Slot(AdditionAction::Use)], [engine] { engine->SelectWeaponForGame(); });
     OnClick(parts.content[Slot(AdditionAction::Craft)], [engine] { engine->StartSelectWeaponForCraft(); });
+    OnClick(parts.content[Slot(AdditionAction::Lock)], [engine] { engine->SetTargetLocked(true); });
+    OnClick(parts.content[Slot(AdditionAction::Unlock)], [engine] { engine->SetTargetLocked(false); });
 }
 
 }  // namespace scene

@@ -3,6 +3,8 @@
 #include "inventory/EntryTooltip.h"
 #include "inventory/InitInventory.h"
 #include "inventory/InventoryCallback.h"
+#include "inventory/InventoryView.h"
+#include "inventory/NewMarks.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
@@ -10,6 +12,8 @@
 #include "scene/common/ItemCellParts.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "scene/inventory/InventoryToolbar.h"
+#include "scene/inventory/ListBar.h"
 
 namespace scene {
 namespace {
@@ -17,6 +21,8 @@ namespace {
 constexpr int Columns = 7;
 constexpr float Gap = 24;
 constexpr float ScrollInset = 30;
+// The list starts below the tool bar.
+constexpr float ListTop = ToolbarTop + ToolbarHeight + 18;
 
 // The cell the list source copies: a raised card with the entry's picture, name and markers.
 platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
@@ -35,7 +41,10 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
 InventoryPageParts BuildInventoryPage(platform::GameObject& pages) {
     InventoryPageParts parts;
     parts.page = &AddObject(pages, "Inventory", PageArea());
-    platform::GameObject& scroll = AddObject(*parts.page, "Scroll", Fill(ScrollInset));
+    platform::RectLayout listRect = Fill(ScrollInset);
+    listRect.sizeDelta.y = -(ListTop + ScrollInset);
+    listRect.anchoredPosition.y = -(ListTop - ScrollInset) / 2;
+    platform::GameObject& scroll = AddObject(*parts.page, "Scroll", listRect);
     parts.scroll = &scroll;
     auto& list = scroll.AddComponent<platform::RecyclingListView>();
     list.columns = Columns;
@@ -44,9 +53,16 @@ InventoryPageParts BuildInventoryPage(platform::GameObject& pages) {
     // Centre the columns in the list's width (the canvas less the scroll's inset on both sides).
     const float gridWidth = Columns * CellWidth + (Columns - 1) * Gap;
     list.padding.left = (platform::Scene::CanvasWidth - 2 * ScrollInset - gridWidth) / 2;
+    // Room for the first row's "new" marks, which stand above their cards.
+    list.padding.top = 22;
     list.EnsureViewport();
+    // Before the source, which asks the view what each position shows.
+    parts.view = &scroll.AddComponent<InventoryView>();
     auto& source = scroll.AddComponent<InitInventory>();
     source.item = &BuildCellTemplate(scroll);
+    // In the margin the centred columns leave at the right.
+    AddListBar(scroll, list, 8);
+    parts.page->AddComponent<NewMarks>().list = &list;
     return parts;
 }
 

@@ -1,0 +1,73 @@
+#include "inventory/InventoryView.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/widgets/RecyclingListView.h"
+
+namespace {
+
+const std::vector<ItemData>* Entries() {
+    return PlayerData::instance ? &PlayerData::instance->saveData.itemData : nullptr;
+}
+
+}  // namespace
+
+void InventoryView::SetSort(InventorySort value) {
+    if (value == sort) return;
+    sort = value;
+    Rebuild();
+    ShowFromTheStart();
+}
+
+void InventoryView::SetSearch(std::string value) {
+    if (value == search) return;
+    search = std::move(value);
+    Rebuild();
+    ShowFromTheStart();
+}
+
+void InventoryView::Rebuild() {
+    const std::vector<ItemData>* entries = Entries();
+    order.clear();
+    builtFor = entries ? entries->size() : 0;
+    built = true;
+    if (entries && mainDB::instance) order = InventoryOrder(*entries, *mainDB::instance, sort, search);
+}
+
+void InventoryView::RebuildIfStale() {
+    const std::vector<ItemData>* entries = Entries();
+    if (!built || (entries ? entries->size() : 0) != builtFor) Rebuild();
+}
+
+int InventoryView::Count() {
+    RebuildIfStale();
+    return static_cast<int>(order.size());
+}
+
+int InventoryView::SavedIndexAt(int position) {
+    RebuildIfStale();
+    if (position < 0 || static_cast<size_t>(position) >= order.size()) return -1;
+    return order[static_cast<size_t>(position)];
+}
+
+void InventoryView::ShowFromTheStart() {
+    auto* list = Object().GetComponent<platform::RecyclingListView>();
+    if (!list) return;
+    list->SetTotalCount(static_cast<int>(order.size()));
+    list->RefillCells();
+}
+
+void InventoryView::DescribeState(nlohmann::ordered_json& out) const {
+    out["sort"] = std::string(InventorySortName(sort));
+    out["search"] = search;
+    out["shown"] = order.size();
+    // The head of the order only: a dump of a large inventory stays readable.
+    constexpr size_t Listed = 20;
+    out["first"] =
+        std::vector<int>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), Listed)));
+}

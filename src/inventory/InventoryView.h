@@ -1,0 +1,37 @@
+#pragma once
+// What the inventory page shows of the saved list: the chosen sort and search as a list of saved
+// indices. The list source asks it which entry a visible position shows, so a cell is still named
+// with its saved index and every rule reads the index it always did. Rebuilt when the list, the
+// sort or the search changes.
+#include <string>
+#include <vector>
+
+#include "inventory/InventoryOrder.h"
+#include "platform/core/Component.h"
+
+class InventoryView : public platform::ComponentOf<InventoryView> {
+public:
+    InventorySort Sort() const { return sort; }
+    const std::string& Search() const { return search; }
+    void SetSort(InventorySort value);
+    void SetSearch(std::string value);
+
+    // Works the order out again from the saved list; the list view follows from the start.
+    void Rebuild();
+    // How many entries are shown.
+    int Count();
+    // The saved index shown at a visible position; -1 past the end.
+    int SavedIndexAt(int position);
+    void DescribeState(nlohmann::ordered_json& out) const override;
+
+private:
+    // An order made for another length of the list is stale: the list changed without a rebuild.
+    void RebuildIfStale();
+    void ShowFromTheStart();
+
+    InventorySort sort = InventorySort::Acquired;
+    std::string search;
+    std::vector<int> order;
+    size_t builtFor = 0;
+    bool built = false;
+};

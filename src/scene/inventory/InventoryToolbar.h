@@ -1,0 +1,32 @@
+#pragma once
+// The bar above the inventory grid: a search field for names, the sort chooser (a chip per order,
+// the current one lit) and the control that opens the duplicates confirmation.
+#include <array>
+
+#include "inventory/InventoryOrder.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+class Button;
+class Image;
+class InputField;
+}  // namespace platform
+
+class InventoryView;
+
+namespace scene {
+
+inline constexpr float ToolbarTop = 24;
+inline constexpr float ToolbarHeight = 90;
+
+struct InventoryToolbarParts {
+    platform::GameObject* bar = nullptr;
+    platform::InputField* search = nullptr;
+    std::array<platform::Button*, InventorySortCount> sorts{};
+    platform::Button* sellDuplicates = nullptr;
+};
+InventoryToolbarParts BuildInventoryToolbar(platform::GameObject& page);
+// The field and the chips drive the view; the duplicates control is wired by the panel it opens.
+void WireInventoryToolbar(InventoryView& view, const InventoryToolbarParts& parts);
+
+}  // namespace scene
