@@ -45,8 +45,12 @@ void CountOpening(HistoryStats& stats, const HistoryRecord& record) {
 HistoryStats ComputeStats(const std::vector<HistoryRecord>& records) {
     HistoryStats stats;
     for (const HistoryRecord& record : records) {
-        Add(stats.won, record.won);
-        Add(stats.spent, record.spent);
+        // A bought case is paid for once, as the price its opening carries; counting the purchase
+        // too would charge it twice.
+        if (record.kind != KindShop) {
+            Add(stats.won, record.won);
+            Add(stats.spent, record.spent);
+        }
         if (record.kind == KindCase) CountOpening(stats, record);
     }
     if (stats.openingsWithOdds > 0)

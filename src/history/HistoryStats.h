@@ -31,7 +31,8 @@ struct HistoryStats {
     std::string bestDropCase;
     bool arcaneSeen = false;
     int sinceLastArcane = 0;  // openings after the last Arcane drop, or all of them without one
-    // Every record: what came in and what went out, per currency.
+    // Every record but case purchases (whose price the opening carries): what came in and what
+    // went out, per currency.
     std::array<double, CurrencyCount> won{};
     std::array<double, CurrencyCount> spent{};
     int openingsWithOdds = 0;  // the openings the luck figures are taken over

@@ -3,6 +3,7 @@
 // (StorePurchase), the market screen of one item with its buy offers and the sell control
 // (StoreMarket), and the trading place listing everything on sale (StoreTrading). Registers itself
 // as StoreEngine::instance when created and builds the trading place on its first frame.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,13 @@ public:
     std::vector<StoreItem> viewItems;
     // The market grid's list (RecyclingListView and InitMarket).
     platform::GameObject* scroll = nullptr;
+
+    // Raised after each trade, for the drop history: an offer accepted (the new entry, its price
+    // paid in Gold), an owned item sold (the entry gone, its price paid out), cases bought.
+    std::function<void(const ItemData& bought)> onItemBought;
+    std::function<void(const ItemData& sold)> onItemSold;
+    std::function<void(const std::string& caseName, int count, double price, mainDBTypes::Currency currency)>
+        onCasesBought;
 
     void OpenCasePurchasePanel(const std::string& name);
     void EditValueBySlider();

@@ -65,7 +65,9 @@ void StoreEngine::PurchaseCase() {
     if (case_.name.empty()) return;  // the panel was never opened for a case
     if (!AccountEngine::instance->EditCurrencyValues(currentPrice, currency)) return;
     const float quantity = Quantity();
-    for (int i = 0; quantity > static_cast<float>(i); ++i) InventoryEngine::instance->CreateCase(case_.name, false);
+    int count = 0;
+    for (; quantity > static_cast<float>(count); ++count) InventoryEngine::instance->CreateCase(case_.name, false);
+    if (onCasesBought) onCasesBought(case_.name, count, currentPrice, currency);
     ClosePurchasePanel();
 }
 

@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"the first of two equal best drops stays",
                   {Opening("First", 3, 70), Opening("Second", 4, 70)}, 2, {{"First", 1}, {"Second", 1}}, "item 3",
                   false, 2, 140, 200, 0},
-        StatsCase{"other kinds count money but no openings",
+        StatsCase{"other kinds count money but no openings; a case purchase is paid by its opening",
                   {Other(KindCasino, 150, 100), Other(KindReward, 2500, 0, 2500), Other(KindMarketSell, 80, 0),
+                   Other(KindShop, 0, 100),
                    Opening("A", 2, 20)},
                   1, {{"A", 1}}, "item 2", false, 1, 2750, 200, 2500}));
 
