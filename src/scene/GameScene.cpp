@@ -18,6 +18,7 @@
 #include "scene/savenotice/SaveNotice.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
+#include "scene/stats/StatsFeature.h"
 #include "ui/EscapeToClose.h"
 
 namespace scene {
@@ -37,6 +38,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddOverviewFeature(context);
     AddPromoFeature(context);
     AddRewardsFeature(context);
+    AddStatsFeature(context);
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
     // Last: every control it counts exists by now.
