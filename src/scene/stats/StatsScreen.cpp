@@ -31,7 +31,7 @@ platform::Text& AddValue(platform::GameObject& tile, float size = 84) {
 
 platform::Text& AddDetail(platform::GameObject& tile) {
     platform::Text& detail =
-        AddLabel(tile, "Detail", TopLeft(30, 160, TileWidth - 60, 40), "", 28, TextAlignment::MiddleLeft, Theme::TextDim);
+        AddLabel(tile, "Detail", TopLeft(30, 160, TileWidth - 60, 40), "", 26, TextAlignment::MiddleLeft, Theme::TextDim);
     detail.richText = false;
     return detail;
 }

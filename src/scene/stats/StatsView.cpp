@@ -152,9 +152,12 @@ void StatsView::ShowLuck(const history::HistoryStats& stats) {
 }
 
 void StatsView::ShowFootnote(const history::HistoryStats& stats, const history::HistoryRead& read) {
-    std::string note = Filled(Localized("StatsFootnote"), std::to_string(stats.openingsWithOdds));
-    if (read.skipped > 0) note += "  " + Filled(Localized("StatsSkipped"), std::to_string(read.skipped));
-    if (read.unreadable) note += "  " + Localized("StatsUnreadable");
+    // Without openings the luck card says what to do; the footnote only explains figures shown.
+    std::string note =
+        stats.openingsWithOdds > 0 ? Filled(Localized("StatsFootnote"), std::to_string(stats.openingsWithOdds)) : "";
+    const auto append = [&note](const std::string& text) { note += (note.empty() ? "" : "  ") + text; };
+    if (read.skipped > 0) append(Filled(Localized("StatsSkipped"), std::to_string(read.skipped)));
+    if (read.unreadable) append(Localized("StatsUnreadable"));
     SetText(parts.footnote, note);
 }
 
