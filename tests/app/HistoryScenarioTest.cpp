@@ -4,8 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "app/ScenarioRunner.h"
+#include "catalogue/SaveCodec.h"
+#include "catalogue/SaveFile.h"
 #include "history/HistoryReader.h"
+#include "support/ShowcaseSave.h"
+#include "support/WorkshopSave.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -83,6 +92,90 @@ TEST(HistoryScenarioTest, ADamagedHistoryIsSkippedAndLeavesTheSaveAsACleanRunWou
     const nlohmann::json* openings = ChildNamed(stats, {"Summary", "Openings", "Value"});
     ASSERT_NE(openings, nullptr);
     EXPECT_EQ(TextOf(*openings), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of event the game writes, each from a scenario that already plays it through the real
+// controls: the history holds exactly those events, in order, as "kind source".
+struct Play {
+    const char* script;
+    void (*prepare)(const std::filesystem::path& dataDir);
+    std::vector<std::string> events;
+};
+
+void NoSave(const std::filesystem::path&) {}
+
+void MiniGameSave(const std::filesystem::path& dir) {
+    // As the mini-game scenarios expect it: the next kill and plant are the ones an interstitial follows.
+    SaveData save = testsupport::ShowcaseSave();
+    save.coin = 250;
+    save.selectedWeapon = 0;
+    save.enemiesDefeat = 14;
+    save.bombsPlanted = 6;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
+}
+
+void PrintTo(const Play& play, std::ostream* out) { *out << play.script; }
+
+class HistoryOfEveryKind : public ::testing::TestWithParam<Play> {};
+
+TEST_P(HistoryOfEveryKind, IsRecordedAsItHappens) {
+    const Play& play = GetParam();
+    testsupport::TempDir dir;
+    play.prepare(dir.Path());
+    const ScenarioRun run = RunScenario(play.script, dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const history::HistoryRead read = history::ReadHistoryFile(dir / "history.jsonl");
+    EXPECT_EQ(read.skipped, 0);
+    std::vector<std::string> events;
+    for (const history::HistoryRecord& record : read.records) events.push_back(record.kind + " " + record.source);
+    EXPECT_EQ(events, play.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, HistoryOfEveryKind,
+    ::testing::Values(
+        Play{"market_trade.script", NoSave,
+             {"reward pm", "reward vk", "reward tg", "shop shop", "case \"Fable\" Case", "market_sell market",
+              "market_buy market"}},
+        Play{"craft_ten.script", testsupport::WriteWorkshopSave, {"craft craft"}},
+        Play{"casino_spins.script", NoSave, {"reward pm", "casino casino", "casino casino", "casino casino"}},
+        Play{"redeem_promo_code.script", NoSave, {"reward promo:WELCOME2027"}},
+        Play{"watch_free_gold.script", NoSave, {"reward ad:gold"}},
+        Play{"watch_item_reward.script", NoSave, {"reward ad:awm"}},
+        Play{"shooting_range.script", MiniGameSave, {"reward range"}},
+        Play{"bomb_code.script", MiniGameSave, {"reward bomb"}}));
+
+}  // namespace
+
+namespace {
+
+TEST(HistoryScenarioTest, ACraftRecordsItsResultFirstAndTheTenInputsItGaveUp) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const SaveData before = testsupport::WorkshopSave();
+    const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const history::HistoryRead read = history::ReadHistoryFile(dir / "history.jsonl");
+    ASSERT_EQ(read.records.size(), 1u);
+    const history::HistoryRecord& craft = read.records[0];
+    ASSERT_EQ(craft.items.size(), 11u);
+    EXPECT_EQ(craft.items[0].rarity, 1) << "ten Common weapons make one Uncommon item";
+    EXPECT_DOUBLE_EQ(craft.won[history::Gold], craft.items[0].price);
+    double given = 0;
+    for (size_t i = 1; i < craft.items.size(); ++i) {
+        EXPECT_EQ(craft.items[i].rarity, 0);
+        given += craft.items[i].price;
+    }
+    EXPECT_DOUBLE_EQ(craft.spent[history::Gold], given);
+    double commons = 0;
+    for (int i = testsupport::WorkshopFirstCommon; i < testsupport::WorkshopFirstCommon + 10; ++i)
+        commons += before.itemData[static_cast<size_t>(i)].price;
+    EXPECT_DOUBLE_EQ(given, commons) << "the inputs are the ten weapons the scenario chose";
 }
 
 }  // namespace
