@@ -8,8 +8,8 @@
 #include "catalogue/ItemData.h"
 #include "rewards/NamedRewardDraw.h"
 
-// Grants `reward` as a new inventory entry and opens the overview on it; false when the catalogue
-// has no such item.
+// Grants `reward` as a new inventory entry and opens the overview on it; returns the entry, or none
+// when the catalogue has no such item.
 std::optional<ItemData> GrantNamedItem(const rewards::NamedReward& reward);
 int DrawReward();
 

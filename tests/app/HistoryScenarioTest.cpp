@@ -2,11 +2,14 @@
 // history.jsonl beside the save and shows on the statistics screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ScenarioRunner.h"
@@ -66,22 +69,50 @@ TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatistic
     EXPECT_FALSE(run.Json(1)["active"].get<bool>()) << "Escape closes the statistics screen";
 }
 
-TEST(HistoryScenarioTest, ADamagedHistoryIsSkippedAndLeavesTheSaveAsACleanRunWouldHaveIt) {
+// What a player's folder may hold where the history belongs.
+struct Damage {
+    const char* what;
+    void (*make)(const std::filesystem::path& history);
+    int skipped;         // lines the reader counts as damaged afterwards
+    bool unreadable;     // the path is no file the history can use
+    const char* shown;   // the openings the statistics screen shows
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const Damage Damages[] = {
+    {"garbage, binary and a torn line",
+     [](const std::filesystem::path& path) {
+         static const char bytes[] = "\x00\xff{\"kind\":\n[[[[[[[[[[[[[[[[[[[[[[\n{\"time\":\"torn";
+         WriteBytes(path, std::string_view(bytes, sizeof bytes - 1));
+     },
+     3, false, "1"},
+    {"one huge line", [](const std::filesystem::path& path) { WriteBytes(path, std::string(1 << 20, '{') + "\n"); }, 1,
+     false, "1"},
+    {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, 0, true, "0"},
+    {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }, 0, true, "0"},
+};
+
+class DamagedHistory : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedHistory, IsSkippedAndLeavesTheSaveAsACleanRunWouldHaveIt) {
+    const Damage& damage = GetParam();
     testsupport::TempDir dir;
-    {
-        std::FILE* file = std::fopen((dir / "history.jsonl").c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        const char garbage[] = "\x00\xff{\"kind\":\n[[[[[[[[[[[[[[[[[[[[[[\n{\"time\":\"torn";
-        std::fwrite(garbage, 1, sizeof garbage - 1, file);
-        std::fclose(file);
-    }
+    damage.make(dir / "history.jsonl");
     const ScenarioRun run = RunScenario("history_after_opening.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const history::HistoryRead read = history::ReadHistoryFile(dir / "history.jsonl");
-    // The damaged lines stay skipped, and the three new records follow them whole.
-    EXPECT_EQ(read.skipped, 3);
-    ASSERT_EQ(read.records.size(), 3u);
-    EXPECT_EQ(read.records[2].kind, "case");
+    EXPECT_EQ(read.skipped, damage.skipped);
+    EXPECT_EQ(read.unreadable, damage.unreadable);
+    // The damage stays where it was, and the three new records follow it whole when they can.
+    if (!damage.unreadable) {
+        ASSERT_EQ(read.records.size(), 3u);
+        EXPECT_EQ(read.records[2].kind, "case");
+    }
     // The same play on a clean folder saves exactly the same: the damage reached nothing else.
     testsupport::TempDir clean;
     const ScenarioRun cleanRun = RunScenario("history_after_opening.script", clean.Path());
@@ -91,8 +122,10 @@ TEST(HistoryScenarioTest, ADamagedHistoryIsSkippedAndLeavesTheSaveAsACleanRunWou
     const nlohmann::json stats = run.Json(0);
     const nlohmann::json* openings = ChildNamed(stats, {"Summary", "Openings", "Value"});
     ASSERT_NE(openings, nullptr);
-    EXPECT_EQ(TextOf(*openings), "1");
+    EXPECT_EQ(TextOf(*openings), std::string(damage.shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, DamagedHistory, ::testing::ValuesIn(Damages));
 
 }  // namespace
 
