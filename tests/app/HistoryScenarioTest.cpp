@@ -97,6 +97,15 @@ const Damage Damages[] = {
     {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }, 0, true, "0"},
 };
 
+// The scenario on an empty folder, played once for every damaged one to be compared with.
+const ScenarioRun& CleanRun() {
+    static const ScenarioRun run = [] {
+        testsupport::TempDir clean;
+        return RunScenario("history_after_opening.script", clean.Path());
+    }();
+    return run;
+}
+
 class DamagedHistory : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedHistory, IsSkippedAndLeavesTheSaveAsACleanRunWouldHaveIt) {
@@ -114,8 +123,7 @@ TEST_P(DamagedHistory, IsSkippedAndLeavesTheSaveAsACleanRunWouldHaveIt) {
         EXPECT_EQ(read.records[2].kind, "case");
     }
     // The same play on a clean folder saves exactly the same: the damage reached nothing else.
-    testsupport::TempDir clean;
-    const ScenarioRun cleanRun = RunScenario("history_after_opening.script", clean.Path());
+    const ScenarioRun& cleanRun = CleanRun();
     ASSERT_EQ(cleanRun.exitCode, 0) << cleanRun.errors;
     EXPECT_EQ(run.Json(2), cleanRun.Json(2));
     EXPECT_EQ(run.Json(2)["itemData"].size(), 1u);
