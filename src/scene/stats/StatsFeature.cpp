@@ -31,7 +31,7 @@ void AddStatsFeature(SceneContext& context) {
         return;
     }
     StatsView* shown = &view;
-    AddButton(*card, "Statistics", At(470, 290, 300, 90), Key{"StatsOpen"}, [shown] { shown->Open(); },
+    AddButton(*card, "Statistics", At(460, 300, 300, 90), Key{"StatsOpen"}, [shown] { shown->Open(); },
               Theme::AccentDark);
 }
 
