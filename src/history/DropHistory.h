@@ -1,7 +1,8 @@
 #pragma once
 // The scene's drop history: stamps each record with the UTC time and appends it to history.jsonl in
-// the data folder, and raises OnRecorded so an open statistics page can refresh. The game rules
-// never call it; the scene turns their events into records.
+// the data folder, and raises OnRecorded so an open statistics page can refresh. Small repeated
+// payouts (clicker taps) are tallied into one record, written before the next other record, before
+// a read and at the application pause. The scene turns the game rules' events into records.
 #include <optional>
 
 #include "history/HistoryFile.h"
@@ -22,12 +23,22 @@ public:
     platform::Event<const HistoryRecord&> OnRecorded;
 
     void Record(HistoryRecord record);
-    HistoryRead Read() const;
+    // Adds the record's amounts to the pending tally of the same kind and source; a tally of
+    // another kind or source is written first.
+    void Tally(const HistoryRecord& record);
+    // Writes the pending tally, if any.
+    void Flush();
+    HistoryRead Read();
+
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     HistoryFile* File();
+    void Write(HistoryRecord record);
 
     std::optional<HistoryFile> file;
+    std::optional<HistoryRecord> tally;
 };
 
 }  // namespace history

@@ -16,6 +16,7 @@
 #include "history/HistoryEntries.h"
 #include "market/StoreEngine.h"
 #include "minigames/casino/Casino.h"
+#include "minigames/clicker/Clicker.h"
 #include "promo/Promocodes.h"
 
 namespace scene {
@@ -149,6 +150,12 @@ void LinkHistory(const SceneManagers& managers, SceneLinks& links) {
             record.spent[history::Gold] = stake;
             record.won[history::Gold] = payout;
             log->Record(std::move(record));
+        };
+    if (managers.clicker)
+        managers.clicker->onEarned = [log](double gold, double coin) {
+            HistoryRecord record = Record(history::KindReward, "clicker");
+            record.won = {gold, coin};
+            log->Tally(record);
         };
     LinkRewards(managers, *log);
     links.miniGamePaid = [log](const std::string& game, int amount) {

@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         Play{"redeem_promo_code.script", NoSave, {"reward promo:WELCOME2027"}},
         Play{"watch_free_gold.script", NoSave, {"reward ad:gold"}},
         Play{"watch_item_reward.script", NoSave, {"reward ad:awm"}},
+        Play{"clicker_taps.script", NoSave, {"reward pm", "reward clicker"}},
         Play{"shooting_range.script", MiniGameSave, {"reward range"}},
         Play{"bomb_code.script", MiniGameSave, {"reward bomb"}}));
 
