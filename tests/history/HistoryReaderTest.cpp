@@ -85,6 +85,8 @@ TEST_P(HistoryReaderTable, KeepsWholeRecordsAndCountsTheRest) {
 }
 
 const std::string good0 = Good(0), good5 = Good(5);
+constexpr char BinaryBytes[] = "\0\x01\xff\xfe{\"time\0\"";
+const std::string Binary(BinaryBytes, sizeof BinaryBytes - 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, HistoryReaderTable,
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  good0 + "\n" + good5.substr(0, 40) + "\n" + good5 + "\n", 2, 1},
         LineCase{"windows line ends", good0 + "\r\n" + good5 + "\r\n", 2, 0},
         LineCase{"garbage", "hello\n{\n}\n[1,2]\nnull\n" + good0 + "\n", 1, 5},
-        LineCase{"binary with NULs", std::string("\0\x01\xff\xfe{\"time\0\"", 14) + "\n" + good0 + "\n", 1, 1},
+        LineCase{"binary with NULs", Binary + "\n" + good0 + "\n", 1, 1},
         LineCase{"a record missing its kind", R"({"time":"t","source":"s","items":[]})" "\n", 0, 1},
         LineCase{"an empty kind", R"({"time":"t","kind":"","source":"s","items":[]})" "\n", 0, 1},
         LineCase{"a rarity out of range",
