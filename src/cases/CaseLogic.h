@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Button;
@@ -25,11 +26,9 @@ class Rigidbody2D;
 class Text;
 }  // namespace platform
 
-class CaseLogic : public platform::ComponentOf<CaseLogic> {
+class CaseLogic : public platform::ComponentOf<CaseLogic>, public platform::SingleInstance<CaseLogic> {
 public:
     using Item = mainDBTypes::ObjectInfo::Collection;
-
-    static CaseLogic* instance;
 
     platform::GameObject* casino = nullptr;
     platform::GameObject* mainSpinObject = nullptr;
@@ -71,7 +70,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     void SetCase(const std::string& name);

@@ -11,15 +11,15 @@
 #include "catalogue/ItemData.h"
 #include "craft/CraftDraw.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Button;
 class Text;
 }
 
-class CraftSystem : public platform::ComponentOf<CraftSystem> {
+class CraftSystem : public platform::ComponentOf<CraftSystem>, public platform::SingleInstance<CraftSystem> {
 public:
-    static CraftSystem* instance;
     static constexpr size_t InputCount = 10;
     static constexpr const char* CountKey = "craft";
 
@@ -43,7 +43,6 @@ public:
     void SelectionChanged();
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     std::vector<CollectionShare> Shares() const;

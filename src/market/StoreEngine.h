@@ -12,6 +12,7 @@
 #include "catalogue/ItemInfo.h"
 #include "market/StoreItem.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
@@ -20,7 +21,7 @@ class Slider;
 class Text;
 }  // namespace platform
 
-class StoreEngine : public platform::ComponentOf<StoreEngine> {
+class StoreEngine : public platform::ComponentOf<StoreEngine>, public platform::SingleInstance<StoreEngine> {
 public:
     struct PurchasePanel {
         platform::GameObject* mainObject = nullptr;
@@ -33,8 +34,6 @@ public:
         platform::Text* price = nullptr;
         platform::Slider* qtySlider = nullptr;
     };
-
-    static StoreEngine* instance;
 
     PurchasePanel purchasePanel;
     double currentPrice = 0;
@@ -61,6 +60,9 @@ public:
     std::vector<StoreItem> viewItems;
     // The market grid's list (RecyclingListView and InitMarket).
     platform::GameObject* scroll = nullptr;
+    // The interface click of a grid cell's tap; the sounds belong to the case screen, so the scene
+    // wires it.
+    std::function<void()> playClick;
 
     // Raised after each trade, for the drop history: an offer accepted (the new entry, its price
     // paid in Gold), an owned item sold (the entry gone, its price paid out), cases bought.
@@ -85,6 +87,8 @@ public:
     void OpenOverviewFromMarket();
 
     void CreateTradingPlaceOffers();
+    // Closes the market screen of one item and the filter panel, as leaving the trading place does.
+    static void CloseMarketScreens();
     void OpenMarketFromTrading(const ItemInfo& info);
 
     const mainDBTypes::CaseInfo& PurchasedCase() const { return case_; }
@@ -93,7 +97,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     float Quantity() const;

@@ -1,13 +1,13 @@
 #include "scene/settings/SettingsPage.h"
 
 #include "ads/SendAnalyticsEvent.h"
-#include "cases/SoundOptions.h"
 #include "localization/ChangeLanguage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "sound/SoundOptions.h"
 
 namespace scene {
 namespace {
