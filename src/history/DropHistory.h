@@ -4,6 +4,7 @@
 // payouts (clicker taps) are tallied into one record, written before the next other record, before
 // a read and at the application pause. The scene turns the game rules' events into records.
 #include <optional>
+#include <vector>
 
 #include "history/HistoryFile.h"
 #include "platform/core/Component.h"
@@ -21,6 +22,8 @@ public:
     const platform::Files* files = nullptr;
 
     platform::Event<const HistoryRecord&> OnRecorded;
+    // The scene's subscriptions to the game events that feed the history, ended with it.
+    std::vector<platform::Subscription> feeds;
 
     void Record(HistoryRecord record);
     // Adds the record's amounts to the pending tally of the same kind and source; a tally of

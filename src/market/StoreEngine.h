@@ -12,6 +12,7 @@
 #include "catalogue/ItemInfo.h"
 #include "market/StoreItem.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/SingleInstance.h"
 
 namespace platform {
@@ -64,12 +65,12 @@ public:
     // wires it.
     std::function<void()> playClick;
 
-    // Raised after each trade, for the drop history: an offer accepted (the new entry, its price
-    // paid in Gold), an owned item sold (the entry gone, its price paid out), cases bought.
+    // Raised after a paid purchase has added its cases: the case and how many copies.
+    platform::Event<const mainDBTypes::CaseInfo&, int> OnCasesBought;
+    // Raised after each trade on the market screen, for the drop history: an offer accepted (the new
+    // entry, its price paid in Gold) and an owned item sold (the entry gone, its price paid out).
     std::function<void(const ItemData& bought)> onItemBought;
     std::function<void(const ItemData& sold)> onItemSold;
-    std::function<void(const std::string& caseName, int count, double price, mainDBTypes::Currency currency)>
-        onCasesBought;
 
     void OpenCasePurchasePanel(const std::string& name);
     void EditValueBySlider();

@@ -59,10 +59,10 @@ void StoreEngine::PurchaseCase() {
     if (case_.name.empty()) return;  // the panel was never opened for a case
     if (!AccountEngine::instance->EditCurrencyValues(currentPrice, currency)) return;
     const float quantity = Quantity();
-    int count = 0;
-    for (; quantity > static_cast<float>(count); ++count) InventoryEngine::instance->CreateCase(case_.name, false);
-    if (onCasesBought) onCasesBought(case_.name, count, currentPrice, currency);
+    int created = 0;
+    for (; quantity > static_cast<float>(created); ++created) InventoryEngine::instance->CreateCase(case_.name, false);
     ClosePurchasePanel();
+    OnCasesBought.Raise(case_, created);
 }
 
 void StoreEngine::ClosePurchasePanel() {

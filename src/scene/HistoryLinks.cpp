@@ -90,13 +90,15 @@ void LinkMarket(StoreEngine& store, const mainDB& catalogue, history::DropHistor
         record.won[history::Gold] = sold.price;
         log.Record(std::move(record));
     };
-    store.onCasesBought = [&catalogue, &log](const std::string& caseName, int count, double price,
-                                             mainDBTypes::Currency currency) {
+    StoreEngine* shop = &store;
+    log.feeds.push_back(store.OnCasesBought.Subscribe([shop, &catalogue, &log](const mainDBTypes::CaseInfo& bought,
+                                                                               int count) {
         HistoryRecord record = Record(history::KindShop, "shop");
-        for (int i = 0; i < count; ++i) record.items.push_back(history::CaseOf(catalogue, caseName));
-        record.spent[static_cast<size_t>(currency)] = price;
+        for (int i = 0; i < count; ++i) record.items.push_back(history::CaseOf(catalogue, bought.name));
+        // The panel's total for the copies bought, in the currency it asked for.
+        record.spent[static_cast<size_t>(shop->currency)] = shop->currentPrice;
         log.Record(std::move(record));
-    };
+    }));
 }
 
 std::function<void(const std::vector<ItemData>&, double, double)> RewardRecorder(std::string source,

@@ -46,6 +46,7 @@
 #include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
 #include "scene/HistoryLinks.h"
+#include "scene/OwnedCaseOpener.h"
 #include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
 #include "scene/promo/PromoListAddress.h"
@@ -140,6 +141,7 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     StoreEngine* store = managers.store;
     links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
     LinkHistory(managers, links);
+    links.openOwnedCase = MakeOwnedCaseOpener(*managers.inventory, *cases, *managers.object);
     return links;
 }
 
