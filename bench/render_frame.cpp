@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "app/GamePicture.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "overview/ItemOverview.h"
@@ -23,11 +22,10 @@
 #include "platform/image/SpriteRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/services/Services.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
-#include "scene/GameScene.h"
+#include "support/RunningGame.h"
 
 namespace {
 
@@ -114,35 +112,7 @@ void DrawPageWithChangingLabels(benchmark::State& state) {
     }
 }
 
-platform::ServicesSettings GameServices(const std::filesystem::path& dataDir) {
-    platform::ServicesSettings settings;
-    settings.dataDir = dataDir;
-    settings.resourcesDir = BRASKLIN_CONTENT_DIR;
-    settings.seed = 1;
-    return settings;
-}
-
-// A window with the whole game scene built, loaded and run for one frame. The scene goes before
-// the services it uses, and the services uninstall themselves.
-struct RunningGame {
-    explicit RunningGame(const std::filesystem::path& dataDir) : services(GameServices(dataDir)) {
-        platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false, {}});
-        scene.Load();
-        scene.Frame(1.0 / 60);
-        app::AddGamePasses(renderer);
-    }
-    void Draw() {
-        renderer.Draw(scene, window.DrawableSize());
-        window.Swap();
-        glFinish();
-    }
-
-    platform::Window window;
-    platform::Renderer renderer;
-    platform::Services services;
-    platform::Scene scene;
-};
+using bench::RunningGame;
 
 // Window, GL context, services, the whole game scene built and loaded, one frame run and drawn.
 void ColdStartToFirstFrame(benchmark::State& state) {
@@ -152,7 +122,7 @@ void ColdStartToFirstFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         {
             RunningGame game(dataDir);
-            game.Draw();
+            game.Frame();
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
@@ -166,13 +136,10 @@ void TimeFrames(benchmark::State& state, const char* folder, const std::function
     std::filesystem::remove_all(dataDir);
     {
         RunningGame game(dataDir);
+        game.Frame();
         prepare();
-        game.scene.Frame(1.0 / 60);
-        game.Draw();
-        for (auto _ : state) {
-            game.scene.Frame(1.0 / 60);
-            game.Draw();
-        }
+        game.Frame();
+        for (auto _ : state) game.Frame();
     }
     std::filesystem::remove_all(dataDir);
 }
@@ -210,14 +177,13 @@ void FirstViewOfTheShop(benchmark::State& state) {
         platform::SpriteRegistry::SetCurrent(&fresh);
         {
             RunningGame game(dataDir);
-            game.Draw();
+            game.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
             game.scene.GetSystem<platform::PointerInput>()->TapObject(*game.scene.Find("Canvas/TabBar/Shop"));
             double longest = 0;
             for (int frame = 0; frame < 20; ++frame) {
                 const auto start = std::chrono::steady_clock::now();
-                game.scene.Frame(1.0 / 60);
-                game.Draw();
+                game.Frame();
                 longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
             state.SetIterationTime(longest);

@@ -10,6 +10,11 @@
 #include "platform/render/Renderer.h"
 
 namespace app {
+namespace {
+
+constexpr int MaxArtRounds = 8;
+
+}  // namespace
 
 void AddGamePasses(platform::Renderer& renderer) {
     auto models = std::make_unique<platform::MeshPass>(renderer.Textures());
@@ -21,6 +26,9 @@ platform::PixelImage DrawPicture(platform::Renderer& renderer, platform::Scene& 
     platform::RenderTarget target(size);
     target.Bind();
     renderer.Draw(scene, size);
+    // A still picture shows every picture, not the cards of those still on their way. Each round
+    // finishes what the round before asked for; a scene that keeps asking for new ones is cut short.
+    for (int round = 0; round < MaxArtRounds && renderer.FinishPendingArt(); ++round) renderer.Draw(scene, size);
     platform::PixelImage image = renderer.ReadPixels();
     platform::RenderTarget::Unbind();
     return image;

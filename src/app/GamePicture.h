@@ -16,7 +16,8 @@ namespace app {
 
 void AddGamePasses(platform::Renderer& renderer);
 
-// Draws the scene into a framebuffer of its own at `size` pixels and reads it back. Needs a current
+// Draws the scene into a framebuffer of its own at `size` pixels and reads it back, once every
+// picture it shows is in (so a picture is the same however the art was loaded). Needs a current
 // GL context; the window's buffers are left alone.
 platform::PixelImage DrawPicture(platform::Renderer& renderer, platform::Scene& scene, glm::ivec2 size);
 

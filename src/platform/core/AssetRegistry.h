@@ -100,6 +100,14 @@ public:
         return found;
     }
 
+    // What `name` has been made into, without making it or waiting for it: nothing while it is not
+    // made yet (or is being made), otherwise the asset (nullptr when nothing makes it).
+    std::optional<std::shared_ptr<const T>> FindMade(std::string_view name) {
+        const std::lock_guard lock(guard);
+        if (auto found = cache.find(std::string(name)); found != cache.end()) return found->second;
+        return std::nullopt;
+    }
+
 private:
     // Once per name, as the miss is kept: a registry that wants to hear of names nothing makes
     // (a misspelt picture) says so with a static ReportMissing of its own.

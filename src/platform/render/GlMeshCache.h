@@ -9,7 +9,12 @@ namespace platform {
 class GlMeshCache : public GpuAssetCache<MeshRegistry, MeshData, GlMesh> {
 public:
     explicit GlMeshCache(MeshRegistry& registry)
-        : GpuAssetCache(registry, [](const MeshData& mesh) { return GlMesh(mesh); }) {}
+        : GpuAssetCache(
+              registry, [](const MeshData& mesh) { return GlMesh(mesh); },
+              [](const MeshData& mesh) {
+                  return mesh.vertices.size() * sizeof(MeshData::Vertex) + mesh.indices.size() * sizeof(uint32_t);
+              },
+              1) {}
 };
 
 }  // namespace platform

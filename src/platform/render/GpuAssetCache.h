@@ -2,37 +2,102 @@
 // GPU copies of named assets (textures of sprites, buffers of meshes): one per name, uploaded from
 // the registry's data the first time it is drawn, uploaded again when the registry hands out
 // different data for the name, and dropped when it has not been drawn for a while.
+//
+// Loaded immediately, an asset is made on the spot and uploaded at once (tools, tests). Loaded in
+// the background, an asset not made yet goes to workers and the look-up says it is pending; made
+// ones are uploaded on the drawing thread, at most `uploadBudget` bytes a frame (a frame's first
+// upload always goes, however big), so no frame waits for a screenful of new pictures.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/AssetLoader.h"
 
 namespace platform {
+
+enum class AssetLoading { Immediate, InBackground };
 
 template <class Registry, class Asset, class Gpu>
 class GpuAssetCache {
 public:
     static constexpr int64_t KeepFrames = 600;
+    // About a dozen icons with their mipmaps: a few milliseconds of a software driver's frame.
+    static constexpr size_t DefaultUploadBudget = size_t{4} << 20;
     using Upload = Gpu (*)(const Asset&);
+    using Weigh = size_t (*)(const Asset&);
 
-    GpuAssetCache(Registry& registry, Upload upload) : registry(registry), upload(upload) {}
+    struct Lookup {
+        const Gpu* gpu = nullptr;  // nullptr when nothing usable is uploaded under the name
+        bool pending = false;      // it (or a newer copy of it) is on its way
+    };
 
-    // nullptr when the registry knows nothing usable under the name.
-    const Gpu* Find(std::string_view name) {
-        std::shared_ptr<const Asset> data = registry.Find(name);
-        if (!data) return nullptr;
-        Entry& entry = entries[std::string(name)];
-        if (entry.source != data) {
-            entry.gpu = upload(*data);
-            entry.source = std::move(data);
+    GpuAssetCache(Registry& registry, Upload upload, Weigh weigh, int workers)
+        : registry(registry), upload(upload), weigh(weigh), loader(registry, workers) {}
+
+    void SetLoading(AssetLoading mode) { loading = mode; }
+    void SetUploadBudget(size_t bytesPerFrame) { uploadBudget = bytesPerFrame; }
+
+    // nullptr when the registry knows nothing usable under the name, or it is not ready yet.
+    const Gpu* Find(std::string_view name) { return Look(name).gpu; }
+
+    Lookup Look(std::string_view name) {
+        std::shared_ptr<const Asset> data;
+        if (loading == AssetLoading::Immediate) {
+            data = registry.Find(name);
+        } else if (auto made = registry.FindMade(name)) {
+            data = std::move(*made);
+        } else {
+            return Pending(name, Request::Make);
         }
-        entry.lastUsed = frame;
-        return &entry.gpu;
+        if (!data) return {};
+        auto found = entries.find(name);
+        if (found == entries.end() || found->second.source != data) {
+            if (loading == AssetLoading::InBackground && !TakeFromBudget(*data)) return Pending(name, Request::Upload);
+            if (found == entries.end()) found = entries.emplace(std::string(name), Entry{}).first;
+            found->second.gpu = upload(*data);
+            found->second.source = std::move(data);
+        }
+        found->second.lastUsed = frame;
+        return {&found->second.gpu, false};
     }
 
+    // Waits for the workers and uploads, whatever the budget, everything the last frame found
+    // pending; false when nothing was. A still picture (a screenshot) draws again until false.
+    bool FinishPending() {
+        if (lastPending.empty()) return false;
+        loader.WaitUntilIdle();
+        for (const std::string& name : lastPending) {
+            std::shared_ptr<const Asset> data = registry.Find(name);
+            if (!data) continue;
+            Entry& entry = entries[name];
+            if (entry.source == data) continue;
+            entry.gpu = upload(*data);
+            entry.source = std::move(data);
+            entry.lastUsed = frame;
+        }
+        lastPending.clear();
+        return true;
+    }
+
+    // Blocks until the workers have made every name asked for (tests).
+    void WaitForWorkers() { loader.WaitUntilIdle(); }
+    // How many names the last frame drew without their asset, waiting for it.
+    size_t PendingCount() const { return lastPending.size(); }
+
     void EndFrame() {
+        loader.Request(toMake);
+        toMake.clear();
         ++frame;
+        uploadedBytes = 0;
+        uploadsThisFrame = 0;
+        lastPending = std::move(pending);
+        pending.clear();
         if (frame % 60 != 0) return;
         std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastUsed > KeepFrames; });
     }
@@ -43,11 +108,45 @@ private:
         Gpu gpu;
         int64_t lastUsed = 0;
     };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    enum class Request { Make, Upload };
+
+    // Until its new copy is up, a name already uploaded keeps showing the old one. Names to make
+    // go to the workers at the end of the frame, in the order the frame drew them.
+    Lookup Pending(std::string_view name, Request request) {
+        if (pending.emplace(name).second && request == Request::Make) toMake.emplace_back(name);
+        auto found = entries.find(name);
+        if (found == entries.end() || !found->second.source) return {nullptr, true};
+        found->second.lastUsed = frame;
+        return {&found->second.gpu, true};
+    }
+
+    bool TakeFromBudget(const Asset& data) {
+        const size_t bytes = weigh(data);
+        if (uploadsThisFrame > 0 && uploadedBytes + bytes > uploadBudget) return false;
+        uploadedBytes += bytes;
+        ++uploadsThisFrame;
+        return true;
+    }
 
     Registry& registry;
     Upload upload;
-    std::unordered_map<std::string, Entry> entries;
+    Weigh weigh;
+    AssetLoading loading = AssetLoading::Immediate;
+    size_t uploadBudget = DefaultUploadBudget;
+    size_t uploadedBytes = 0;
+    int uploadsThisFrame = 0;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> pending;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> lastPending;
+    std::vector<std::string> toMake;
     int64_t frame = 0;
+    // Last: its workers stop before anything above goes.
+    AssetLoader<Registry> loader;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/core/Rect.h"
 #include "platform/render/CanvasFit.h"
+#include "platform/render/GpuAssetCache.h"
 
 namespace platform {
 
@@ -28,6 +29,12 @@ public:
     // Whether this pass draws `component`; asked for every enabled component of active objects.
     virtual bool Handles(const Component& component) const = 0;
     virtual void Draw(Component& component, const RenderContext& context) = 0;
+    // Once per frame, after the tree is walked.
+    virtual void EndFrame() {}
+    // How the pass gets the assets it draws (see GpuAssetCache), and the wait for those the last
+    // frame drew without: false when there were none.
+    virtual void SetLoading(AssetLoading loading) { (void)loading; }
+    virtual bool FinishPending() { return false; }
 };
 
 }  // namespace platform

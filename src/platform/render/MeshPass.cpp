@@ -78,7 +78,11 @@ void MeshPass::AddShader(std::string name, std::string vertexBody, std::string f
     shaders[std::move(name)] = std::move(shader);
 }
 
-void MeshPass::BeginFrame(const RenderContext&) { meshes.EndFrame(); }
+void MeshPass::EndFrame() { meshes.EndFrame(); }
+
+void MeshPass::SetLoading(AssetLoading loading) { meshes.SetLoading(loading); }
+
+bool MeshPass::FinishPending() { return meshes.FinishPending(); }
 
 bool MeshPass::Handles(const Component& component) const {
     return dynamic_cast<const Viewport3D*>(&component) != nullptr;
@@ -144,7 +148,8 @@ MeshShader* MeshPass::FindShader(const std::string& name) {
 }
 
 const GlMesh* MeshPass::FindMesh(const std::string& name) {
-    if (const GlMesh* mesh = meshes.Find(name)) return mesh;
+    const auto found = meshes.Look(name);
+    if (found.gpu || found.pending) return found.gpu;
     if (warnedMeshes.insert(name).second) Log::Warning("No mesh named '" + name + "'; it is not drawn");
     return nullptr;
 }

@@ -63,9 +63,12 @@ public:
     void AddShader(std::string name, std::string fragmentBody);
     void AddShader(std::string name, std::string vertexBody, std::string fragmentBody);
 
-    void BeginFrame(const RenderContext& context) override;
     bool Handles(const Component& component) const override;
     void Draw(Component& component, const RenderContext& context) override;
+    void EndFrame() override;
+    // A mesh on its way is left out until it is up; its materials' pictures show the neutral grey.
+    void SetLoading(AssetLoading loading) override;
+    bool FinishPending() override;
 
 private:
     struct Item {

@@ -21,6 +21,16 @@ namespace {
 // Unknown sprites still show where they sit: the tint over a neutral panel, with a lighter rim.
 constexpr Color PlaceholderBase{0.30f, 0.33f, 0.38f, 1};
 constexpr float PlaceholderRimLift = 0.18f;
+// A picture on its way: a soft grey card, the same for every rarity, breathing gently so it reads
+// as "coming" rather than as a missing picture.
+constexpr Color PendingCard{0.62f, 0.65f, 0.72f, 1};
+constexpr float PendingOpacityLow = 0.07f;
+constexpr float PendingOpacityHigh = 0.16f;
+constexpr float PendingPulseFrames = 80;
+constexpr float PendingCornerRadius = 10;  // canvas units, for pictures drawn square-cornered
+// Marks and badges smaller than this (canvas units, either side) wait unseen: a card of their
+// size over a card of the picture beside them only looks like clutter.
+constexpr float SmallestPendingCard = 80;
 
 float GroupAlpha(const CanvasGroup& group) { return group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f; }
 
@@ -54,7 +64,21 @@ Renderer::Renderer(SpriteRegistry& spriteRegistry) : sprites(spriteRegistry) {}
 Renderer::~Renderer() = default;
 
 void Renderer::AddPass(std::unique_ptr<IRenderPass> pass) {
-    if (pass) passes.push_back(std::move(pass));
+    if (!pass) return;
+    pass->SetLoading(artLoading);
+    passes.push_back(std::move(pass));
+}
+
+void Renderer::SetArtLoading(AssetLoading loading) {
+    artLoading = loading;
+    sprites.SetLoading(loading);
+    for (const auto& pass : passes) pass->SetLoading(loading);
+}
+
+bool Renderer::FinishPendingArt() {
+    bool any = sprites.FinishPending();
+    for (const auto& pass : passes) any = pass->FinishPending() || any;
+    return any;
 }
 
 void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
@@ -74,8 +98,10 @@ void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
     RestoreState(canvas);
     Walk(scene.Root(), 1, canvas);
     glDisable(GL_SCISSOR_TEST);
+    for (const auto& pass : passes) pass->EndFrame();
     texts.EndFrame();
     sprites.EndFrame();
+    ++frames;
 }
 
 void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
@@ -140,10 +166,15 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
     style.fill = image.fill;
     style.fillAmount = image.FillAmount();
     if (image.sprite.IsSet()) {
-        if (const GlTexture* texture = sprites.Find(image.sprite.name)) {
+        const auto found = sprites.Look(image.sprite.name);
+        if (const GlTexture* texture = found.gpu) {
             style.texture = texture;
             if (image.preserveAspect)
                 style.pixels = FitAspect(style.pixels, static_cast<float>(texture->Width()) / texture->Height());
+        } else if (found.pending) {
+            if (std::min(world.width, world.height) < SmallestPendingCard) return;
+            style.cornerRadius = std::max(style.cornerRadius, PendingCornerRadius * fit.scale);
+            StylePending(style, opacity);
         } else {
             const Color tinted{PlaceholderBase.r * image.color.r, PlaceholderBase.g * image.color.g,
                                PlaceholderBase.b * image.color.b, opacity};
@@ -153,6 +184,15 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
         }
     }
     painter.Draw(style);
+}
+
+void Renderer::StylePending(QuadStyle& style, float opacity) const {
+    constexpr float Pi = 3.14159265f;
+    const float wave = 0.5f - 0.5f * std::cos(2 * Pi * static_cast<float>(frames) / PendingPulseFrames);
+    const float strength = PendingOpacityLow + (PendingOpacityHigh - PendingOpacityLow) * wave;
+    style.color = {PendingCard.r, PendingCard.g, PendingCard.b, strength * opacity};
+    style.borderColor = {PendingCard.r, PendingCard.g, PendingCard.b, 0.5f * strength * opacity};
+    style.borderWidth = std::max(1.0f, 2 * fit.scale);
 }
 
 void Renderer::ApplyClip(const Rect& clip) const {

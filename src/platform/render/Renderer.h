@@ -3,7 +3,10 @@
 // order (later siblings and children on top), skipping inactive objects and whatever canvas groups
 // fade to nothing; images, labels, rect-mask clipping and registered passes. Keeps every active
 // camera's pixel size equal to the canvas area, so pointer maths in canvas units matches the screen.
-// Needs the window's GL context current for its whole life.
+// Pictures and meshes come immediately (made when first drawn) or in the background: then a picture
+// not made yet shows a soft placeholder card of the same size until workers have made it and its
+// upload's turn has come. Needs the window's GL context current for its whole life.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,6 +36,12 @@ public:
 
     void AddPass(std::unique_ptr<IRenderPass> pass);
 
+    // For the renderer's textures and every pass, those added later included.
+    void SetArtLoading(AssetLoading loading);
+    // Waits for the pictures and meshes the last Draw went without and uploads them all; false
+    // when there were none. A still picture draws again until it is false.
+    bool FinishPendingArt();
+
     // Draws into the current framebuffer, which is `framebufferSize` pixels.
     void Draw(Scene& scene, glm::ivec2 framebufferSize);
     // What the last Draw left in the framebuffer: rows top-down, fully opaque. Read it before the
@@ -53,6 +62,7 @@ private:
     void DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha);
     void ApplyClip(const Rect& clip) const;
     void RestoreState(const Rect& clip);
+    void StylePending(QuadStyle& style, float opacity) const;
 
     QuadPainter painter;
     TextPainter texts;
@@ -60,6 +70,8 @@ private:
     std::vector<std::unique_ptr<IRenderPass>> passes;
     glm::ivec2 framebuffer{0, 0};
     CanvasFit fit;
+    AssetLoading artLoading = AssetLoading::Immediate;
+    int64_t frames = 0;
 };
 
 }  // namespace platform

@@ -8,8 +8,19 @@ namespace platform {
 
 class SpriteTextureCache : public GpuAssetCache<SpriteRegistry, PixelImage, GlTexture> {
 public:
+    // Two workers: a screen of new pictures comes in twice as fast, and a third core stays free
+    // for the software driver's own threads.
+    static constexpr int Workers = 2;
+
     explicit SpriteTextureCache(SpriteRegistry& registry)
-        : GpuAssetCache(registry, [](const PixelImage& picture) { return GlTexture(picture, TextureFilter::Mipmapped); }) {}
+        : GpuAssetCache(
+              registry, [](const PixelImage& picture) { return GlTexture(picture, TextureFilter::Mipmapped); },
+              [](const PixelImage& picture) {
+                  size_t bytes = picture.rgba.size();
+                  for (const PixelImage& level : picture.mips) bytes += level.rgba.size();
+                  return bytes;
+              },
+              Workers) {}
 };
 
 }  // namespace platform

@@ -153,3 +153,20 @@ TEST(SpriteRegistryTest, ANameNothingMakesIsLoggedOnceAsAWarning) {
     EXPECT_EQ(warnings, (std::vector<std::string>{"No picture is made for 'art/glw'",
                                                   "No picture is made for 'icons/case-1'"}));
 }
+
+TEST(SpriteRegistryTest, FindMadeNeitherMakesNorWaitsAndTellsMissingFromNotYetMade) {
+    SpriteRegistry registry;
+    int made = 0;
+    registry.RegisterProvider("icon/", [&](std::string_view) {
+        ++made;
+        return std::optional(Solid(3));
+    });
+    EXPECT_FALSE(registry.FindMade("icon/a").has_value());
+    EXPECT_EQ(made, 0);
+    registry.Find("icon/a");
+    ASSERT_TRUE(registry.FindMade("icon/a").has_value());
+    EXPECT_EQ((*registry.FindMade("icon/a"))->rgba[0], 3);
+    registry.Find("nobody/x");
+    ASSERT_TRUE(registry.FindMade("nobody/x").has_value());
+    EXPECT_EQ(*registry.FindMade("nobody/x"), nullptr);
+}
