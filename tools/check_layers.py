@@ -35,6 +35,7 @@ FEATURE_GAME_FOLDERS = {
     "overview": {"overview"},
     "settings": {"sound"},
     "shop": {"market"},
+    "stats": {"history"},  # the statistics screen is drawn from the drop history
 }
 
 # The window, the GL renderer, fonts and the sound device.

@@ -24,5 +24,6 @@ protected:
     void HandleRewarded(int amount, const std::string& type) override {
         Grant();
         this->CommonRewardSteps(amount, type);
+        this->ReportReward({}, Grant == &GrantFreeGold ? FreeAdAmount : 0, Grant == &GrantFreeCoin ? FreeAdAmount : 0);
     }
 };

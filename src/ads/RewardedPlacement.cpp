@@ -9,16 +9,15 @@ namespace {
 
 platform::AdNetwork& Network() { return platform::Services::Current().adNetwork; }
 
-constexpr double FreeAmount = 2000;
 
 }  // namespace
 
 void GrantFreeGold() {
-    if (PlayerData* player = PlayerData::instance) player->SetGold(player->Gold() + FreeAmount);
+    if (PlayerData* player = PlayerData::instance) player->SetGold(player->Gold() + FreeAdAmount);
 }
 
 void GrantFreeCoin() {
-    if (PlayerData* player = PlayerData::instance) player->SetCoin(player->Coin() + FreeAmount);
+    if (PlayerData* player = PlayerData::instance) player->SetCoin(player->Coin() + FreeAdAmount);
 }
 
 RewardedPlacement::RewardedPlacement(const RewardedPlacement& other)

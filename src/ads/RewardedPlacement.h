@@ -3,8 +3,12 @@
 // request on the first frame, then a check every 3 s), shows it when its button is pressed, and
 // grants the member's reward only when the network reports the ad watched to the end. Every
 // member of the family (currency, items, the clicker bonus) shares this life cycle.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "catalogue/ItemData.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -21,6 +25,9 @@ public:
     platform::Event<> OnAdLoaded;
     // Raised whenever there is no ad to offer: after a request, a failed load, a shown ad and a failed show.
     platform::Event<> OnAdShown;
+
+    // What a watched ad granted (entries added, currency paid); the scene records it in the history.
+    std::function<void(const std::vector<ItemData>& items, double gold, double coin)> onRewardGranted;
 
     std::string adUnitIdAndroid;
     std::string adUnitIdiOS;
@@ -40,6 +47,9 @@ protected:
     // The rewarded notification: each member puts its reward before or after CommonRewardSteps.
     virtual void HandleRewarded(int amount, const std::string& type) = 0;
     void CommonRewardSteps(int amount, const std::string& type);
+    void ReportReward(const std::vector<ItemData>& items, double gold, double coin) const {
+        if (onRewardGranted) onRewardGranted(items, gold, coin);
+    }
 
 private:
     platform::Routine LoadAd();
@@ -56,5 +66,6 @@ private:
 };
 
 // 2000 of a currency, through PlayerData so the balance labels follow.
+inline constexpr double FreeAdAmount = 2000;
 void GrantFreeGold();
 void GrantFreeCoin();

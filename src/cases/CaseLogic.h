@@ -4,12 +4,14 @@
 // and runs the spin: fills the strip by the case's weights, pushes it, waits for it to stop and
 // grants the cell under the marker in place of the opened case. Registers as CaseLogic::instance.
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "catalogue/CatalogueTypes.h"
+#include "catalogue/ItemData.h"
 #include "catalogue/ItemInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -48,6 +50,9 @@ public:
     // items[r]: the case's droppable items of rarity r (Common = 0 .. Arcane = 5).
     std::vector<std::vector<Item>> items;
     std::vector<float> chances;
+    // Raised once per opening with the granted entry, while CurrentCase(), items and chances still
+    // describe the opened case; the scene records it in the drop history.
+    std::function<void(const ItemData& drop)> onDropGranted;
 
     // Both fill the strip from this case's own contents, so it never shows another case's items.
     void OpenCasino(platform::GameObject* case_);

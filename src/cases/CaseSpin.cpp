@@ -130,7 +130,8 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     info.stattrack = stattrack;
     if (ItemOverview* overview = ItemOverview::instance) overview->OpenOverview(info, pattern);
     if (AudioManager* audio = AudioManager::instance) audio->PlayAudio(AudioManager::Clip::openOverview);
-    InventoryEngine::instance->CreateItem(record, -1, std::nullopt, false, std::nullopt, pattern, stattrack);
+    const ItemData drop =
+        InventoryEngine::instance->CreateItem(record, -1, std::nullopt, false, std::nullopt, pattern, stattrack);
     // By the index read before the drop was appended: a recycled list cell may be renamed meanwhile.
     InventoryEngine::instance->DestroyContent(openedIndex);
     std::vector<int32_t>& spins = PlayerData::instance->saveData.qtySpins;
@@ -138,6 +139,7 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     if (type >= spins.size()) spins.resize(type + 1, 0);
     // Counters stop at their maximum: one more would wrap negative and be "repaired" on loading.
     if (spins[type] < std::numeric_limits<int32_t>::max()) ++spins[type];
+    if (onDropGranted) onDropGranted(drop);
     ReleaseControls();
     CloseCasino();
     CountOpening();

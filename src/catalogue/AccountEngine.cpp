@@ -164,5 +164,6 @@ void AccountEngine::TakeReward(platform::GameObject* control, const std::string&
     player.SetCoin(player.Coin() + RewardAmount);
     if (control) control->SetActive(false);
     platform::Services::Current().prefs.SetInt(key, 1);
+    if (onRewardTaken) onRewardTaken(key, RewardAmount, RewardAmount);
     OpenURL(url);
 }

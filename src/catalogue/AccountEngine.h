@@ -3,6 +3,7 @@
 // grants experience and raises the level; performs every checked spend of Gold or Coin, opening
 // the offer panel when the balance is short; pays the one-time follow and rating rewards.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     platform::GameObject* tg = nullptr;
     std::vector<platform::GameObject*> WebGLToDisable;
     RewardLinks links;
+    // Raised when a one-time reward ("vk", "tg", "pm") is taken, with what it paid.
+    std::function<void(const std::string& key, double gold, double coin)> onRewardTaken;
 
     static constexpr int RewardAmount = 2500;
     static constexpr int TopLevelIndex = 49;

@@ -84,11 +84,15 @@ bool CraftSystem::Craft() {
     const ItemData made = inventory.CreateItem(*record, -1, std::nullopt, false, std::nullopt, 0, false);
     if (ItemOverview::instance) ItemOverview::instance->OpenOverview(made.info, made.info.pattern);
     std::vector<int> inputs = toCraft;
+    std::vector<ItemData> givenUp;
+    for (int index : inputs)
+        if (const ItemData* entry = inventory.GetItemData(index)) givenUp.push_back(*entry);
     // From the highest index down, so each removal leaves the ones still to go where they were.
     std::sort(inputs.begin(), inputs.end(), std::greater<>());
     for (int index : inputs) inventory.DestroyContent(index);
     inventory.CloseSelect();
     toCraft.clear();
+    if (onCrafted) onCrafted(givenUp, made);
     CountCraft();
     return true;
 }

@@ -3,10 +3,12 @@
 // one random item of the next rarity from their collections. Shows the odds of every result before
 // the player confirms, and a message when the drawn collection has nothing to give. Registers
 // itself as CraftSystem::instance when created; counts crafts under "craft" for the interstitial.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "catalogue/CatalogueTypes.h"
+#include "catalogue/ItemData.h"
 #include "craft/CraftDraw.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
@@ -28,6 +30,8 @@ public:
     platform::Text* oddsText = nullptr;  // the list of possible results and their chances
     platform::Text* message = nullptr;   // why the last craft gave nothing
     platform::Button* craftButton = nullptr;  // pressable only with ten inputs chosen
+    // Raised after a trade with the ten inputs given up and the item made; the scene records it.
+    std::function<void(const std::vector<ItemData>& inputs, const ItemData& made)> onCrafted;
 
     // Trades the ten inputs for the drawn item; with other than ten inputs does nothing. False when
     // nothing was traded.

@@ -68,6 +68,10 @@ public:
 
     // Raised after a paid purchase has added its cases: the case and how many copies.
     platform::Event<const mainDBTypes::CaseInfo&, int> OnCasesBought;
+    // Raised after each trade on the market screen, for the drop history: an offer accepted (the new
+    // entry, its price paid in Gold) and an owned item sold (the entry gone, its price paid out).
+    std::function<void(const ItemData& bought)> onItemBought;
+    std::function<void(const ItemData& sold)> onItemSold;
 
     void OpenCasePurchasePanel(const std::string& name);
     void EditValueBySlider();

@@ -160,7 +160,8 @@ void StoreEngine::AcceptOffer(double mPrice, platform::GameObject* button_, bool
     if (!AccountEngine::instance->EditCurrencyValues(mPrice, mainDBTypes::Currency::Gold)) return;
     if (control) control->interactable = false;
     if (button_) SetText(TextOf(button_->Child(0)), Localized("Sold"));
-    InventoryEngine::instance->CreateItem(collect, mPrice, std::nullopt, false, std::nullopt, 0, stattrack);
+    const ItemData bought = InventoryEngine::instance->CreateItem(collect, mPrice, std::nullopt, false, std::nullopt, 0, stattrack);
+    if (onItemBought) onItemBought(bought);
     CountAndShowInterstitial(AcceptedKey, InterstitialEveryAccepted);
 }
 
@@ -180,6 +181,7 @@ void StoreEngine::SellItem() {
     isOwnedItemShown = false;
     PlayerData::instance->SetGold(PlayerData::instance->Gold() + itemInfo.price);
     inventory->DestroyContent(inventory->targetNow);
+    if (onItemSold) onItemSold(itemInfo);
     CloseMarketToInventory();
 }
 

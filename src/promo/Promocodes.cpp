@@ -42,6 +42,7 @@ void Promocodes::UseCode() {
         player->SetGold(player->Gold() + record.gold);
         player->SetCoin(player->Coin() + record.coin);
         player->saveData.activatedPromo.push_back(code);
+        if (onRedeemed) onRedeemed(code, record.gold, record.coin);
         platform::Log::Info(GrantedLogLine());
     }
     if (outStatus) outStatus->SetKey(status);

@@ -1,6 +1,7 @@
 #pragma once
 // The redemption screen's logic: a code typed into the field grants its Gold and Coin once per
 // save while its window is open; every attempt shows its status on the localized status label.
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -17,6 +18,8 @@ public:
     LocalizedText* outStatus = nullptr;
     bool netStatus = false;
     promo::CodeTable promocodes;
+    // Raised when a code is redeemed, with what it paid.
+    std::function<void(const std::string& code, double gold, double coin)> onRedeemed;
 
     void UseCode();
 

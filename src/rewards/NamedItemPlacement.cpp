@@ -10,10 +10,10 @@
 
 int DrawReward() { return platform::Services::Current().random.Range(0, rewards::DrawEnd); }
 
-bool GrantNamedItem(const rewards::NamedReward& reward) {
+std::optional<ItemData> GrantNamedItem(const rewards::NamedReward& reward) {
     const mainDB* catalogue = mainDB::instance;
     InventoryEngine* inventory = InventoryEngine::instance;
-    if (!catalogue || !inventory) return false;
+    if (!catalogue || !inventory) return std::nullopt;
     const mainDBTypes::ObjectInfo::Collection* record = nullptr;
     if (reward.collection >= 0 && static_cast<size_t>(reward.collection) < catalogue->mainDB_.size())
         for (const auto& item : catalogue->mainDB_[static_cast<size_t>(reward.collection)].collection)
@@ -24,9 +24,9 @@ bool GrantNamedItem(const rewards::NamedReward& reward) {
     if (!record) {
         platform::Log::Warning("Ad reward: the catalogue has no item " + std::string(reward.name) + " in collection " +
                                std::to_string(reward.collection));
-        return false;
+        return std::nullopt;
     }
-    const ItemData& entry = inventory->CreateItem(*record, -1, {}, false, {}, 0, false);
+    const ItemData entry = inventory->CreateItem(*record, -1, {}, false, {}, 0, false);
     if (ItemOverview* overview = ItemOverview::instance) overview->OpenOverview(entry, false, "", false);
-    return true;
+    return entry;
 }

@@ -8,5 +8,11 @@
 void yads_rew_cases::HandleRewarded(int amount, const std::string& type) {
     CommonRewardSteps(amount, type);
     const rewards::NamedReward& reward = rewards::PickNamedReward(rewards::CaseReward, DrawReward());
-    if (InventoryEngine* inventory = InventoryEngine::instance) inventory->CreateCase(std::string(reward.name), false);
+    InventoryEngine* inventory = InventoryEngine::instance;
+    if (!inventory) return;
+    inventory->CreateCase(std::string(reward.name), false);
+    ItemData granted;
+    granted.info.name = std::string(reward.name);
+    granted.type = mainDBTypes::ItemType::Case;
+    ReportReward({granted}, 0, 0);
 }

@@ -20,4 +20,5 @@ void yads_rew_randarc::HandleRewarded(int amount, const std::string& type) {
     const int pick = platform::Services::Current().random.Range(0, static_cast<int>(offers.size()));
     const ItemData& entry = inventory->CreateItem(offers[static_cast<size_t>(pick)]->info, -1, {}, false, {}, 0, false);
     if (ItemOverview* overview = ItemOverview::instance) overview->OpenOverview(entry, false, "", false);
+    ReportReward({entry}, 0, 0);
 }

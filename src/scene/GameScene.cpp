@@ -22,6 +22,7 @@
 #include "scene/savetransfer/SaveTransferFeature.h"
 #include "scene/settings/SettingsFeature.h"
 #include "scene/shop/ShopFeature.h"
+#include "scene/stats/StatsFeature.h"
 #include "scene/tooltip/TooltipFeature.h"
 #include "ui/EscapeToClose.h"
 
@@ -44,6 +45,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddOverviewFeature(context);
     AddPromoFeature(context);
     AddRewardsFeature(context);
+    AddStatsFeature(context);
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
     AddTooltipFeature(context);

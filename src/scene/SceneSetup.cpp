@@ -17,6 +17,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "craft/CraftSystem.h"
+#include "history/DropHistory.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
 #include "market/Filter.h"
@@ -44,6 +45,7 @@
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
+#include "scene/HistoryLinks.h"
 #include "scene/OwnedCaseOpener.h"
 #include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
@@ -119,6 +121,8 @@ SceneManagers AddManagers(platform::Scene& scene, platform::Services& services, 
     managers.casino = &object.AddComponent<Casino>();
     managers.casinoOdds = &object.AddComponent<CasinoOdds>();
     managers.clicker = &object.AddComponent<Clicker>();
+    managers.history = &object.AddComponent<history::DropHistory>();
+    managers.history->files = &services.files;
     return managers;
 }
 
@@ -136,6 +140,7 @@ SceneLinks LinkFeatures(const SceneManagers& managers) {
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
     StoreEngine* store = managers.store;
     links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
+    LinkHistory(managers, links);
     links.openOwnedCase = MakeOwnedCaseOpener(*managers.inventory, *cases, *managers.object);
     return links;
 }

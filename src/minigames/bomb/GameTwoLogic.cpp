@@ -74,6 +74,7 @@ void GameTwoLogic::Plant() {
     const int reward = platform::Services::Current().random.Range(bomb::RewardLow, bomb::RewardEnd);
     const int32_t bombs = minigames::CountOne(PlayerData::instance->saveData.bombsPlanted);
     minigames::PayBothCurrencies(reward);
+    if (onPaid) onPaid(reward);
     if (AccountEngine::instance) AccountEngine::instance->UpdateLvlValues(bomb::PlantExperience);
     if (minigames::IsNthOccasion(bombs, bomb::PlantsPerInterstitial) && yads_inter::instance)
         yads_inter::instance->ShowInterstitial();

@@ -4,6 +4,7 @@
 // to 100 in Gold and Coin, grants 60 experience and counts a planted bomb (every 7th shows the
 // general interstitial, before the planted sound), and a new code follows.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
         platform::Sprite bg;
     };
 
+    // Raised when a won round pays its amount into both balances; the scene records it.
+    std::function<void(int amount)> onPaid;
     platform::Text* gold = nullptr;
     platform::Text* coin = nullptr;
     platform::Text* bombPlanted = nullptr;

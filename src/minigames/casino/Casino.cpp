@@ -182,6 +182,7 @@ std::optional<int> Casino::PercentUnderPointer() const {
 void Casino::GetPrize(int parse, int lbet) {
     const float payout = CasinoRules::Payout(parse, lbet);
     PlayerData::instance->SetGold(PlayerData::instance->Gold() + static_cast<double>(payout));
+    if (onSpinEnded) onSpinEnded(lbet, payout);
     lastbet = payout;
     ShowLastPrize();
     SetActive(lastPrize ? &lastPrize->Object() : nullptr, true);

@@ -4,6 +4,7 @@
 // and pays the bet changed by the percent under the pointer once it stops. Keeps the loss streak
 // that turns soft mode on in the save data and counts spins under "countcase" with the case screen.
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "catalogue/CatalogueTypes.h"
@@ -45,6 +46,9 @@ public:
     CasinoRules::Chances chances{37.85f, 46.57f, 9, 3, 2, 1.42f, 0.14f, 0.02f};
     CasinoRules::Chances fakeChances{12.5f, 12.5f, 20, 20, 12.5f, 12.5f, 7.5f, 2.5f};
     platform::Text* lastPrize = nullptr;
+    // Raised when a spin has paid out, with the stake it took and the Gold it paid; the scene
+    // records it in the drop history.
+    std::function<void(double stake, double payout)> onSpinEnded;
 
     void Spin();
     void FillSpinObject();

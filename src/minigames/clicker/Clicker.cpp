@@ -73,8 +73,11 @@ void Clicker::Click() {
     SaveData& data = PlayerData::instance->saveData;
     if (data.clicks < std::numeric_limits<int32_t>::max()) ++data.clicks;
     PlayerData& player = *PlayerData::instance;
-    player.SetGold(player.Gold() + ClickerRules::Earnings(startGoldPerClick, data.goldClickLvl, bonust));
-    player.SetCoin(player.Coin() + ClickerRules::Earnings(startCoinPerClick, data.coinClickLvl, bonust));
+    const double gold = ClickerRules::Earnings(startGoldPerClick, data.goldClickLvl, bonust);
+    const double coin = ClickerRules::Earnings(startCoinPerClick, data.coinClickLvl, bonust);
+    player.SetGold(player.Gold() + gold);
+    player.SetCoin(player.Coin() + coin);
+    if (onEarned) onEarned(gold, coin);
     ShowClicks();
     if (data.clicks % InterstitialEvery == 0 && yads_inter::instance) yads_inter::instance->ShowInterstitial();
 }

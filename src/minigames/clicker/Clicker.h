@@ -3,6 +3,7 @@
 // bonus multiplier `bonust`; the two levels are bought with Gold at doubling prices up to maxLvl.
 // Taps and levels live in the save data; every 40th tap in the life of the save asks for an
 // interstitial. Registers as Clicker::instance, through which the clicker bonus sets `bonust`.
+#include <functional>
 #include <string>
 
 #include "catalogue/CatalogueTypes.h"
@@ -37,6 +38,8 @@ public:
     platform::Text* bonus = nullptr;
     // The tap multiplier: 1, or 5 while the clicker bonus runs (the bonus sets it and restores 1).
     int bonust = 1;
+    // Raised after every paying tap with what it paid; the scene tallies the taps in the history.
+    std::function<void(double gold, double coin)> onEarned;
     platform::Text* gold = nullptr;
     platform::Text* coin = nullptr;
     platform::Button* click = nullptr;

@@ -128,6 +128,7 @@ void GameOneLogic::Shot(int enemyID) {
     const int reward = platform::Services::Current().random.Range(range::RewardLow, range::RewardEnd);
     const int32_t kills = minigames::CountOne(PlayerData::instance->saveData.enemiesDefeat);
     minigames::PayBothCurrencies(reward);
+    if (onPaid) onPaid(reward);
     if (AccountEngine::instance) AccountEngine::instance->UpdateLvlValues(range::KillExperience);
     StopRoutine(target.toEscape);
     target.toEscape = {};

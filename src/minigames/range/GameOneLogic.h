@@ -6,6 +6,7 @@
 // skin chosen in the inventory, dressed as on the overview with the overview's shared materials.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -46,6 +47,8 @@ public:
         std::vector<glm::vec2> enemiesPos;
     };
 
+    // Raised when a won round pays its amount into both balances; the scene records it.
+    std::function<void(int amount)> onPaid;
     std::vector<Enemies> enemies;
     std::vector<platform::Sprite> enemiesSprites;
     platform::Text* gold = nullptr;

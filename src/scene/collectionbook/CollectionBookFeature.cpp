@@ -120,7 +120,7 @@ void AddCollectionBookFeature(SceneContext& context) {
     platform::GameObject* progress = context.pages.Find("Account/Progress");
     if (!progress) return;
     CollectionBookScreen* opened = &screen;
-    AddButton(*progress, "CollectionBook", At(360, 290, 380, 80), Key{"AccountCollectionBook"}, [opened] { opened->Open(); },
+    AddButton(*progress, "CollectionBook", At(440, 300, 380, 80), Key{"AccountCollectionBook"}, [opened] { opened->Open(); },
               Theme::AccentDark);
 }
 

@@ -41,6 +41,10 @@ class yads_interCase;
 class yads_rew_freecoins;
 class yads_rew_freegold;
 
+namespace history {
+class DropHistory;
+}
+
 namespace scene {
 
 // The rewarded ads that grant an item or a case.
@@ -79,6 +83,8 @@ struct SceneManagers {
     Casino* casino = nullptr;
     CasinoOdds* casinoOdds = nullptr;
     Clicker* clicker = nullptr;
+    // Appends what happens to history.jsonl; read by the statistics page.
+    history::DropHistory* history = nullptr;
 };
 
 // Calls from one feature's controls into another feature's manager.
@@ -90,6 +96,8 @@ struct SceneLinks {
     std::function<bool(const std::string& caseName)> openOwnedCase;
     // The action panel's sell control shows the selected entry on the market screen.
     std::function<void()> sellSelectedOnMarket;
+    // A won shooting-range or bomb-code round paid `amount` into both balances.
+    std::function<void(const std::string& game, int amount)> miniGamePaid;
 };
 
 struct SceneContext {

@@ -1,7 +1,9 @@
 #include "scene/minigames/MiniGamesFeature.h"
 
 #include "catalogue/mainDB.h"
+#include "minigames/bomb/GameTwoLogic.h"
 #include "minigames/casino/Casino.h"
+#include "minigames/range/GameOneLogic.h"
 #include "scene/common/SceneContext.h"
 #include "scene/minigames/BombCodeScreen.h"
 #include "scene/minigames/CasinoScreen.h"
@@ -51,12 +53,16 @@ void AddShootingRange(SceneContext& context, const MiniGamesHub& hub) {
     const ShootingRangeParts range =
         BuildShootingRange(context.Canvas(), *context.managers.catalogue, context.modelMaterials);
     PlaceWithMaps(context, *range.maps, range.closeMaps, *range.range, range.exit);
+    if (auto* logic = range.range->GetComponent<GameOneLogic>())
+        logic->onPaid = [paid = context.links.miniGamePaid](int amount) { if (paid) paid("range", amount); };
     HangMiniGame(hub, "ShootingRange", *range.maps);
 }
 
 void AddBombCode(SceneContext& context, const MiniGamesHub& hub) {
     const BombCodeParts bomb = BuildBombCode(context.Canvas(), *context.managers.catalogue);
     PlaceWithMaps(context, *bomb.maps, bomb.closeMaps, *bomb.game, bomb.exit);
+    if (auto* logic = bomb.game->GetComponent<GameTwoLogic>())
+        logic->onPaid = [paid = context.links.miniGamePaid](int amount) { if (paid) paid("bomb", amount); };
     HangMiniGame(hub, "BombCode", *bomb.maps);
 }
 

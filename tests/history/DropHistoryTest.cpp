@@ -1,0 +1,96 @@
+// The scene's history component: records are stamped with the UTC time and appended; small
+// repeated payouts are tallied into one record that is written before the next other record, before
+// a read and at the application pause.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "history/DropHistory.h"
+#include "platform/services/Services.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace history;
+
+class DropHistoryTest : public ::testing::Test {
+protected:
+    DropHistoryTest() : services(Settings(folder.Path())) {
+        platform::Services::Install(&services);
+        services.clock.SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 12 / 24} + std::chrono::hours{15});
+        log.files = &services.files;
+    }
+
+    static platform::ServicesSettings Settings(const std::filesystem::path& dataDir) {
+        platform::ServicesSettings settings;
+        settings.dataDir = dataDir;
+        settings.headless = true;
+        settings.offline = true;
+        settings.seed = 1;
+        return settings;
+    }
+
+    static HistoryRecord Tap(double gold, double coin) {
+        HistoryRecord record;
+        record.kind = KindReward;
+        record.source = "clicker";
+        record.won = {gold, coin};
+        return record;
+    }
+
+    testsupport::TempDir folder;
+    platform::Services services;
+    DropHistory log;
+};
+
+TEST_F(DropHistoryTest, ARecordIsStampedAppendedAndAnnounced) {
+    int announced = 0;
+    const platform::Subscription heard = log.OnRecorded.Subscribe([&](const HistoryRecord&) { ++announced; });
+    HistoryRecord spin;
+    spin.kind = KindCasino;
+    spin.source = "casino";
+    spin.spent = {100, 0};
+    log.Record(spin);
+    const HistoryRead read = log.Read();
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].time, "2026-12-24T15:00:00Z");
+    EXPECT_EQ(read.records[0].spent[Gold], 100);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / HistoryFile::FileName));
+}
+
+TEST_F(DropHistoryTest, TapsAreTalliedIntoOneRecordWrittenBeforeTheNextOther) {
+    log.Tally(Tap(0.25, 1));
+    log.Tally(Tap(0.25, 1));
+    log.Tally(Tap(1.25, 5));
+    EXPECT_FALSE(std::filesystem::exists(folder / HistoryFile::FileName)) << "a tally waits";
+    HistoryRecord opening;
+    opening.kind = KindCase;
+    opening.source = "\"Fable\" Case";
+    log.Record(opening);
+    log.Tally(Tap(0.5, 2));
+    log.OnPause(true);
+    log.Tally(Tap(0.25, 1));
+    const HistoryRead read = log.Read();  // a read writes the pending tally first
+    ASSERT_EQ(read.records.size(), 4u);
+    EXPECT_EQ(read.records[0].source, "clicker");
+    EXPECT_DOUBLE_EQ(read.records[0].won[Gold], 1.75);
+    EXPECT_DOUBLE_EQ(read.records[0].won[Coin], 7);
+    EXPECT_EQ(read.records[1].kind, KindCase);
+    EXPECT_DOUBLE_EQ(read.records[2].won[Coin], 2);
+    EXPECT_DOUBLE_EQ(read.records[3].won[Gold], 0.25);
+}
+
+TEST_F(DropHistoryTest, ATallyOfAnotherSourceWritesThePendingOneFirst) {
+    log.Tally(Tap(1, 1));
+    HistoryRecord other = Tap(3, 3);
+    other.source = "another";
+    log.Tally(other);
+    log.Flush();
+    const HistoryRead read = log.Read();
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].source, "clicker");
+    EXPECT_EQ(read.records[1].source, "another");
+}
+
+}  // namespace
