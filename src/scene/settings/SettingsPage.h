@@ -1,5 +1,6 @@
 #pragma once
-// The settings tab page: the language switch and the sound's volume and mute-when-unfocused rows.
+// The settings tab page: the language switch, the sound's volume and mute-when-unfocused rows, the
+// usage log and fast spins.
 #include "platform/core/GameObject.h"
 
 namespace scene {
