@@ -19,12 +19,3 @@ std::optional<double> OpeningSummary::Balance() const {
     if (currency != mainDBTypes::Currency::Gold) return std::nullopt;
     return DropsValue() - CasesCost();
 }
-
-std::optional<OpeningSummary::Drop> OpeningSummary::Best() const {
-    const Drop* best = nullptr;
-    for (const Drop& drop : drops)
-        if (!best || drop.rarity > best->rarity || (drop.rarity == best->rarity && drop.price > best->price))
-            best = &drop;
-    if (!best) return std::nullopt;
-    return *best;
-}

@@ -31,8 +31,6 @@ public:
     double CasesCost() const;
     // Value less cost, when both are Gold; none for a Coin case.
     std::optional<double> Balance() const;
-    // The rarest drop, the dearer one among equals; none before the first drop.
-    std::optional<Drop> Best() const;
 
 private:
     std::string caseName;

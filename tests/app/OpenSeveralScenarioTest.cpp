@@ -57,11 +57,11 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     EXPECT_EQ(save["points"], 0);
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500.0 - 5 * 280.0);
     // The summary's total is the sum of the saved prices.
-    const std::string worth = TextOf(*ChildNamed(summary, {"Card", "Value"}));
+    const std::string worth = TextOf(*ChildNamed(summary, {"Card", "Totals", "Value"}));
     char expected[64];
     std::snprintf(expected, sizeof expected, "Drops worth: %.2f Gold", value);
     EXPECT_EQ(worth, expected);
-    EXPECT_EQ(TextOf(*ChildNamed(summary, {"Card", "Cost"})), "Cases cost: 1400.00 Gold");
+    EXPECT_EQ(TextOf(*ChildNamed(summary, {"Card", "Totals", "Cost"})), "Cases cost: 1400.00 Gold");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ TEST(OpeningSummaryTest, TotalsWeighTheDropsAgainstOneCasePricePerDrop) {
     OpeningSummary summary("\"Fable\" Case", Currency::Gold, 280);
     EXPECT_EQ(summary.DropsValue(), 0);
     EXPECT_EQ(summary.CasesCost(), 0);
-    EXPECT_FALSE(summary.Best());
     summary.Add({"AKR \"Swirl\"", Rarity::Rare, 22.5, false});
     summary.Add({"M4 \"Ember\"", Rarity::Epic, 146.75, true});
     summary.Add({"UMP \"Fern\"", Rarity::Epic, 34.25, false});
@@ -21,7 +20,6 @@ TEST(OpeningSummaryTest, TotalsWeighTheDropsAgainstOneCasePricePerDrop) {
     EXPECT_DOUBLE_EQ(summary.CasesCost(), 840);
     ASSERT_TRUE(summary.Balance());
     EXPECT_DOUBLE_EQ(*summary.Balance(), 203.5 - 840);
-    EXPECT_EQ(summary.Best()->name, "M4 \"Ember\"") << "the rarest, the dearer among equals";
 
     const SummaryLines lines = SummaryLines::Compose(summary);
     ASSERT_EQ(lines.rows.size(), 3u);

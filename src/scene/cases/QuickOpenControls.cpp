@@ -1,5 +1,6 @@
 #include "scene/cases/QuickOpenControls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cases/CaseLogic.h"
@@ -81,5 +82,6 @@ void QuickOpenControls::ShowSummary(const OpeningSummary& summary) {
     panel.cost->text = lines.cost;
     panel.balance->text = lines.balance;
     panel.balance->color = lines.gained ? Gain : Loss;
+    scene::LayOutSummary(panel, std::min(lines.rows.size(), panel.rows.size()));
     panel.panel->SetActive(true);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cases/CaseLogic.h"
+#include "cases/SeriesOffer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr float ControlsY = -485;
 constexpr float RowHeight = 50;
 constexpr float CardWidth = 1400;
-constexpr float CardHeight = 960;
+constexpr float CardHeight = 960;  // before the first summary fits it to its rows
 
 void BuildShieldControls(platform::GameObject& shield, const CaseScreenParts& screen, QuickOpenParts& parts) {
     // Under the other controls: a tap anywhere on the strip's window skips.
@@ -33,9 +34,11 @@ void BuildShieldControls(platform::GameObject& shield, const CaseScreenParts& sc
 
 void BuildSeveral(platform::GameObject& casino, QuickOpenParts& parts) {
     parts.several = &AddObject(casino, "OpenSeveral", At(550, ControlsY, 600, 90));
+    // Labelled with the full steps; QuickOpenControls relabels them by the copies owned.
     for (size_t i = 0; i < parts.severalButtons.size(); ++i)
         parts.severalButtons[i] = &AddButton(*parts.several, std::to_string(i),
-                                             TopLeft(static_cast<float>(i) * 200, 0, 180, 90), "", nullptr);
+                                             TopLeft(static_cast<float>(i) * 200, 0, 180, 90),
+                                             "\u00d7" + std::to_string(SeriesOffer::Steps[i]), nullptr, Theme::AccentDark);
 }
 
 SummaryRowParts BuildRow(platform::GameObject& rows, size_t index) {
@@ -56,24 +59,36 @@ SummaryRowParts BuildRow(platform::GameObject& rows, size_t index) {
     return row;
 }
 
+constexpr float RowsTop = 110;
+constexpr float TotalsHeight = 280;
+
 void BuildSummary(platform::GameObject& casino, QuickOpenParts& parts) {
     SummaryPanelParts& summary = parts.summary;
     summary.panel = &AddPanel(casino, "Summary", Fill(), Theme::Shade, 0).Object();
-    platform::GameObject& card = AddPanel(*summary.panel, "Card", At(0, 0, CardWidth, CardHeight)).Object();
+    summary.card = &AddPanel(*summary.panel, "Card", At(0, 0, CardWidth, CardHeight)).Object();
+    platform::GameObject& card = *summary.card;
     summary.heading = &AddLabel(card, "Heading", TopLeft(60, 24, CardWidth - 120, 70), "", 44);
     summary.heading->overflow = platform::TextOverflow::ShrinkToFit;
-    platform::GameObject& rows = AddObject(card, "Rows", TopLeft(60, 110, CardWidth - 120, 10 * (RowHeight + 6)));
+    platform::GameObject& rows = AddObject(card, "Rows", TopLeft(60, RowsTop, CardWidth - 120, 10 * (RowHeight + 6)));
     for (size_t i = 0; i < summary.rows.size(); ++i) summary.rows[i] = BuildRow(rows, i);
-    const float totalsY = 110 + 10 * (RowHeight + 6) + 14;
-    summary.value = &AddLabel(card, "Value", TopLeft(60, totalsY, 640, 50), "", 32, platform::TextAlignment::MiddleLeft);
-    summary.cost = &AddLabel(card, "Cost", TopLeft(700, totalsY, 640, 50), "", 32, platform::TextAlignment::MiddleRight);
-    summary.balance = &AddLabel(card, "Balance", TopLeft(60, totalsY + 56, CardWidth - 120, 60), "", 40);
-    summary.closeButton = &AddButton(card, "Close", TopLeft(CardWidth / 2 - 200, CardHeight - 110, 400, 86),
-                                     Key{"Close"}, nullptr, Theme::AccentDark);
+    summary.totals = &AddObject(card, "Totals", TopLeft(60, RowsTop, CardWidth - 120, TotalsHeight));
+    platform::GameObject& totals = *summary.totals;
+    summary.value = &AddLabel(totals, "Value", TopLeft(0, 14, 640, 50), "", 32, platform::TextAlignment::MiddleLeft);
+    summary.cost = &AddLabel(totals, "Cost", TopLeft(640, 14, CardWidth - 760, 50), "", 32,
+                             platform::TextAlignment::MiddleRight);
+    summary.balance = &AddLabel(totals, "Balance", TopLeft(0, 70, CardWidth - 120, 60), "", 40);
+    summary.closeButton = &AddButton(totals, "Close", TopLeft(CardWidth / 2 - 260, 160, 400, 86), Key{"Close"},
+                                     nullptr, Theme::AccentDark);
     summary.panel->SetActive(false);
 }
 
 }  // namespace
+
+void LayOutSummary(const SummaryPanelParts& summary, size_t rows) {
+    const float rowsHeight = static_cast<float>(rows) * (RowHeight + 6);
+    summary.totals->rect = TopLeft(60, RowsTop + rowsHeight, CardWidth - 120, TotalsHeight);
+    summary.card->rect = At(0, 0, CardWidth, RowsTop + rowsHeight + TotalsHeight + 20);
+}
 
 QuickOpenParts BuildQuickOpen(const CaseScreenParts& screen) {
     QuickOpenParts parts;

@@ -5,6 +5,7 @@
 // WireQuickOpen binds them to CaseLogic and puts the keys and the control states on the screen.
 #include <array>
 
+#include "cases/SeriesOffer.h"
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -30,6 +31,8 @@ struct SummaryRowParts {
 
 struct SummaryPanelParts {
     platform::GameObject* panel = nullptr;
+    platform::GameObject* card = nullptr;
+    platform::GameObject* totals = nullptr;  // value, cost, balance and the close control
     platform::Text* heading = nullptr;
     std::array<SummaryRowParts, 10> rows;
     platform::Text* value = nullptr;
@@ -44,12 +47,14 @@ struct QuickOpenParts {
     platform::Button* stripSkip = nullptr;
     platform::Text* progress = nullptr;
     platform::GameObject* several = nullptr;
-    std::array<platform::Button*, 3> severalButtons{};
+    std::array<platform::Button*, SeriesOffer::Steps.size()> severalButtons{};
     SummaryPanelParts summary;
 };
 
 // After BuildCaseScreen: adds the parts to its screen and shield.
 QuickOpenParts BuildQuickOpen(const CaseScreenParts& screen);
+// Fits the summary's card to `rows` shown drop rows, the totals right beneath them.
+void LayOutSummary(const SummaryPanelParts& summary, size_t rows);
 void WireQuickOpen(CaseLogic& logic, const mainDB& catalogue, const CaseScreenParts& screen,
                    const QuickOpenParts& parts);
 
