@@ -118,7 +118,9 @@ void WireQuickOpen(CaseLogic& logic, const mainDB& catalogue, const CaseScreenPa
 
     auto& keys = screen.casino->AddComponent<CaseScreenKeys>();
     keys.openControl = screen.openButton;
-    keys.open = [target] { target->Spin(); };
+    // Through the control itself, so the key does all a tap does (the analytics event too).
+    platform::Button* open = screen.openButton;
+    keys.open = [open] { open->onClick.Invoke(); };
     keys.isSpinning = [target] { return target->IsSpinning(); };
     keys.skip = [target] { target->Skip(); };
 }
