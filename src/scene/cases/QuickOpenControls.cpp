@@ -50,6 +50,10 @@ void QuickOpenControls::OnFrame() {
     }
 }
 
+void QuickOpenControls::OnDisable() {
+    if (parts.summary.panel) parts.summary.panel->SetActive(false);
+}
+
 void QuickOpenControls::OpenSeveral(size_t slot) {
     if (!logic || slot >= offered.size()) return;
     seriesTotal = offered[slot];

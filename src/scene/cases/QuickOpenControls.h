@@ -22,6 +22,8 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    // A summary belongs to the row just ended: the next opening of the screen starts without it.
+    void OnDisable() override;
 
 private:
     void ShowSummary(const OpeningSummary& summary);
