@@ -87,6 +87,9 @@ struct SceneLinks {
     std::function<void(const std::string& caseName)> openCaseFromShop;
     // The action panel's sell control shows the selected entry on the market screen.
     std::function<void()> sellSelectedOnMarket;
+    // The settings page's fast-spins switch reads and sets the case opening's choice.
+    std::function<bool()> fastSpins;
+    std::function<void(bool)> setFastSpins;
 };
 
 struct SceneContext {

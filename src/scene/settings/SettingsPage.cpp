@@ -2,13 +2,12 @@
 
 #include "ads/SendAnalyticsEvent.h"
 #include "cases/SoundOptions.h"
-#include "cases/SpinSpeed.h"
 #include "localization/ChangeLanguage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "platform/services/Services.h"
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
+#include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {
@@ -63,29 +62,28 @@ void BuildAnalyticsRow(platform::GameObject& card, float y) {
 }
 
 // Fast spins: every spin's strip runs several physics steps a frame and stops on the same cell.
-void BuildFastSpinsRow(platform::GameObject& card, float y) {
+void BuildFastSpinsRow(platform::GameObject& card, float y, const SceneLinks& links) {
     AddLabel(card, "FastSpinsCaption", At(CaptionX, y, CaptionWidth, 60), Key{"SettingsFastSpins"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     platform::Button& toggle = AddButton(card, "FastSpins", At(60, y, 96, 96), "", nullptr);
     platform::GameObject* check = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
     check->GetComponent<platform::Image>()->raycastTarget = false;
-    check->SetActive(SpinSpeed::IsFast(platform::Services::Current().prefs));
-    toggle.onClick.AddListener([check] {
-        platform::Prefs& prefs = platform::Services::Current().prefs;
-        SpinSpeed::SetFast(prefs, !SpinSpeed::IsFast(prefs));
-        check->SetActive(SpinSpeed::IsFast(prefs));
+    check->SetActive(links.fastSpins());
+    toggle.onClick.AddListener([check, isFast = links.fastSpins, setFast = links.setFastSpins] {
+        setFast(!isFast());
+        check->SetActive(isFast());
     });
 }
 
 }  // namespace
 
-platform::GameObject& BuildSettingsPage(platform::GameObject& pages) {
+platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const SceneLinks& links) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
     BuildLanguageRow(card, 300);
     BuildSoundRows(card, 150, 0);
     BuildAnalyticsRow(card, -150);
-    BuildFastSpinsRow(card, -300);
+    BuildFastSpinsRow(card, -300, links);
     return page;
 }
 

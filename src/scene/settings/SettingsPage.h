@@ -5,6 +5,8 @@
 
 namespace scene {
 
-platform::GameObject& BuildSettingsPage(platform::GameObject& pages);
+struct SceneLinks;
+
+platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const SceneLinks& links);
 
 }  // namespace scene
