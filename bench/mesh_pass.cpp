@@ -11,9 +11,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Scene.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/render/MeshPass.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteRegistry.h"
 #include "platform/render/Window.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"

@@ -2,15 +2,20 @@
 // first frame is not held up. Also each sound on its own, to see which recipe costs what.
 #include <benchmark/benchmark.h>
 
-#include "cases/AudioManager.h"
-#include "cases/SoundSynth.h"
+#include <array>
+
+#include "sound/SoundSynth.h"
 
 namespace {
 
+using Recipe = platform::AudioClipPtr (*)();
+// The interface cues, in the order of their audio manager's clips.
+constexpr std::array<Recipe, 5> Cues{&SoundSynth::Click, &SoundSynth::Click2, &SoundSynth::OpenCase,
+                                     &SoundSynth::OpenPack, &SoundSynth::Reveal};
+
 void AllSounds(benchmark::State& state) {
     for (auto _ : state) {
-        for (size_t index = 0; index < AudioManager::ClipCount; ++index)
-            benchmark::DoNotOptimize(SoundSynth::Cue(static_cast<AudioManager::Clip>(index)));
+        for (Recipe cue : Cues) benchmark::DoNotOptimize(cue());
         benchmark::DoNotOptimize(SoundSynth::Tick());
     }
     state.SetLabel("5 cues + tick");
@@ -18,11 +23,11 @@ void AllSounds(benchmark::State& state) {
 BENCHMARK(AllSounds)->Unit(benchmark::kMillisecond);
 
 void OneSound(benchmark::State& state) {
-    const auto clip = static_cast<AudioManager::Clip>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(SoundSynth::Cue(clip));
-    state.SetLabel(SoundSynth::Cue(clip)->Name());
+    const Recipe cue = Cues[static_cast<size_t>(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(cue());
+    state.SetLabel(cue()->Name());
 }
-BENCHMARK(OneSound)->DenseRange(0, static_cast<int>(AudioManager::ClipCount) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneSound)->DenseRange(0, static_cast<int>(Cues.size()) - 1)->Unit(benchmark::kMicrosecond);
 
 void Tick(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SoundSynth::Tick());

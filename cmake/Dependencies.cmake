@@ -1,7 +1,7 @@
 # Every outside library comes from Debian's packages; this file gives each one target name.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(SDL2 REQUIRED)
+
 find_package(box2d REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(nlohmann_json REQUIRED)
@@ -12,6 +12,8 @@ find_package(CLI11 REQUIRED)
 find_package(glm REQUIRED)
 
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# SDL2 through pkg-config as well, so the same library file is named once on a link line.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
@@ -30,6 +32,7 @@ target_link_libraries(deps_bullet INTERFACE ${BULLET_LIBRARIES})
 if(BRASKLIN_TESTS OR BRASKLIN_BENCH)
   find_package(GTest REQUIRED)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 if(BRASKLIN_BENCH)
   find_package(benchmark REQUIRED)

@@ -48,8 +48,18 @@ function(brasklin_tests folder)
   set(target tests_${target_suffix})
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} brasklin_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE brasklin_testsupport ${ARG_DEPENDS} GTest::gmock GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${BRASKLIN_WARNINGS})
+  if(BRASKLIN_PCH)
+    # GoogleTest's header costs about two seconds in every test file, so it is parsed once for all
+    # (tests/CMakeLists.txt). The window libraries' flags define feature macros (_DEFAULT_SOURCE)
+    # that a shared header must not differ in: programs linking them parse their own.
+    if(brasklin_platform_render IN_LIST ARG_DEPENDS OR brasklin_app IN_LIST ARG_DEPENDS)
+      target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+    else()
+      target_precompile_headers(${target} REUSE_FROM brasklin_testsupport)
+    endif()
+  endif()
   target_compile_definitions(${target} PRIVATE
     BRASKLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BRASKLIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

@@ -3,11 +3,12 @@
 // Rewarded(id) pays it for the member's own number, and the placement registers a class-wide
 // instance for the buttons that follow its state.
 #include "ads/RewardedPlacement.h"
+#include "platform/core/SingleInstance.h"
 
 template <class Self, int Id, void (*Grant)()>
-class FreeCurrencyPlacement : public platform::ComponentOf<Self, RewardedPlacement> {
+class FreeCurrencyPlacement : public platform::ComponentOf<Self, RewardedPlacement>,
+                              public platform::SingleInstance<Self> {
 public:
-    static inline Self* instance = nullptr;
     static constexpr int RewardId = Id;
 
     void Rewarded(int id) override {
@@ -15,11 +16,8 @@ public:
     }
 
     void OnCreate() override {
-        instance = static_cast<Self*>(this);
+        this->ClaimInstance();
         RewardedPlacement::OnCreate();
-    }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
     }
 
 protected:

@@ -1,14 +1,8 @@
 #include "ads/yads_inter.h"
 
-yads_inter* yads_inter::instance = nullptr;
-
 void yads_inter::OnCreate() {
-    instance = this;
+    ClaimInstance();
     InterstitialPlacement::OnCreate();
-}
-
-void yads_inter::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void yads_inter::AfterShown() {

@@ -2,10 +2,11 @@
 // The general interstitial placement, asked by the counted actions of many screens. After each
 // interstitial it has shown it drops every request for 15 seconds.
 #include "ads/InterstitialPlacement.h"
+#include "platform/core/SingleInstance.h"
 
-class yads_inter : public platform::ComponentOf<yads_inter, InterstitialPlacement> {
+class yads_inter : public platform::ComponentOf<yads_inter, InterstitialPlacement>,
+                   public platform::SingleInstance<yads_inter> {
 public:
-    static yads_inter* instance;
     static constexpr double PauseSeconds = 15;
 
     // The pause after a shown interstitial.
@@ -13,7 +14,6 @@ public:
     bool IsPaused() const { return BanAdsForMinute; }
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 protected:
     bool AcceptsRequests() const override { return !BanAdsForMinute; }

@@ -13,13 +13,14 @@
 #include "app/GamePicture.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
+#include "app/Identity.h"
+#include "app/WindowSize.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/render/PngWriter.h"
+#include "platform/image/PngWriter.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/Window.h"
-#include "app/WindowSize.h"
 #include "platform/widgets/PointerInput.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -174,6 +175,7 @@ int RunDesktop(const RunOptions& options, std::ostream& out, std::ostream& err) 
     std::unique_ptr<platform::Window> window;
     try {
         platform::WindowSettings settings;
+        settings.title = Identity().windowTitle;
         settings.minimumSize = MinimumWindowSize;
         if (const auto size = ParseWindowSize(options.windowSize)) settings.size = *size;
         window = std::make_unique<platform::Window>(settings);

@@ -2,6 +2,7 @@
 
 #include "ads/AdNetworkConfig.h"
 #include "app/GameStart.h"
+#include "app/Identity.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const std::filesystem::path& contentDir) {
     platform::ServicesSettings settings;
+    settings.identity = Identity();
     if (!options.dataDir.empty()) settings.dataDir = options.dataDir;
     settings.resourcesDir = contentDir;
     settings.seed = options.seed;

@@ -4,8 +4,8 @@
 
 #include "overview/ModelShaders.h"
 #include "platform/core/Log.h"
+#include "platform/image/PngWriter.h"
 #include "platform/render/MeshPass.h"
-#include "platform/render/PngWriter.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace platform {
 class Renderer;

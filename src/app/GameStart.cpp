@@ -2,6 +2,7 @@
 
 #include "app/CatalogueCheck.h"
 #include "app/GameHost.h"
+#include "app/Identity.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
 
@@ -12,8 +13,9 @@ GameStart::GameStart(const RunOptions& options) {
     const fs::path contentDir = options.contentDir.empty() ? DefaultContentDir() : fs::path(options.contentDir);
     refusal = CatalogueUnusable(contentDir);
     if (!refusal.empty()) return;
-    const fs::path dataDir = options.dataDir.empty() ? platform::Files::DefaultDataDir(platform::SystemEnvironment)
-                                                     : fs::path(options.dataDir);
+    const fs::path dataDir = options.dataDir.empty()
+                                 ? platform::Files::DefaultDataDir(Identity().DataFolder(), platform::SystemEnvironment)
+                                 : fs::path(options.dataDir);
     lock = std::make_unique<platform::DataFolderLock>(dataDir);
     if (lock->InUse()) {
         refusal = lock->Problem();

@@ -11,7 +11,7 @@
 #include "art/ShapeRaster.h"
 #include "art/SkinStyle.h"
 #include "art/WeaponShape.h"
-#include "platform/render/PngWriter.h"
+#include "platform/image/PngWriter.h"
 
 namespace art {
 

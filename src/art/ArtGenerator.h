@@ -10,7 +10,7 @@
 
 #include "art/Canvas.h"
 #include "catalogue/CatalogueData.h"
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace art {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalogue/CatalogueData.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 
 namespace art {
 

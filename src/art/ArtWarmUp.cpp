@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "catalogue/EntryIcon.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "catalogue/EntryIcon.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 
 namespace art {
 

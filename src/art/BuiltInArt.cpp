@@ -1,6 +1,7 @@
 #include "art/BuiltInArt.h"
 
 #include "art/ActionIconPainter.h"
+#include "art/ArtNames.h"
 #include "art/MiniGamePainter.h"
 #include "art/RangeAndBombArt.h"
 #include "art/StatTrackPainter.h"
@@ -35,9 +36,9 @@ platform::PixelImage Glow(int size) {
 }  // namespace
 
 std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
-    if (name == "art/transparent") return platform::PixelImage(4, 4);
-    if (name == "art/stattrack") return PaintStatTrack().ToPixels();
-    if (name == "art/glow") return Glow(128);
+    if (name == sprites::Transparent) return platform::PixelImage(4, 4);
+    if (name == sprites::StatTrack) return PaintStatTrack().ToPixels();
+    if (name == sprites::Glow) return Glow(128);
     if (name.starts_with(MiniGameArtPrefix))
         if (auto picture = PaintMiniGame(name.substr(MiniGameArtPrefix.size()))) return picture->ToPixels();
     if (name.starts_with(ActionIconPrefix)) return PaintActionIcon(name.substr(ActionIconPrefix.size()));

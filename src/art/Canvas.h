@@ -7,7 +7,7 @@
 #include "art/Geometry.h"
 #include "art/Mask.h"
 #include "art/Rgba.h"
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace art {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/Canvas.h"
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace art {
 

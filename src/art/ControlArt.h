@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 
 namespace art {
 

@@ -1,33 +1,27 @@
 #include "art/MeshMaker.h"
 
 #include "art/ArtMeshData.h"
+#include "art/ArtNames.h"
 #include "art/CharmMesh.h"
 #include "art/FlatMeshes.h"
 #include "art/WeaponMesh.h"
 
 namespace art {
 
-namespace {
-
-constexpr std::string_view weaponPrefix = "mesh/weapon/";
-constexpr std::string_view newLayoutSuffix = "/new";
-
-}  // namespace
-
 std::optional<platform::MeshData> MeshMaker::Make(std::string_view name) const {
-    if (name.starts_with(weaponPrefix)) return MakeWeapon(name.substr(weaponPrefix.size()));
-    if (name == "mesh/decal") return DecalMesh();
-    if (name == "mesh/sticker") return StickerCardMesh();
-    if (name == "mesh/stattrack") return StatTrackMesh();
-    if (name == "mesh/charm/ring") return CharmRingMesh();
-    if (name == "mesh/charm/chain") return CharmChainMesh();
-    if (name == "mesh/charm/clip") return CharmClipMesh();
+    if (name.starts_with(meshes::WeaponPrefix)) return MakeWeapon(name.substr(meshes::WeaponPrefix.size()));
+    if (name == meshes::Decal) return DecalMesh();
+    if (name == meshes::Sticker) return StickerCardMesh();
+    if (name == meshes::StatTrack) return StatTrackMesh();
+    if (name == meshes::CharmRing) return CharmRingMesh();
+    if (name == meshes::CharmChain) return CharmChainMesh();
+    if (name == meshes::CharmClip) return CharmClipMesh();
     return MakeCharmBody(name);
 }
 
 std::optional<platform::MeshData> MeshMaker::MakeWeapon(std::string_view typeAndLayout) const {
-    const bool newLayout = typeAndLayout.ends_with(newLayoutSuffix);
-    if (newLayout) typeAndLayout.remove_suffix(newLayoutSuffix.size());
+    const bool newLayout = typeAndLayout.ends_with(meshes::NewLayoutSuffix);
+    if (newLayout) typeAndLayout.remove_suffix(meshes::NewLayoutSuffix.size());
     // Only the type's exact name: a number or a near-miss is no model, not the fallback one.
     const std::optional<mainDBTypes::Type> type = ParseEnum<mainDBTypes::Type>(typeAndLayout);
     if (!type) return std::nullopt;

@@ -2,22 +2,31 @@
 
 #include <string>
 
-#include "cases/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "sound/SoundSynth.h"
 
-AudioManager* AudioManager::instance = nullptr;
+namespace {
 
-AudioManager::~AudioManager() {
-    if (instance == this) instance = nullptr;
+platform::AudioClipPtr CueSound(AudioManager::Clip clip) {
+    switch (clip) {
+        case AudioManager::Clip::click: return SoundSynth::Click();
+        case AudioManager::Clip::click2: return SoundSynth::Click2();
+        case AudioManager::Clip::openCase: return SoundSynth::OpenCase();
+        case AudioManager::Clip::openPack: return SoundSynth::OpenPack();
+        case AudioManager::Clip::openOverview: return SoundSynth::Reveal();
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 AudioManager& AudioManager::AddTo(platform::GameObject& object, size_t tickSources) {
     auto& manager = object.AddComponent<AudioManager>();
     manager.audioSource = &object.AddChild("Cues").AddComponent<platform::AudioSource>();
-    for (size_t index = 0; index < ClipCount; ++index) manager.audioClips[index] = SoundSynth::Cue(static_cast<Clip>(index));
+    for (size_t index = 0; index < ClipCount; ++index) manager.audioClips[index] = CueSound(static_cast<Clip>(index));
     const platform::AudioClipPtr tick = SoundSynth::Tick();
     for (size_t index = 0; index < tickSources; ++index) {
         auto& source = object.AddChild("Tick " + std::to_string(index + 1)).AddComponent<platform::AudioSource>();
@@ -27,7 +36,7 @@ AudioManager& AudioManager::AddTo(platform::GameObject& object, size_t tickSourc
     return manager;
 }
 
-void AudioManager::OnCreate() { instance = this; }
+void AudioManager::OnCreate() { ClaimInstance(); }
 
 void AudioManager::PlayAudio(Clip audioClip) {
     const auto index = static_cast<size_t>(audioClip);

@@ -8,22 +8,19 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class AudioSource;
 class GameObject;
 }  // namespace platform
 
-class AudioManager : public platform::ComponentOf<AudioManager> {
+class AudioManager : public platform::ComponentOf<AudioManager>, public platform::SingleInstance<AudioManager> {
 public:
     // The value indexes audioClips.
     enum class Clip { click, click2, openCase, openPack, openOverview };
     static constexpr size_t ClipCount = 5;
     static constexpr size_t DefaultTickSources = 4;
-
-    static AudioManager* instance;
-
-    ~AudioManager() override;
 
     platform::AudioSource* audioSource = nullptr;
     // Tried in order; each holds the tick sound.

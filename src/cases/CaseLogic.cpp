@@ -5,17 +5,15 @@
 #include "cases/CaseOdds.h"
 #include "cases/DropTable.h"
 #include "cases/StripLayout.h"
+#include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/Localize.h"
-#include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-
-CaseLogic* CaseLogic::instance = nullptr;
 
 using CaseType = mainDBTypes::CaseType;
 using RarityGradation = mainDBTypes::RarityGradation;
@@ -32,14 +30,10 @@ void SetShown(platform::Button* button, bool shown) {
 
 }  // namespace
 
-void CaseLogic::OnCreate() { instance = this; }
+void CaseLogic::OnCreate() { ClaimInstance(); }
 
 void CaseLogic::OnFirstFrame() {
     spinRigidbody = mainSpinObject ? mainSpinObject->GetComponent<platform::Rigidbody2D>() : nullptr;
-}
-
-void CaseLogic::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CaseLogic::SetCase(const std::string& name) {

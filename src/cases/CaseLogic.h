@@ -19,6 +19,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Button;
@@ -28,11 +29,9 @@ class Rigidbody2D;
 class Text;
 }  // namespace platform
 
-class CaseLogic : public platform::ComponentOf<CaseLogic> {
+class CaseLogic : public platform::ComponentOf<CaseLogic>, public platform::SingleInstance<CaseLogic> {
 public:
     using Item = mainDBTypes::ObjectInfo::Collection;
-
-    static CaseLogic* instance;
 
     platform::GameObject* casino = nullptr;
     platform::GameObject* mainSpinObject = nullptr;
@@ -89,7 +88,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
     void OnFixedStep() override;
 
 private:

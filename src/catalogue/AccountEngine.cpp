@@ -18,8 +18,6 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 
-AccountEngine* AccountEngine::instance = nullptr;
-
 using Currency = mainDBTypes::Currency;
 
 namespace {
@@ -35,16 +33,12 @@ std::string LocalizedTitle(const std::string& name) {
 }  // namespace
 
 void AccountEngine::OnCreate() {
-    instance = this;
+    ClaimInstance();
     platform::Application::SetTargetFrameRate(60);
     const platform::Prefs& prefs = platform::Services::Current().prefs;
     if (vk && prefs.HasKey("vk")) vk->SetActive(false);
     if (pm && prefs.HasKey("pm")) pm->SetActive(false);
     if (tg && prefs.HasKey("tg")) tg->SetActive(false);
-}
-
-void AccountEngine::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AccountEngine::OnFirstFrame() {

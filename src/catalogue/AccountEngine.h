@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
@@ -25,10 +26,8 @@ struct RewardLinks {
     std::string pm;
 };
 
-class AccountEngine : public platform::ComponentOf<AccountEngine> {
+class AccountEngine : public platform::ComponentOf<AccountEngine>, public platform::SingleInstance<AccountEngine> {
 public:
-    static AccountEngine* instance;
-
     platform::Image* avatarImage = nullptr;
     platform::Image* bgSprite = nullptr;
     std::array<platform::InputField*, 2> userProperties{};  // [0] identifier, [1] name
@@ -68,7 +67,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     void TakeReward(platform::GameObject* control, const std::string& key, const std::string& url);

@@ -8,8 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
 
-PlayerData* PlayerData::instance = nullptr;
-
 void PlayerData::SetGold(double value) { SetBalance(saveData.gold, value, mainDBTypes::Currency::Gold); }
 
 void PlayerData::SetCoin(double value) { SetBalance(saveData.coin, value, mainDBTypes::Currency::Coin); }
@@ -53,7 +51,7 @@ platform::Routine PlayerData::SaveDataWebGL() {
 }
 
 void PlayerData::OnCreate() {
-    instance = this;
+    ClaimInstance();
     const std::string fileName(SaveFile::FileName);
     if (files) {
         path = files->DataPath(fileName).string();
@@ -63,10 +61,6 @@ void PlayerData::OnCreate() {
     }
     // The reader already lengthens an old file's three spin counters to four.
     LoadData();
-}
-
-void PlayerData::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void PlayerData::OnPause(bool paused) {

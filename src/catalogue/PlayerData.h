@@ -10,18 +10,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Files;
 }
 
-class PlayerData : public platform::ComponentOf<PlayerData> {
+class PlayerData : public platform::ComponentOf<PlayerData>, public platform::SingleInstance<PlayerData> {
 public:
     using ItemData = ::ItemData;
     using CurrencyEvent = platform::Event<double, mainDBTypes::Currency>;
     using ChangeCurrencyValue = CurrencyEvent::Handler;
-
-    static PlayerData* instance;
 
     // `::SaveData` because the member function SaveData() hides the record's name in this class.
     ::SaveData saveData;
@@ -50,7 +49,6 @@ public:
     platform::Routine SaveDataWebGL();
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
 

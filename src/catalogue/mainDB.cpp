@@ -1,10 +1,5 @@
 #include "catalogue/mainDB.h"
 
-mainDB* mainDB::instance = nullptr;
-
-void mainDB::OnCreate() { instance = this; }
+void mainDB::OnCreate() { ClaimInstance(); }
 
 // A destroyed catalogue must not stay reachable; a newer one that already took over keeps its place.
-void mainDB::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}

@@ -4,11 +4,9 @@
 // before the creation hooks run; nothing changes it afterwards.
 #include "catalogue/CatalogueData.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
-class mainDB : public platform::ComponentOf<mainDB>, public CatalogueData {
+class mainDB : public platform::ComponentOf<mainDB>, public platform::SingleInstance<mainDB>, public CatalogueData {
 public:
-    static mainDB* instance;
-
     void OnCreate() override;
-    void OnDestroy() override;
 };

@@ -15,8 +15,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 
-CraftSystem* CraftSystem::instance = nullptr;
-
 namespace {
 
 constexpr int InterstitialEvery = 3;
@@ -52,11 +50,7 @@ int NextRarity(mainDBTypes::RarityGradation rarity) { return static_cast<int>(ra
 
 }  // namespace
 
-void CraftSystem::OnCreate() { instance = this; }
-
-void CraftSystem::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void CraftSystem::OnCreate() { ClaimInstance(); }
 
 std::vector<CollectionShare> CraftSystem::Shares() const {
     std::vector<mainDBTypes::Collection_> collections;

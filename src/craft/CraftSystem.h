@@ -9,15 +9,15 @@
 #include "catalogue/CatalogueTypes.h"
 #include "craft/CraftDraw.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Button;
 class Text;
 }
 
-class CraftSystem : public platform::ComponentOf<CraftSystem> {
+class CraftSystem : public platform::ComponentOf<CraftSystem>, public platform::SingleInstance<CraftSystem> {
 public:
-    static CraftSystem* instance;
     static constexpr size_t InputCount = 10;
     static constexpr const char* CountKey = "craft";
 
@@ -39,7 +39,6 @@ public:
     void SelectionChanged();
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     std::vector<CollectionShare> Shares() const;

@@ -2,12 +2,10 @@
 #include <limits>
 
 #include "ads/yads_inter.h"
-#include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryCallback.h"
 #include "inventory/InventoryEngine.h"
 #include "inventory/PanelPlacement.h"
-#include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
@@ -39,17 +37,14 @@ bool InventoryEngine::OpenAddition(platform::GameObject* target) {
 void InventoryEngine::CloseAddition() { SetActive(additionParent, false); }
 
 void InventoryEngine::OpenCase() {
-    if (!CaseLogic::instance) return;
-    CaseLogic::instance->OpenCasino(targetNow);
+    if (!openCaseScreen) return;
+    openCaseScreen(targetNow);
     // Opening the case shifts the inventory: left open, the panel would act on another entry.
     CloseAddition();
 }
 
 void InventoryEngine::OverviewFromAdditionUI() {
-    if (ItemOverview::instance && GetItemData(targetNow)) {
-        ItemOverview::instance->fromInventrory = true;
-        ItemOverview::instance->OpenOverview(targetNow, false, "", false);
-    }
+    if (inspectItem && GetItemData(targetNow)) inspectItem(targetNow);
     CloseAddition();
 }
 

@@ -1,6 +1,5 @@
 #include "inventory/InventoryCallback.h"
 
-#include "cases/AudioManager.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
@@ -14,7 +13,7 @@ void InventoryCallback::OnMessage(std::string_view name, int argument) {
 
 void InventoryCallback::OnPointerClick(const platform::PointerEventData&) {
     if (!InventoryEngine::instance || !InventoryEngine::instance->OpenAddition(&Object())) return;
-    if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click2);
+    if (InventoryEngine::instance->playTapSound) InventoryEngine::instance->playTapSound();
 }
 
 void InventoryCallback::CreateCase(const mainDBTypes::CaseInfo& caseInfo) {

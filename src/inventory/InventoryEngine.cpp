@@ -13,8 +13,6 @@
 #include "platform/widgets/RecyclingListView.h"
 #include "ui/SwitchPages.h"
 
-InventoryEngine* InventoryEngine::instance = nullptr;
-
 using ItemType = mainDBTypes::ItemType;
 using Type = mainDBTypes::Type;
 
@@ -26,11 +24,7 @@ platform::Random& Draws() { return platform::Services::Current().random; }
 
 }  // namespace
 
-void InventoryEngine::OnCreate() { instance = this; }
-
-void InventoryEngine::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void InventoryEngine::OnCreate() { ClaimInstance(); }
 
 bool InventoryEngine::CheckGun(Type type) { return !CheckEnumCompare(type, mainDBTypes::nonGunTypes); }
 

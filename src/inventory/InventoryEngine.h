@@ -6,6 +6,7 @@
 // its openings for the general interstitial; three actions enter a selection mode, in which a list
 // of candidate weapons replaces the inventory: the weapon for a sticker or a charm, or craft inputs.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
@@ -32,11 +34,10 @@ struct InventorySelected {
     int originalIndex = 0;
 };
 
-class InventoryEngine : public platform::ComponentOf<InventoryEngine> {
+class InventoryEngine : public platform::ComponentOf<InventoryEngine>,
+                        public platform::SingleInstance<InventoryEngine> {
 public:
     using Strings = std::optional<std::vector<std::string>>;
-
-    static InventoryEngine* instance;
 
     platform::GameObject* inventory = nullptr;
     platform::GameObject* targetNow = nullptr;
@@ -62,6 +63,22 @@ public:
     platform::GameObject* craftAdditionUI = nullptr;
     // The tabs: every page switch ends a selection mode.
     SwitchPages* pageSwitcher = nullptr;
+    // What the panel asks of the screens built on the inventory: the case screen and the overview use
+    // the inventory in turn, so the scene wires these (docs/ARCHITECTURE.md). Unwired, nothing opens.
+    std::function<void(platform::GameObject* cell)> openCaseScreen;
+    std::function<void(platform::GameObject* cell)> inspectItem;
+    // The interface click for a tapped cell; the sounds belong to the case screen's audio manager.
+    std::function<void()> playTapSound;
+    // The overview showing the chosen weapon with the sticker or charm (reference) being fitted.
+    std::function<void(const ItemData& weapon, bool stickerMode, const std::string& reference, bool charmMode)>
+        fitOnWeapon;
+    // Craft mode fills the craft system's selection: its inputs (inventory indices, at most
+    // CraftInputCount) and the rarity they share. Each gives nullptr when there is no craft system;
+    // unwired, craft mode does not start.
+    static constexpr size_t CraftInputCount = 10;
+    std::function<std::vector<int>*()> craftInputs;
+    std::function<mainDBTypes::RarityGradation*()> craftTargetRarity;
+    std::function<void()> craftSelectionChanged;
 
     // Creates an item entry and, unless fromSaves, appends it; returns a copy of the entry.
     ItemData CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo, double price, const Strings& stickers,
@@ -106,7 +123,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     void RepairSavedEntries();
@@ -119,6 +135,7 @@ private:
     void CountAdditionOpening();
     void EnterFittingMode(bool charm);
     void ShowCraftStatus();
+    std::vector<int>* CraftInputs() const;
     void SelectionListChanged();
 
     int countclick = 0;

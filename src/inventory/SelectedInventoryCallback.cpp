@@ -2,12 +2,10 @@
 
 #include <charconv>
 
-#include "cases/AudioManager.h"
 #include "catalogue/ItemReference.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
-#include "overview/ItemOverview.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -31,8 +29,8 @@ std::string ReferenceOf(const ItemData& source) {
     return "";
 }
 
-void PlayClick() {
-    if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click2);
+void PlayClick(const InventoryEngine& inventory) {
+    if (inventory.playTapSound) inventory.playTapSound();
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ void SelectedInventoryCallback::OnPointerClick(const platform::PointerEventData&
     const bool stickerMode = inventory->isStickerSelected;
     const bool charmMode = !stickerMode && inventory->isCharmSelected;
     if (!stickerMode && !charmMode) {
-        PlayClick();
+        PlayClick(*inventory);
         return;
     }
     const ItemData* source = inventory->GetItemData(inventory->selectedFromInventory);
@@ -85,9 +83,6 @@ void SelectedInventoryCallback::OnPointerClick(const platform::PointerEventData&
         return;
     }
     if (charmMode) platform::Log::Info(reference);
-    if (ItemOverview::instance) {
-        ItemOverview::instance->fromInventrory = true;
-        ItemOverview::instance->OpenOverview(*weapon, stickerMode, reference, charmMode);
-    }
+    if (inventory->fitOnWeapon) inventory->fitOnWeapon(*weapon, stickerMode, reference, charmMode);
     inventory->CloseSelect();
 }

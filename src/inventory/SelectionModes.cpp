@@ -4,7 +4,6 @@
 
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
-#include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/RecyclingListView.h"
@@ -49,12 +48,14 @@ void InventoryEngine::EnterFittingMode(bool charm) {
 void InventoryEngine::StartSelectWeaponForCraft() {
     const std::optional<int> index = IndexOfCell(targetNow);
     const ItemData* entry = index ? GetItemData(*index) : nullptr;
-    if (!entry || !CraftSystem::instance) return;
+    std::vector<int>* inputs = CraftInputs();
+    mainDBTypes::RarityGradation* targetRarity = craftTargetRarity ? craftTargetRarity() : nullptr;
+    if (!entry || !inputs || !targetRarity) return;
     isCraftActive = true;
     SetActive(craftAdditionUI, true);
-    CraftSystem::instance->targetRarity = mainDB::instance->FindItem(entry->info.collection, entry->info.name).rarity;
+    *targetRarity = mainDB::instance->FindItem(entry->info.collection, entry->info.name).rarity;
     invSelected = {InventorySelected{*entry, false, *index}};
-    CraftSystem::instance->toCraft.clear();
+    inputs->clear();
     SelectWeaponForCraft(0);
     HideGO();
 }
@@ -64,12 +65,13 @@ void InventoryEngine::HideGO() {
     const auto& entries = PlayerData::instance->saveData.itemData;
     const int starting = isCraftActive && !invSelected.empty() ? invSelected[0].originalIndex : -1;
     const mainDB& catalogue = *mainDB::instance;
+    const mainDBTypes::RarityGradation* targetRarity = craftTargetRarity ? craftTargetRarity() : nullptr;
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto index = static_cast<int>(i);
         const ItemData& entry = entries[i];
         if (index == starting || entry.type != ItemType::Weapon) continue;
-        if (isCraftActive && CraftSystem::instance &&
-            catalogue.FindItem(entry.info.collection, entry.info.name).rarity != CraftSystem::instance->targetRarity)
+        if (isCraftActive && targetRarity &&
+            catalogue.FindItem(entry.info.collection, entry.info.name).rarity != *targetRarity)
             continue;
         invSelected.push_back({entry, false, index});
     }
@@ -79,26 +81,28 @@ void InventoryEngine::HideGO() {
 }
 
 void InventoryEngine::SelectWeaponForCraft(int invSelectedIndex) {
-    if (invSelectedIndex < 0 || static_cast<size_t>(invSelectedIndex) >= invSelected.size() || !CraftSystem::instance)
-        return;
+    std::vector<int>* inputs = CraftInputs();
+    if (invSelectedIndex < 0 || static_cast<size_t>(invSelectedIndex) >= invSelected.size() || !inputs) return;
     InventorySelected& candidate = invSelected[static_cast<size_t>(invSelectedIndex)];
-    std::vector<int>& toCraft = CraftSystem::instance->toCraft;
+    std::vector<int>& toCraft = *inputs;
     if (auto it = std::find(toCraft.begin(), toCraft.end(), candidate.originalIndex); it != toCraft.end()) {
         toCraft.erase(it);
         candidate.selected = false;
-    } else if (toCraft.size() < CraftSystem::InputCount) {
+    } else if (toCraft.size() < CraftInputCount) {
         toCraft.push_back(candidate.originalIndex);
         candidate.selected = true;
     } else {
         return;
     }
     ShowCraftStatus();
-    CraftSystem::instance->SelectionChanged();
+    if (craftSelectionChanged) craftSelectionChanged();
 }
 
+std::vector<int>* InventoryEngine::CraftInputs() const { return craftInputs ? craftInputs() : nullptr; }
+
 void InventoryEngine::ShowCraftStatus() {
-    if (craftStatus && CraftSystem::instance)
-        craftStatus->text = std::to_string(CraftSystem::instance->toCraft.size()) + "/10";
+    const std::vector<int>* inputs = CraftInputs();
+    if (craftStatus && inputs) craftStatus->text = std::to_string(inputs->size()) + "/10";
 }
 
 void InventoryEngine::CloseSelect() {
@@ -108,7 +112,7 @@ void InventoryEngine::CloseSelect() {
     SetActive(scroll, true);
     SetActive(selectScroll, false);
     isStickerSelected = isCharmSelected = isCraftActive = false;
-    if (CraftSystem::instance) CraftSystem::instance->toCraft.clear();
+    if (std::vector<int>* inputs = CraftInputs()) inputs->clear();
 }
 
 void InventoryEngine::SelectionListChanged() {

@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
-LocalizationManager* LocalizationManager::instance = nullptr;
 bool LocalizationManager::isReady = false;
 
 namespace {
@@ -40,12 +39,8 @@ bool FillTable(const nlohmann::json& document, std::unordered_map<std::string, s
 
 }  // namespace
 
-LocalizationManager::~LocalizationManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void LocalizationManager::OnCreate() {
-    instance = this;
+    ClaimInstance();
     // A new manager is a new start of the game: nothing is loaded yet.
     isReady = false;
     platform::Prefs& prefs = platform::Services::Current().prefs;

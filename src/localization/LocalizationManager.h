@@ -9,13 +9,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/SingleInstance.h"
 
-class LocalizationManager : public platform::ComponentOf<LocalizationManager> {
+class LocalizationManager : public platform::ComponentOf<LocalizationManager>,
+                            public platform::SingleInstance<LocalizationManager> {
 public:
-    static LocalizationManager* instance;
     static constexpr const char* LanguageKey = "Language";
-
-    ~LocalizationManager() override;
 
     // The language whose table is loaded, e.g. "en_US".
     std::string currentLanguage;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ads/yads_inter.h"
-#include "cases/AudioManager.h"
 #include "market/PrefCounter.h"
 #include "market/StoreEngine.h"
 #include "platform/core/GameObject.h"
@@ -14,21 +13,18 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RecyclingListView.h"
 
-Filter* Filter::instance = nullptr;
-
 namespace {
 
 constexpr const char* FilteringsKey = "outfilter";
 constexpr int InterstitialEveryFiltering = 5;
 
-void PlayClick() {
-    if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
-}
-
-void OnTap(platform::GameObject& object, std::function<void()> handler) {
+// The click is looked up at the tap: the scene wires it after the chips are.
+void OnTap(platform::GameObject& object, const Filter& filter, std::function<void()> handler) {
     if (auto* button = object.GetComponent<platform::Button>()) {
         button->onClick.AddListener(std::move(handler));
-        button->onClick.AddListener(PlayClick);
+        button->onClick.AddListener([&filter] {
+            if (filter.playClick) filter.playClick();
+        });
     }
 }
 
@@ -47,24 +43,20 @@ void DestroyChildren(platform::GameObject* row, size_t keep) {
 }  // namespace
 
 void Filter::OnCreate() {
-    instance = this;
+    ClaimInstance();
     for (platform::GameObject* group : filtres) {
         if (!group) continue;
         for (size_t i = 0; i < group->ChildCount(); ++i) {
             platform::GameObject* chip = group->Child(i);
-            OnTap(*chip, [this, chip] { AddCategory(chip); });
+            OnTap(*chip, *this, [this, chip] { AddCategory(chip); });
         }
     }
-}
-
-void Filter::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void Filter::AddCategory(platform::GameObject* inst) {
     if (!inst || !categories || !SelectChip(*this, inst->Name())) return;
     platform::GameObject* copy = &CopyChip(*inst, *categories);
-    OnTap(*copy, [this, copy] { DeleteCategory(copy); });
+    OnTap(*copy, *this, [this, copy] { DeleteCategory(copy); });
 }
 
 void Filter::DeleteCategory(platform::GameObject* inst) {

@@ -3,20 +3,20 @@
 // category) select values; applying rebuilds StoreEngine::viewItems from allItems, mirrors the
 // selected chips onto the market section, scrolls the grid to its top, and counts filterings that
 // showed something for the general interstitial. Registers itself as Filter::instance when created.
+#include <functional>
 #include <vector>
 
 #include "market/FilterRules.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
 class RecyclingListView;
 }  // namespace platform
 
-class Filter : public platform::ComponentOf<Filter>, public FilterSelection {
+class Filter : public platform::ComponentOf<Filter>, public platform::SingleInstance<Filter>, public FilterSelection {
 public:
-    static Filter* instance;
-
     // Groups of chips on the panel; every child of each is a chip named "<Kind>_<Value>".
     std::vector<platform::GameObject*> filtres;
     // The row of selected chips on the panel (copies that deselect when tapped).
@@ -26,6 +26,8 @@ public:
     platform::GameObject* filterMain = nullptr;
     // The market section the panel replaces while open.
     platform::GameObject* section = nullptr;
+    // The interface click of a chip's tap; the sounds belong to the case screen, so the scene wires it.
+    std::function<void()> playClick;
 
     void AddCategory(platform::GameObject* inst);
     void DeleteCategory(platform::GameObject* inst);
@@ -34,7 +36,6 @@ public:
     void OpenCloseFilter();
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     platform::RecyclingListView* Grid() const;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cases/AudioManager.h"
 #include "catalogue/mainDB.h"
 #include "market/MarketPrice.h"
 #include "market/StoreEngine.h"
@@ -44,7 +43,9 @@ void StoreCallback::ScrollCellIndex(int index) {
     button->onClick.RemoveAllListeners();
     const ItemInfo offer = entry.itemInfo;
     button->onClick.AddListener([offer] {
-        if (StoreEngine::instance) StoreEngine::instance->OpenMarketFromTrading(offer);
-        if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
+        StoreEngine* engine = StoreEngine::instance;
+        if (!engine) return;
+        engine->OpenMarketFromTrading(offer);
+        if (engine->playClick) engine->playClick();
     });
 }

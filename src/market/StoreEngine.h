@@ -3,6 +3,7 @@
 // (StorePurchase), the market screen of one item with its buy offers and the sell control
 // (StoreMarket), and the trading place listing everything on sale (StoreTrading). Registers itself
 // as StoreEngine::instance when created and builds the trading place on its first frame.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "catalogue/ItemInfo.h"
 #include "market/StoreItem.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class GameObject;
@@ -19,7 +21,7 @@ class Slider;
 class Text;
 }  // namespace platform
 
-class StoreEngine : public platform::ComponentOf<StoreEngine> {
+class StoreEngine : public platform::ComponentOf<StoreEngine>, public platform::SingleInstance<StoreEngine> {
 public:
     struct PurchasePanel {
         platform::GameObject* mainObject = nullptr;
@@ -32,8 +34,6 @@ public:
         platform::Text* price = nullptr;
         platform::Slider* qtySlider = nullptr;
     };
-
-    static StoreEngine* instance;
 
     PurchasePanel purchasePanel;
     double currentPrice = 0;
@@ -60,6 +60,9 @@ public:
     std::vector<StoreItem> viewItems;
     // The market grid's list (RecyclingListView and InitMarket).
     platform::GameObject* scroll = nullptr;
+    // The interface click of a grid cell's tap; the sounds belong to the case screen, so the scene
+    // wires it.
+    std::function<void()> playClick;
 
     void OpenCasePurchasePanel(const std::string& name);
     void EditValueBySlider();
@@ -77,6 +80,8 @@ public:
     void OpenOverviewFromMarket();
 
     void CreateTradingPlaceOffers();
+    // Closes the market screen of one item and the filter panel, as leaving the trading place does.
+    static void CloseMarketScreens();
     void OpenMarketFromTrading(const ItemInfo& info);
 
     const mainDBTypes::CaseInfo& PurchasedCase() const { return case_; }
@@ -85,7 +90,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     float Quantity() const;

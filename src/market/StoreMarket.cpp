@@ -2,15 +2,16 @@
 #include "ads/yads_inter.h"
 #include "catalogue/AccountEngine.h"
 #include "catalogue/PlayerData.h"
+#include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "localization/LocalizationManager.h"
+#include "market/Filter.h"
 #include "market/MarketPrice.h"
 #include "market/OfferTable.h"
 #include "market/PrefCounter.h"
 #include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
-#include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
@@ -175,6 +176,11 @@ void StoreEngine::SellItem() {
 void StoreEngine::CloseMarketToInventory() {
     SetActive(market, false);
     if (InventoryEngine::instance) SetActive(InventoryEngine::instance->inventory, true);
+}
+
+void StoreEngine::CloseMarketScreens() {
+    if (instance) SetActive(instance->market, false);
+    if (Filter::instance) SetActive(Filter::instance->filterMain, false);
 }
 
 void StoreEngine::OpenOverviewFromMarket() {

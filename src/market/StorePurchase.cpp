@@ -11,18 +11,12 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 
-StoreEngine* StoreEngine::instance = nullptr;
-
 using CaseType = mainDBTypes::CaseType;
 using RarityGradation = mainDBTypes::RarityGradation;
 
-void StoreEngine::OnCreate() { instance = this; }
+void StoreEngine::OnCreate() { ClaimInstance(); }
 
 void StoreEngine::OnFirstFrame() { CreateTradingPlaceOffers(); }
-
-void StoreEngine::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void StoreEngine::OpenCasePurchasePanel(const std::string& name) {
     const mainDB& catalogue = *mainDB::instance;

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
+#include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "overview/StickersPosition.h"
-#include "overview/UpperCase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene3d/Material.h"
@@ -17,8 +17,6 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-
-ItemOverview* ItemOverview::instance = nullptr;
 
 namespace {
 
@@ -37,11 +35,7 @@ const mainDB::ObjectInfo::Collection* ItemOverview::Referenced(const std::string
     return record;
 }
 
-void ItemOverview::OnCreate() { instance = this; }
-
-void ItemOverview::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ItemOverview::OnCreate() { ClaimInstance(); }
 
 std::string ItemOverview::ComposeItemName(const std::string& name, mainDBTypes::RarityGradation rarity,
                                           bool stattrack) {

@@ -16,6 +16,7 @@
 #include "catalogue/ItemData.h"
 #include "catalogue/ItemInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingleInstance.h"
 #include "platform/core/Sprite.h"
 #include "platform/widgets/Color.h"
 
@@ -28,10 +29,8 @@ class MeshRenderer;
 class Text;
 }  // namespace platform
 
-class ItemOverview : public platform::ComponentOf<ItemOverview> {
+class ItemOverview : public platform::ComponentOf<ItemOverview>, public platform::SingleInstance<ItemOverview> {
 public:
-    static ItemOverview* instance;
-
     platform::GameObject* mainObj = nullptr;
     platform::Image* collectionBG = nullptr;
     // One child per item type, named like the type, each a model (see SetModel).
@@ -113,7 +112,6 @@ public:
     int PreviewedSlot() const { return prevStickerIndex; }
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void DrawStickers(const ItemInfo::Info& info);

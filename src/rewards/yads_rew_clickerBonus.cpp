@@ -6,15 +6,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Text.h"
 
-yads_rew_clickerBonus* yads_rew_clickerBonus::instance = nullptr;
-
 void yads_rew_clickerBonus::OnCreate() {
-    instance = this;
+    ClaimInstance();
     RewardedPlacement::OnCreate();
-}
-
-void yads_rew_clickerBonus::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 std::string yads_rew_clickerBonus::CountdownText(int secondsLeft) {

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "ads/RewardedPlacement.h"
+#include "platform/core/SingleInstance.h"
 
-class yads_rew_clickerBonus : public platform::ComponentOf<yads_rew_clickerBonus, RewardedPlacement> {
+class yads_rew_clickerBonus : public platform::ComponentOf<yads_rew_clickerBonus, RewardedPlacement>,
+                              public platform::SingleInstance<yads_rew_clickerBonus> {
 public:
-    static yads_rew_clickerBonus* instance;
     static constexpr int RewardId = 1;
     static constexpr int BonusSeconds = 120;
     static constexpr int Multiplier = 5;
@@ -21,7 +22,6 @@ public:
     static std::string CountdownText(int secondsLeft);
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 protected:
     void HandleRewarded(int amount, const std::string& type) override;

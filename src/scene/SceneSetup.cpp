@@ -4,10 +4,10 @@
 
 #include "ads/AdOverlay.h"
 #include "ads/SendAnalyticsEvent.h"
-#include "ads/yads_rew_freecoins.h"
-#include "ads/yads_rew_freegold.h"
 #include "ads/yads_inter.h"
 #include "ads/yads_interCase.h"
+#include "ads/yads_rew_freecoins.h"
+#include "ads/yads_rew_freegold.h"
 #include "art/ArtWarmUp.h"
 #include "art/SceneArt.h"
 #include "cases/AudioManager.h"
@@ -28,9 +28,9 @@
 #include "overview/ItemOverview.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Physics3D.h"
-#include "platform/render/SpriteRegistry.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/CanvasScaler.h"
@@ -45,6 +45,7 @@
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
+#include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
 #include "scene/promo/PromoListAddress.h"
 
@@ -168,6 +169,8 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     const TopBarParts topBar = BuildTopBar(canvas, *managers.catalogue);
     layers.Place(Layer::Bars, *topBar.bar);
     managers.inventory->Canvas = &canvas;
+    LinkInventoryUpward(*managers.inventory);
+    LinkMarketSounds(*managers.store, *managers.filter);
     const SceneLinks links = LinkFeatures(managers, services);
     GameSettings gameSettings = LoadSettings(services, settings);
     return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,

@@ -1,7 +1,5 @@
 #include "ui/SwitchPages.h"
 
-#include "market/Filter.h"
-#include "market/StoreEngine.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -31,9 +29,7 @@ void SwitchPages::SwitchSection(int page) {
     }
     Hide(currentPage, 125.0f / 255, 0);
     currentPage = page;
-    // A section switch leaves the market: its item screen and the filter panel close with it.
-    if (StoreEngine::instance && StoreEngine::instance->market) StoreEngine::instance->market->SetActive(false);
-    if (Filter::instance && Filter::instance->filterMain) Filter::instance->filterMain->SetActive(false);
+    if (leavingSection) leavingSection();
     if (pages[static_cast<size_t>(page)]) pages[static_cast<size_t>(page)]->Object().SetActive(true);
     Show(page);
 }

@@ -2,6 +2,7 @@
 // The tab switcher: one canvas group per page (or market section) and one tab image per page. A
 // hidden page stays an active object; it is only made transparent and deaf to the pointer, so its
 // lists and counters keep their state while another page is shown.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -23,6 +24,9 @@ public:
     // Raised on every page switch, after the old page is hidden: the inventory ends its selection
     // mode there.
     platform::Event<> OnPageSwitched;
+    // Called on every section switch, even to the shown section, before the new one shows: the
+    // shop's sections close the market screen and the filter panel there (the scene wires it).
+    std::function<void()> leavingSection;
 
     void Switch(int index);
     void SwitchPage(int page);

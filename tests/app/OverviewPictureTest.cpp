@@ -7,14 +7,14 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/GamePicture.h"
 #include "app/GameHost.h"
+#include "app/GamePicture.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptCommand.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/PixelImage.h"
-#include "platform/render/PngWriter.h"
+#include "platform/image/PixelImage.h"
+#include "platform/image/PngWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "support/ShowcaseSave.h"

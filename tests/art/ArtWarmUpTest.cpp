@@ -8,7 +8,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 #include "support/GameTestScene.h"
 #include "support/TempDir.h"
 

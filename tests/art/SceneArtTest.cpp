@@ -5,7 +5,7 @@
 #include "art/SceneArt.h"
 #include "catalogue/CatalogueLoader.h"
 #include "platform/core/Scene.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
 
 TEST(SceneArtTest, PicturesAreMadeWhileTheSceneLivesAndNotAfter) {

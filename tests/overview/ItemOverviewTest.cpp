@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/UpperCase.h"
 #include "overview/ItemOverview.h"
-#include "overview/UpperCase.h"
 #include "overview/StickersPosition.h"
 #include "platform/core/Log.h"
 #include "platform/scene3d/Material.h"

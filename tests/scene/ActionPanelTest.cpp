@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/yads_inter.h"
-#include "inventory/InventoryCallback.h"
-#include "platform/widgets/Button.h"
 #include "art/BuiltInArt.h"
+#include "inventory/InventoryCallback.h"
 #include "localization/LocalizedText.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "scene/RoomLinks.h"
 #include "scene/inventory/ActionPanel.h"
 #include "scene/inventory/InventoryPage.h"
 #include "support/CaseScreenScene.h"
@@ -24,6 +25,7 @@ protected:
         screen.inventory->scroll = page.scroll;
         scroll = page.scroll;
         scene::WireActionPanel(*screen.inventory, panel);
+        scene::LinkInventoryUpward(*screen.inventory);
         screen.game.managers->AddComponent<yads_inter>().adUnitIdAndroid = "inter-unit";
         screen.Load();
         screen.inventory->CreateItem(Item(0), 0, std::nullopt, false, std::nullopt, 0, false);

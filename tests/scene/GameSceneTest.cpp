@@ -2,17 +2,20 @@
 
 #include "catalogue/AccountEngine.h"
 #include "catalogue/mainDB.h"
+#include "inventory/InitInventory.h"
 #include "inventory/InventoryEngine.h"
+#include "market/Filter.h"
+#include "market/StoreEngine.h"
+#include "overview/ItemOverview.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody3D.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/PointerInput.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
-#include "inventory/InitInventory.h"
-#include "overview/ItemOverview.h"
-#include "platform/physics/Rigidbody3D.h"
-#include "platform/widgets/PointerInput.h"
 #include "support/RealGameScene.h"
+#include "ui/SwitchPages.h"
 
 namespace {
 
@@ -89,4 +92,20 @@ TEST_F(GameSceneTest, TheOverviewsModelTurnsOnItsOwnAndUnderADragAcrossTheStage)
     for (int frame = 0; frame < 12; ++frame) scene.Frame(1.0 / 60);
     // A drag to the left turns the model the other way about its vertical axis, more than drag slows it.
     EXPECT_GT(body->AngularVelocity().y, before + 1.0f);
+}
+
+TEST_F(GameSceneTest, LeavingAShopSectionClosesTheMarketScreenAndTheFilterPanel) {
+    platform::GameObject* bar = scene.Find("Canvas/Pages/Shop/Sections");
+    ASSERT_NE(bar, nullptr);
+    auto* sections = bar->GetComponent<SwitchPages>();
+    ASSERT_NE(sections, nullptr);
+    ASSERT_NE(StoreEngine::instance, nullptr);
+    ASSERT_NE(Filter::instance, nullptr);
+    for (int section : {1, 0}) {
+        StoreEngine::instance->market->SetActive(true);
+        Filter::instance->filterMain->SetActive(true);
+        sections->Switch(section);
+        EXPECT_FALSE(StoreEngine::instance->market->IsActiveSelf()) << section;
+        EXPECT_FALSE(Filter::instance->filterMain->IsActiveSelf()) << section;
+    }
 }

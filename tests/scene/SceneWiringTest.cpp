@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "cases/CaseLogic.h"
-#include "catalogue/mainDB.h"
 #include "catalogue/PlayerData.h"
+#include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "market/StoreEngine.h"
 #include "minigames/bomb/GameTwoLogic.h"
 #include "minigames/range/GameOneLogic.h"
-#include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/SpriteRegistry.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "support/RealGameScene.h"

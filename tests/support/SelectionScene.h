@@ -21,6 +21,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
+#include "scene/RoomLinks.h"
 #include "support/GameTestScene.h"
 
 namespace testsupport {
@@ -45,6 +46,7 @@ public:
         inventory = &game.managers->AddComponent<InventoryEngine>();
         craft = &game.managers->AddComponent<CraftSystem>();
         overview = &game.managers->AddComponent<ItemOverview>();
+        scene::LinkInventoryUpward(*inventory);
         platform::GameObject& page = game.scene.CreateObject("Inventory");
         inventory->scroll = &AddList<InitInventory, InventoryCallback>(page, "Scroll");
         inventory->selectScroll = &AddList<InitSelectedInv, SelectedInventoryCallback>(page, "SelectScroll");

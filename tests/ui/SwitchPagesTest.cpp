@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "market/Filter.h"
-#include "market/StoreEngine.h"
+#include <vector>
+
 #include "platform/core/Scene.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -69,36 +69,24 @@ TEST_F(SwitchPagesTest, SectionsAreShownAsActiveObjectsWithTheirOwnTabShade) {
     EXPECT_EQ(tabs->buttons[0]->color, (platform::Color{0, 0, 0, 125.0f / 255}));
 }
 
-TEST_F(SwitchPagesTest, EverySectionSwitchClosesTheMarketScreenAndTheFilterPanelEvenToTheShownSection) {
-    platform::GameObject& managers = scene.CreateObject("Managers");
-    auto& store = managers.AddComponent<StoreEngine>();
-    auto& filter = managers.AddComponent<Filter>();
-    store.market = &scene.CreateObject("Market");
-    filter.filterMain = &scene.CreateObject("FilterPanel");
-    scene.Frame(1.0 / 60);
+TEST_F(SwitchPagesTest, EverySectionSwitchCallsTheLeavingHookBeforeTheSectionShowsAndPageSwitchesDoNot) {
+    int calls = 0;
+    std::vector<bool> targetShownWhenCalled;
+    tabs->leavingSection = [this, &calls, &targetShownWhenCalled] {
+        ++calls;
+        targetShownWhenCalled.push_back(Shown(2));
+    };
+    tabs->Switch(1);
+    EXPECT_EQ(calls, 0);
     tabs->type = SwitchPages::Type::Sections;
     tabs->Switch(0);
-    EXPECT_FALSE(store.market->IsActiveSelf());
-    EXPECT_FALSE(filter.filterMain->IsActiveSelf());
-    EXPECT_TRUE(Shown(0));
-
-    store.market->SetActive(true);
-    filter.filterMain->SetActive(true);
-    tabs->pages[2]->Object().SetActive(false);  // a section the filter had replaced
+    tabs->Switch(0);
+    EXPECT_EQ(calls, 2);
+    tabs->pages[2]->Object().SetActive(false);
     tabs->Switch(2);
-    EXPECT_FALSE(store.market->IsActiveSelf());
-    EXPECT_FALSE(filter.filterMain->IsActiveSelf());
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(targetShownWhenCalled.back());
     EXPECT_TRUE(Shown(2));
-    EXPECT_EQ(tabs->buttons[0]->color, (platform::Color{0, 0, 0, 125.0f / 255}));
-}
-
-TEST_F(SwitchPagesTest, PageSwitchesLeaveTheMarketScreenAlone) {
-    platform::GameObject& managers = scene.CreateObject("Managers");
-    auto& store = managers.AddComponent<StoreEngine>();
-    store.market = &scene.CreateObject("Market");
-    scene.Frame(1.0 / 60);
-    tabs->Switch(1);
-    EXPECT_TRUE(store.market->IsActiveSelf());
 }
 
 TEST(TabHighlightTest, TheMarkerFollowsTheCurrentTab) {

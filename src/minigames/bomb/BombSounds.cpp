@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cases/SynthVoices.h"
+#include "sound/SynthVoices.h"
 
 namespace {
 

@@ -17,8 +17,6 @@
 #include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
 
-Clicker* Clicker::instance = nullptr;
-
 namespace {
 
 bool SameKey(std::string_view a, std::string_view b) {
@@ -27,11 +25,7 @@ bool SameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void Clicker::OnCreate() { instance = this; }
-
-void Clicker::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void Clicker::OnCreate() { ClaimInstance(); }
 
 Clicker::Track Clicker::GoldTrack() {
     return {PlayerData::instance->saveData.goldClickLvl, startGoldPerClick, currentGold, currentGoldUpdatePrice, goldLevel};

@@ -9,15 +9,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SingleInstance.h"
 
 namespace platform {
 class Button;
 class Text;
 }  // namespace platform
 
-class Clicker : public platform::ComponentOf<Clicker> {
+class Clicker : public platform::ComponentOf<Clicker>, public platform::SingleInstance<Clicker> {
 public:
-    static Clicker* instance;
     static constexpr double LockSeconds = 0.1;
     static constexpr int InterstitialEvery = 40;
     static constexpr const char* MaxLevelText = "MAX LVL";
@@ -50,7 +50,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnDestroy() override;
 
 private:
     // Which of the two upgrades: its saved level, what a level earns, and its two labels.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "cases/SynthVoices.h"
+#include "sound/SynthVoices.h"
 
 namespace {
 

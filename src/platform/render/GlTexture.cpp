@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/render/MipChain.h"
+#include "platform/image/MipChain.h"
 
 namespace platform {
 

@@ -9,11 +9,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/image/PixelImage.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/IRenderPass.h"
-#include "platform/render/PixelImage.h"
 #include "platform/render/QuadPainter.h"
-#include "platform/render/SpriteRegistry.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/TextPainter.h"
 #include "platform/widgets/Color.h"

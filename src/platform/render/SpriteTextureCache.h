@@ -1,8 +1,8 @@
 #pragma once
 // The GPU copies of sprites: a mipmapped texture per sprite name (see GpuAssetCache).
+#include "platform/image/SpriteRegistry.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/GpuAssetCache.h"
-#include "platform/render/SpriteRegistry.h"
 
 namespace platform {
 

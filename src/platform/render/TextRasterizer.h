@@ -1,7 +1,7 @@
 #pragma once
 // Paints a laid-out text block into one picture with SDL_ttf's anti-aliased glyphs. The result is
 // premultiplied (glyphs are blended onto a clear picture), so it draws without dark fringes.
-#include "platform/render/PixelImage.h"
+#include "platform/image/PixelImage.h"
 #include "platform/render/TextLayout.h"
 
 namespace platform {

@@ -13,7 +13,7 @@ struct SDL_Window;
 namespace platform {
 
 struct WindowSettings {
-    std::string title = "Brasklin Sim";
+    std::string title;
     glm::ivec2 size{1440, 720};
     glm::ivec2 minimumSize{960, 480};
     bool vsync = true;

@@ -74,12 +74,12 @@ int Files::OpenRegularFile(const fs::path& path) {
     return descriptor;
 }
 
-Files::Files(std::optional<fs::path> dataDirOverride, fs::path resources, const EnvironmentLookup& environment)
-    : dataDir(dataDirOverride ? std::move(*dataDirOverride) : DefaultDataDir(environment)),
+Files::Files(std::optional<fs::path> dataDirOverride, fs::path resources, const fs::path& gameFolder,
+             const EnvironmentLookup& environment)
+    : dataDir(dataDirOverride ? std::move(*dataDirOverride) : DefaultDataDir(gameFolder, environment)),
       resourcesDir(std::move(resources)) {}
 
-fs::path Files::DefaultDataDir(const EnvironmentLookup& environment) {
-    const fs::path tail = fs::path("Quillmont") / "BrasklinSim";
+fs::path Files::DefaultDataDir(const fs::path& tail, const EnvironmentLookup& environment) {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     const fs::path xdg = environment("XDG_DATA_HOME");
     if (xdg.is_absolute()) return xdg / tail;

@@ -14,12 +14,14 @@ namespace platform {
 
 class Files {
 public:
-    // dataDir: the --data-dir value; without one the XDG data folder is used.
+    // dataDir: the --data-dir value; without one the game's folder (GameIdentity::DataFolder) in
+    // the XDG data folder is used.
     Files(std::optional<std::filesystem::path> dataDir, std::filesystem::path resourcesDir,
-          const EnvironmentLookup& environment = SystemEnvironment);
+          const std::filesystem::path& gameFolder = {}, const EnvironmentLookup& environment = SystemEnvironment);
 
-    // $XDG_DATA_HOME/Quillmont/BrasklinSim, else $HOME/.local/share/Quillmont/BrasklinSim.
-    static std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
+    // $XDG_DATA_HOME/<gameFolder>, else $HOME/.local/share/<gameFolder>.
+    static std::filesystem::path DefaultDataDir(const std::filesystem::path& gameFolder,
+                                                const EnvironmentLookup& environment);
 
     // Created on first use, when leftovers of interrupted writes are cleared from it.
     const std::filesystem::path& DataDir() const;

@@ -30,7 +30,7 @@ HttpTransfer::HttpTransfer(std::string address, const HttpSettings& settings, Ht
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "BrasklinSim");
+    if (!settings.userAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, settings.userAgent.c_str());
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {

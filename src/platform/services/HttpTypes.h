@@ -21,6 +21,7 @@ struct HttpSettings {
     size_t maxBodyBytes = 1024 * 1024;
     long maxRedirects = 5;
     bool internetReachable = true;  // false: the game plays offline and no request leaves
+    std::string userAgent;          // curl's own when empty
 };
 
 using HttpCallback = std::function<void(const HttpResult&)>;

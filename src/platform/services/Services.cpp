@@ -15,6 +15,7 @@ Random MakeRandom(const std::optional<uint64_t>& seed) { return seed ? Random(*s
 HttpSettings MakeHttpSettings(const ServicesSettings& services) {
     HttpSettings settings = services.http;
     settings.internetReachable = !services.offline;
+    settings.userAgent = services.identity.userAgent;
     return settings;
 }
 
@@ -22,7 +23,7 @@ HttpSettings MakeHttpSettings(const ServicesSettings& services) {
 
 Services::Services(const ServicesSettings& settings)
     : random(MakeRandom(settings.seed)),
-      files(settings.dataDir, settings.resourcesDir),
+      files(settings.dataDir, settings.resourcesDir, settings.identity.DataFolder()),
       prefs(files.DataPath("prefs.json")),
       http(MakeHttpSettings(settings)),
       analytics(files.DataPath("analytics.jsonl"), clock),

@@ -2,6 +2,7 @@
 // One instance of every engine service for a running game, reachable through Current() once
 // installed (tests install their own). Update() is the per-frame step that delivers HTTP
 // results and ad notifications on the main thread.
+#include "platform/core/GameIdentity.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Browser.h"
@@ -20,6 +21,7 @@
 namespace platform {
 
 struct ServicesSettings {
+    GameIdentity identity;
     std::optional<std::filesystem::path> dataDir;  // --data-dir
     std::filesystem::path resourcesDir;             // content/
     std::optional<uint64_t> seed;                   // none: a fresh seed every run

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ArtNames.h"
 #include "art/WeaponShape.h"
 #include "minigames/range/CameraPosition.h"
 #include "overview/ModelLayouts.h"
@@ -75,7 +76,7 @@ void AddLayouts(platform::GameObject& model) {
 void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, const PieceMaterials& materials) {
     model.localScale = glm::vec3(StageScale(type));
     // Child 0 is the StatTrack counter, shown only on StatTrack items.
-    AddPiece(model, "StatTrack", "mesh/stattrack", materials.counter).SetActive(false);
+    AddPiece(model, "StatTrack", std::string(art::meshes::StatTrack), materials.counter).SetActive(false);
     if (bothLayouts) {
         AddPiece(model, "old", WeaponMeshName(type, false), materials.skin);
         AddPiece(model, "new", WeaponMeshName(type, true), materials.skin).SetActive(false);
@@ -87,9 +88,10 @@ void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, 
 
 void BuildCharmModel(platform::GameObject& model, const PieceMaterials& materials) {
     // The loop, chain and clip it hangs from come first; child 3 shows the charm itself.
-    AddPiece(model, "Ring", "mesh/charm/ring", materials.metal, {0, 0.56f, 0});
-    AddPiece(model, "Chain", "mesh/charm/chain", materials.metal, {0, 0.74f, 0}).localScale = glm::vec3(0.5f);
-    AddPiece(model, "Clip", "mesh/charm/clip", materials.metal, {0, 0.78f, 0});
+    AddPiece(model, "Ring", std::string(art::meshes::CharmRing), materials.metal, {0, 0.56f, 0});
+    AddPiece(model, "Chain", std::string(art::meshes::CharmChain), materials.metal, {0, 0.74f, 0}).localScale =
+        glm::vec3(0.5f);
+    AddPiece(model, "Clip", std::string(art::meshes::CharmClip), materials.metal, {0, 0.78f, 0});
     AddPiece(model, "Body", "", materials.skin);
     // With its loop the charm stands taller than a weapon; shrink it onto the same stage.
     const float scale = StageModelHeight / CharmModelHeight;
@@ -104,7 +106,7 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
         platform::GameObject& model = models.AddChild(std::string(EnumName(type)));
         if (type == Type::Sticker) {
             model.localScale = glm::vec3(StageScale(type));
-            AddMesh(model, "mesh/sticker", materials.sticker);
+            AddMesh(model, std::string(art::meshes::Sticker), materials.sticker);
             AddLayouts(model);
         } else if (type == Type::Charm) {
             BuildCharmModel(model, materials);
@@ -118,7 +120,8 @@ void BuildModels(platform::GameObject& models, const CatalogueData& catalogue, c
 // The charm wears parts.charmMaterial.
 void BuildCharm(ModelSetParts& parts, platform::GameObject& holder, const PieceMaterials& materials) {
     platform::GameObject& charmMain = holder.AddChild("CharmMain");
-    AddPiece(charmMain, "Chain", "mesh/charm/chain", materials.metal).localScale = glm::vec3(CharmBodyScale * 1.4f);
+    AddPiece(charmMain, "Chain", std::string(art::meshes::CharmChain), materials.metal).localScale =
+        glm::vec3(CharmBodyScale * 1.4f);
     platform::GameObject& body = charmMain.AddChild("Charm");
     body.localPosition = {0, -0.5f * CharmBodyScale - 0.05f, 0};
     body.localScale = glm::vec3(CharmBodyScale);
@@ -141,9 +144,7 @@ ModelMaterials MakeModelMaterials() {
     return materials;
 }
 
-std::string WeaponMeshName(Type type, bool newLayout) {
-    return "mesh/weapon/" + std::string(EnumName(type)) + (newLayout ? "/new" : "");
-}
+std::string WeaponMeshName(Type type, bool newLayout) { return art::meshes::Weapon(type, newLayout); }
 
 ModelSetParts BuildModelSet(platform::GameObject& holder, const CatalogueData& catalogue,
                             const ModelMaterials& materials, bool drawAhead) {
@@ -154,13 +155,14 @@ ModelSetParts BuildModelSet(platform::GameObject& holder, const CatalogueData& c
     parts.models->AddComponent<ModelLayouts>(drawAhead);
     PieceMaterials shared{parts.material, parts.stickerMaterial, MakeMaterial("Lit", "StatTrackCounter"),
                            MakeMaterial("Lit", "Metal")};
-    shared.counter->SetTexture(platform::Material::MainTexture, {"art/stattrack"});
+    shared.counter->SetTexture(platform::Material::MainTexture, {std::string(art::sprites::StatTrack)});
     shared.metal->SetColor("_Color", MetalTint);
     BuildModels(*parts.models, catalogue, shared);
 
     platform::GameObject& slots = holder.AddChild("Stickers");
     for (size_t i = 0; i < parts.stickers.size(); ++i)
-        parts.stickers[i] = &AddPiece(slots, "Slot" + std::to_string(i), "mesh/decal", parts.stickersMaterial[i]);
+        parts.stickers[i] =
+            &AddPiece(slots, "Slot" + std::to_string(i), std::string(art::meshes::Decal), parts.stickersMaterial[i]);
     BuildCharm(parts, holder, shared);
     return parts;
 }

@@ -5,8 +5,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "scene/common/SelectionList.h"
 #include "scene/common/UiFactory.h"
-#include "scene/inventory/SelectionList.h"
 
 namespace scene {
 namespace {

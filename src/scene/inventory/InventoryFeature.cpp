@@ -2,13 +2,13 @@
 
 #include "inventory/InventoryEngine.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "scene/common/SceneContext.h"
+#include "scene/common/SelectionList.h"
 #include "scene/common/UiFactory.h"
 #include "scene/inventory/ActionPanel.h"
 #include "scene/inventory/EmptyHint.h"
 #include "scene/inventory/InventoryPage.h"
-#include "scene/inventory/SelectionList.h"
-#include "platform/widgets/CanvasGroup.h"
 #include "ui/Closable.h"
 #include "ui/SwitchPages.h"
 

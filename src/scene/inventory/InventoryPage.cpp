@@ -5,9 +5,9 @@
 #include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
+#include "scene/common/ItemCellParts.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
-#include "scene/inventory/ItemCellParts.h"
 
 namespace scene {
 namespace {

@@ -33,6 +33,7 @@ void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform:
     platform::GameObject& bar = AddObject(shopPage, "Sections", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, SectionBarHeight}});
     auto& switcher = bar.AddComponent<SwitchPages>();
     switcher.type = SwitchPages::Type::Sections;
+    switcher.leavingSection = StoreEngine::CloseMarketScreens;
     auto& highlight = bar.AddComponent<TabHighlight>();
     highlight.switcher = &switcher;
     SwitchPages* tabs = &switcher;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/ArtNames.h"
 #include "localization/LocalizedText.h"
 #include "overview/ItemOverview.h"
 #include "platform/widgets/Button.h"
@@ -38,7 +39,7 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.collectionBG = &AddImage(root, "CollectionBG", Fill());
     parts.collectionBG->preserveAspect = false;
     // The rarity's colour glows softly behind the item.
-    parts.light_ = &AddImage(root, "Light", At(0, -20, 1500, 720), "art/glow");
+    parts.light_ = &AddImage(root, "Light", At(0, -20, 1500, 720), std::string(art::sprites::Glow));
     parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue, materials, drawAhead);
     parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);
     parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-340, 330, 70, 70));
@@ -75,7 +76,7 @@ void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts) 
     overview.collectionName = parts.collectionName;
     overview.collectionIcon = parts.collectionIcon;
     overview.light_ = parts.light_;
-    overview.transparentSprite = {"art/transparent"};
+    overview.transparentSprite = {std::string(art::sprites::Transparent)};
     overview.patternO = parts.patternO;
     overview.stattrackO = parts.stattrackO;
     overview.stickerIcon = parts.stickerIcon;

@@ -1,7 +1,6 @@
 #include "scene/settings/SettingsPage.h"
 
 #include "ads/SendAnalyticsEvent.h"
-#include "cases/SoundOptions.h"
 #include "localization/ChangeLanguage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -9,6 +8,7 @@
 #include "scene/common/PageArea.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
+#include "sound/SoundOptions.h"
 
 namespace scene {
 namespace {

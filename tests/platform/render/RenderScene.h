@@ -12,10 +12,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteRegistry.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"

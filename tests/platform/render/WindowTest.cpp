@@ -8,7 +8,7 @@
 using namespace platform;
 
 TEST(WindowTest, OpensAnOpenGl33CoreContextAtTheDefaultSize) {
-    Window window;
+    Window window({.title = "Brasklin Sim"});
     EXPECT_GE(epoxy_gl_version(), 33);
     GLint profile = 0;
     glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);

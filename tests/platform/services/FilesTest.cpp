@@ -57,12 +57,14 @@ TEST_F(FilesTest, DefaultDataFolderFollowsXdgThenHome) {
         {{{"HOME", "/root"}}, "/root/.local/share/Quillmont/BrasklinSim"},
         {{}, fs::current_path() / "Quillmont/BrasklinSim"},
     };
-    for (const Case& item : cases) EXPECT_EQ(Files::DefaultDataDir(FakeEnvironment(item.environment)), item.expected);
+    for (const Case& item : cases)
+        EXPECT_EQ(Files::DefaultDataDir("Quillmont/BrasklinSim", FakeEnvironment(item.environment)), item.expected);
 }
 
 TEST_F(FilesTest, DataDirOverrideWinsAndIsCreatedOnFirstUse) {
     const fs::path wanted = temp / "a" / "b";
-    Files files(wanted, temp / "content", FakeEnvironment({{"HOME", (temp / "home").string()}}));
+    Files files(wanted, temp / "content", "Quillmont/BrasklinSim",
+                FakeEnvironment({{"HOME", (temp / "home").string()}}));
     EXPECT_FALSE(fs::exists(wanted));
     EXPECT_EQ(files.DataDir(), wanted);
     EXPECT_TRUE(fs::is_directory(wanted));

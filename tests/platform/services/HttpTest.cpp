@@ -39,6 +39,9 @@ protected:
             ++okRequests;
             response.set_content("hello", "text/plain");
         });
+        server.Get("/agent", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("User-Agent"), "text/plain");
+        });
         server.Get("/fail", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
             response.set_content("broken", "text/plain");
@@ -112,6 +115,16 @@ TEST_F(HttpTest, SuccessfulGetDeliversStatusAndBody) {
     EXPECT_EQ(result.status, 200);
     EXPECT_EQ(result.body, "hello");
     EXPECT_EQ(result.error, "");
+}
+
+TEST_F(HttpTest, RequestsCarryTheUserAgentTheGameGives) {
+    HttpSettings settings = Quick();
+    settings.userAgent = "SomeGame/2";
+    Http named(settings);
+    EXPECT_EQ(Fetch(named, Url("/agent")).body, "SomeGame/2");
+    // Without one, the engine names no game: curl sends none of its own unless asked.
+    Http plain(Quick());
+    EXPECT_EQ(Fetch(plain, Url("/agent")).body.find("SomeGame"), std::string::npos);
 }
 
 TEST_F(HttpTest, ServerErrorIsNotOkAndSaysWhy) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -47,6 +48,25 @@ TEST_F(ServicesTest, BuildsEveryServiceFromTheSettings) {
     EXPECT_FALSE(services.browser.IsLaunching());
     EXPECT_FALSE(services.http.InternetReachable());
     EXPECT_EQ(services.adNetwork.Settings().mode, platform::AdNetworkMode::Offline);
+}
+
+TEST_F(ServicesTest, TheGameIdentityNamesTheDataFolderAndTheWebRequests) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string before = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", (temp / "xdg").c_str(), 1);
+    ServicesSettings settings = Settings();
+    settings.dataDir.reset();
+    settings.identity = {
+        .studioFolder = "SomeStudio", .gameFolder = "SomeGame", .userAgent = "SomeGame/1", .windowTitle = "Some Game"};
+    {
+        Services services(settings);
+        EXPECT_EQ(services.files.DataDir(), temp / "xdg" / "SomeStudio" / "SomeGame");
+        EXPECT_EQ(services.http.Settings().userAgent, "SomeGame/1");
+    }
+    if (saved)
+        ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ServicesTest, DesktopSettingsLaunchTheBrowserAndReachTheInternet) {

@@ -1,0 +1,54 @@
+#include "scene/common/ItemCellParts.h"
+
+#include <string>
+
+#include "inventory/ItemCellBinder.h"
+#include "platform/widgets/Image.h"
+#include "scene/common/UiFactory.h"
+
+namespace scene {
+namespace {
+
+constexpr float StickerSize = 46;
+constexpr float CharmSize = 58;
+constexpr float BadgeSize = 40;
+constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
+
+platform::RectLayout TopRight(float x, float y, float width, float height) {
+    return {{1, 1}, {1, 1}, {1, 1}, {-x, -y}, {width, height}};
+}
+
+platform::RectLayout BottomLeft(float x, float y, float width, float height) {
+    return {{0, 0}, {0, 0}, {0, 0}, {x, y}, {width, height}};
+}
+
+}  // namespace
+
+void BuildItemCellParts(platform::GameObject& cell, ItemCellBinder& binder) {
+    binder.rarity = &AddPanel(cell, "Rarity", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10}}, Theme::Accent, 5);
+    binder.rarity->raycastTarget = false;
+    binder.item = &AddImage(cell, "Icon", At(0, 30, CellWidth - 40, CellHeight - 120));
+    binder._name = &AddLabel(cell, "Name", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-24, 70}}, "", 24);
+    binder._name->overflow = platform::TextOverflow::ShrinkToFit;
+
+    // Top right, clear of the picture's own rarity mark: the range marker, then what the skin is
+    // (pattern art, StatTrack).
+    binder.stattrack = &AddLabel(cell, "StatTrack", TopRight(104, 12, 50, BadgeSize), Key{"BadgeStatTrack"}, 28,
+                                 platform::TextAlignment::MiddleRight, StatTrackOrange)
+                            .Object();
+    platform::Image& pattern = AddImage(cell, "Pattern", TopRight(58, 12, BadgeSize, BadgeSize), "art/action/pattern");
+    pattern.color = Theme::TextDim;
+    binder.pattern = &pattern.Object();
+    platform::Image& use = AddImage(cell, "Use", TopRight(12, 12, BadgeSize, BadgeSize), "art/action/use");
+    use.color = Theme::Accent;
+    binder.use = &use.Object();
+
+    // The fitted stickers in a row above the name, the charm at the right.
+    for (size_t i = 0; i < binder.stickers.size(); ++i) {
+        const float x = 12 + static_cast<float>(i) * (StickerSize + 4);
+        binder.stickers[i] = &AddImage(cell, "Sticker" + std::to_string(i), BottomLeft(x, 92, StickerSize, StickerSize));
+    }
+    binder.charm = &AddImage(cell, "Charm", {{1, 0}, {1, 0}, {1, 0}, {-10, 88}, {CharmSize, CharmSize}});
+}
+
+}  // namespace scene

@@ -1,0 +1,155 @@
+#include "platform/image/SpriteRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+using namespace platform;
+
+namespace {
+
+PixelImage Solid(uint8_t value, int size = 2) {
+    PixelImage image(size, size);
+    std::fill(image.rgba.begin(), image.rgba.end(), value);
+    return image;
+}
+
+}  // namespace
+
+TEST(SpriteRegistryTest, TheLongestMatchingPrefixMakesThePicture) {
+    SpriteRegistry registry;
+    registry.RegisterProvider("icon/", [](std::string_view) { return std::optional(Solid(1)); });
+    registry.RegisterProvider("icon/knife/", [](std::string_view) { return std::optional(Solid(2)); });
+    EXPECT_EQ(registry.Find("icon/knife/Karambit")->rgba[0], 2);
+    EXPECT_EQ(registry.Find("icon/AK")->rgba[0], 1);
+    EXPECT_EQ(registry.Find("badge/1"), nullptr);
+}
+
+TEST(SpriteRegistryTest, EachNameIsMadeOnceFoundOrNot) {
+    SpriteRegistry registry;
+    int calls = 0;
+    registry.RegisterProvider("art/", [&](std::string_view name) {
+        ++calls;
+        return name == "art/missing" ? std::nullopt : std::optional(Solid(9));
+    });
+    const auto first = registry.Find("art/a");
+    EXPECT_EQ(registry.Find("art/a"), first);
+    EXPECT_EQ(registry.Find("art/missing"), nullptr);
+    EXPECT_EQ(registry.Find("art/missing"), nullptr);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(SpriteRegistryTest, ALateProviderGetsNamesAskedForBeforeIt) {
+    SpriteRegistry registry;
+    EXPECT_EQ(registry.Find("late/x"), nullptr);
+    registry.RegisterProvider("late/", [](std::string_view) { return std::optional(Solid(5)); });
+    ASSERT_NE(registry.Find("late/x"), nullptr);
+}
+
+TEST(SpriteRegistryTest, BadPicturesAndThrowingProvidersGiveNothing) {
+    SpriteRegistry registry;
+    registry.RegisterProvider("bad/", [](std::string_view name) -> std::optional<PixelImage> {
+        if (name == "bad/throws") throw std::runtime_error("no palette");
+        PixelImage broken(4, 4);
+        broken.rgba.resize(3);
+        return broken;
+    });
+    Log::ClearRecent();
+    EXPECT_EQ(registry.Find("bad/short"), nullptr);
+    EXPECT_EQ(registry.Find("bad/throws"), nullptr);
+    EXPECT_TRUE(Log::Contains("no palette"));
+    registry.Add("bad/added", PixelImage(0, 0));
+    EXPECT_EQ(registry.Find("bad/added"), nullptr);
+}
+
+TEST(SpriteRegistryTest, AddedPicturesReplaceWhatTheNameHad) {
+    SpriteRegistry registry;
+    registry.Add("logo", Solid(1));
+    const auto first = registry.Find("logo");
+    registry.Add("logo", Solid(7));
+    EXPECT_NE(registry.Find("logo"), first);
+    EXPECT_EQ(registry.Find("logo")->rgba[0], 7);
+}
+
+TEST(SpriteRegistryTest, CurrentCanBeReplacedAndRestored) {
+    SpriteRegistry& processWide = SpriteRegistry::Current();
+    SpriteRegistry own;
+    SpriteRegistry::SetCurrent(&own);
+    EXPECT_EQ(&SpriteRegistry::Current(), &own);
+    SpriteRegistry::SetCurrent(nullptr);
+    EXPECT_EQ(&SpriteRegistry::Current(), &processWide);
+}
+
+TEST(SpriteRegistryTest, ThreadsAskingForTheSameNamesGetOnePictureMadeOnceEach) {
+    SpriteRegistry registry;
+    std::atomic<int> made = 0;
+    registry.RegisterProvider("icon/", [&](std::string_view name) {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::optional(Solid(static_cast<uint8_t>(name.size())));
+    });
+    constexpr int Names = 20;
+    std::vector<std::vector<std::shared_ptr<const PixelImage>>> seen(4);
+    {
+        std::vector<std::jthread> askers;
+        for (auto& pictures : seen)
+            askers.emplace_back([&registry, &pictures] {
+                for (int i = 0; i < Names; ++i) pictures.push_back(registry.Find("icon/" + std::to_string(i)));
+            });
+    }
+    EXPECT_EQ(made, Names);
+    for (const auto& pictures : seen) EXPECT_EQ(pictures, seen[0]);
+}
+
+// A thread drawing ahead must not hold up one that needs another picture now, and a provider must
+// not be running any more once its removal has returned (it may read data about to be freed).
+TEST(SpriteRegistryTest, MakingOnePictureBlocksNeitherOtherNamesNorOutlivesItsProvidersRemoval) {
+    SpriteRegistry registry;
+    std::mutex gate;
+    std::unique_lock closed(gate);
+    std::atomic<bool> slowStarted = false, slowFinished = false;
+    registry.RegisterProvider("slow/", [&](std::string_view) {
+        slowStarted = true;
+        const std::lock_guard wait(gate);
+        slowFinished = true;
+        return std::optional(Solid(1));
+    });
+    registry.RegisterProvider("fast/", [](std::string_view) { return std::optional(Solid(2)); });
+    std::jthread ahead([&] { registry.Find("slow/a"); });
+    while (!slowStarted) std::this_thread::yield();
+    EXPECT_EQ(registry.Find("fast/b")->rgba[0], 2) << "held up by the slow picture";
+    std::atomic<bool> removed = false;
+    std::jthread remover([&] {
+        registry.RemoveProvider("slow/");
+        removed = true;
+        EXPECT_TRUE(slowFinished) << "the provider was still running after its removal returned";
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(removed);
+    closed.unlock();
+}
+
+TEST(SpriteRegistryTest, ANameNothingMakesIsLoggedOnceAsAWarning) {
+    SpriteRegistry registry;
+    registry.RegisterProvider("art/", [](std::string_view name) {
+        return name == "art/glow" ? std::optional(Solid(9)) : std::nullopt;
+    });
+    Log::ClearRecent();
+    registry.Find("art/glow");
+    for (int i = 0; i < 3; ++i) {
+        registry.Find("art/glw");        // a provider that makes nothing of it
+        registry.Find("icons/case-1");  // no provider at all
+    }
+    std::vector<std::string> warnings;
+    for (const LogLine& line : Log::Recent())
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"No picture is made for 'art/glw'",
+                                                  "No picture is made for 'icons/case-1'"}));
+}
