@@ -12,6 +12,7 @@
 #include "catalogue/ItemInfo.h"
 #include "market/StoreItem.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/SingleInstance.h"
 
 namespace platform {
@@ -63,6 +64,9 @@ public:
     // The interface click of a grid cell's tap; the sounds belong to the case screen, so the scene
     // wires it.
     std::function<void()> playClick;
+
+    // Raised after a paid purchase has added its cases: the case and how many copies.
+    platform::Event<const mainDBTypes::CaseInfo&, int> OnCasesBought;
 
     void OpenCasePurchasePanel(const std::string& name);
     void EditValueBySlider();

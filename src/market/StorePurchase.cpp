@@ -59,8 +59,10 @@ void StoreEngine::PurchaseCase() {
     if (case_.name.empty()) return;  // the panel was never opened for a case
     if (!AccountEngine::instance->EditCurrencyValues(currentPrice, currency)) return;
     const float quantity = Quantity();
-    for (int i = 0; quantity > static_cast<float>(i); ++i) InventoryEngine::instance->CreateCase(case_.name, false);
+    int created = 0;
+    for (; quantity > static_cast<float>(created); ++created) InventoryEngine::instance->CreateCase(case_.name, false);
     ClosePurchasePanel();
+    OnCasesBought.Raise(case_, created);
 }
 
 void StoreEngine::ClosePurchasePanel() {

@@ -45,6 +45,7 @@
 #include "rewards/yads_rew_deagles.h"
 #include "rewards/yads_rew_randarc.h"
 #include "rewards/yads_rew_stickers.h"
+#include "scene/OwnedCaseOpener.h"
 #include "scene/RoomLinks.h"
 #include "scene/common/UiFactory.h"
 #include "scene/promo/PromoListAddress.h"
@@ -139,6 +140,7 @@ SceneLinks LinkFeatures(const SceneManagers& managers, platform::Services& servi
     platform::Prefs* prefs = &services.prefs;
     links.fastSpins = [prefs] { return SpinSpeed::IsFast(*prefs); };
     links.setFastSpins = [prefs](bool fast) { SpinSpeed::SetFast(*prefs, fast); };
+    links.openOwnedCase = MakeOwnedCaseOpener(*managers.inventory, *cases, *managers.object);
     return links;
 }
 

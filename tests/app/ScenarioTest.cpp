@@ -691,3 +691,35 @@ TEST(ScenarioTest, ClickerTapsAndUpgradesThroughTheButtonsAndSpaceAreSaved) {
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500 + 6 * 0.25 - 10 - 10 + 2 * 0.5);
     EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 2500 + 6 * 1 + 2 * 2);
 }
+
+TEST(ScenarioTest, EnterBuysTwoCasesAndTheNoticeOpensOneOfThemOnTheCaseScreen) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("buy_then_open.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 6u);
+    const nlohmann::json shopScreen = run.Json(0);
+    EXPECT_EQ(TextOf(*ChildNamed(shopScreen, {"Buy", "Label"})), "Buy for 280 Gold");
+    EXPECT_EQ(TextOf(*ChildNamed(shopScreen, {"Balance"})), "Balance: 2500.00 Gold");
+    const nlohmann::json panel = run.Json(1);
+    EXPECT_EQ(TextOf(*ChildNamed(panel, {"Qty"})), "2");
+    EXPECT_EQ(TextOf(*ChildNamed(panel, {"Buy", "Label"})), "Buy for 560 Gold");
+    EXPECT_EQ(TextOf(*ChildNamed(panel, {"Balance"})), "Balance: 2500.00 Gold");
+
+    const nlohmann::json toast = run.Json(2);
+    EXPECT_TRUE(toast["active"].get<bool>()) << "Enter bought, and the purchase was announced";
+    EXPECT_EQ(TextOf(*ChildNamed(toast, {"Message"})), "Added: 2 × \"Fable\" Case");
+
+    const nlohmann::json screen = run.Json(3);
+    EXPECT_TRUE(screen["active"].get<bool>());
+    EXPECT_EQ(TextOf(*ChildNamed(screen, {"CaseName"})), "\"FABLE\" CASE");
+    EXPECT_TRUE((*ChildNamed(screen, {"Open"}))["active"].get<bool>()) << "opened as an owned case, ready to spin";
+    EXPECT_FALSE((*ChildNamed(screen, {"Buy"}))["active"].get<bool>());
+    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "the notice is done once used";
+
+    const nlohmann::json save = run.Json(5);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500 - 2 * 280);
+    ASSERT_EQ(save["itemData"].size(), 2u);
+    EXPECT_EQ(save["itemData"][0]["type"], 2) << "one case is left";
+    EXPECT_NE(save["itemData"][1]["type"], 2) << "the other became the drop";
+    EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
+}

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "catalogue/AccountEngine.h"
@@ -99,6 +103,22 @@ TEST_F(StoreEngineTest, AShortBalanceBuysNothingAndKeepsThePanelOpen) {
     EXPECT_EQ(CasesNamed("\"Fable\" Case"), 0u);
     EXPECT_TRUE(store->purchasePanel.mainObject->IsActiveSelf());
     EXPECT_TRUE(account->adPanel->IsActiveSelf());
+}
+
+TEST_F(StoreEngineTest, APaidPurchaseSaysWhatItAddedAndARefusedOneSaysNothing) {
+    std::vector<std::pair<std::string, int>> bought;
+    const platform::Subscription listening = store->OnCasesBought.Subscribe(
+        [&bought](const mainDBTypes::CaseInfo& bought_, int count) { bought.emplace_back(bought_.name, count); });
+    game.player->SetGold(250);
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(3);
+    store->PurchaseCase();
+    EXPECT_TRUE(bought.empty()) << "nothing was paid, nothing was added";
+    store->purchasePanel.qtySlider->SetValue(2);
+    store->PurchaseCase();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0], (std::pair<std::string, int>{"\"Fable\" Case", 2}));
+    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 2u);
 }
 
 TEST_F(StoreEngineTest, AnExactBalanceIsEnoughAndEndsAtZero) {

@@ -18,11 +18,12 @@ std::string Lowered(std::string_view name) {
     return result;
 }
 
-bool IsEnterKey(std::string_view lowered) {
+}  // namespace
+
+bool PointerInput::IsEnterKey(std::string_view name) {
+    const std::string lowered = Lowered(name);
     return lowered == "return" || lowered == "enter" || lowered == "keypad enter";
 }
-
-}  // namespace
 
 PointerInput::PointerInput(Scene& scene) : scene(scene), screenSize(Scene::CanvasWidth, Scene::CanvasHeight) {}
 
@@ -102,7 +103,9 @@ void PointerInput::HandleText(const std::string& text) {
 void PointerInput::HandleKey(const std::string& name) {
     const std::string lowered = Lowered(name);
     keysThisFrame.push_back(lowered);
-    if (InputField* field = FocusedField()) {
+    InputField* field = FocusedField();
+    keyTakenByField = field != nullptr;
+    if (field) {
         if (lowered == "backspace") field->DeleteBackward();
         else if (IsEnterKey(lowered)) {
             field->Submit();
@@ -110,6 +113,7 @@ void PointerInput::HandleKey(const std::string& name) {
         } else if (lowered == "escape") ClearFocus();
     }
     keyPressed.Raise(name);
+    keyTakenByField = false;
 }
 
 // A field leaving the active tree drops its focus itself (InputField::OnDisable).

@@ -63,6 +63,11 @@ public:
     float Axis(std::string_view name) const;
     bool KeyDown(std::string_view name) const;
     Event<std::string> keyPressed;
+    // While keyPressed is raised: whether the focused input field took that key (Enter ending its
+    // edit, Backspace), so a panel's own key handling leaves it alone.
+    bool KeyTakenByField() const { return keyTakenByField; }
+    // Return, Enter or Keypad Enter, in any case.
+    static bool IsEnterKey(std::string_view name);
 
     // The top-most active graphic taking pointer input at the point; nullptr when none.
     GameObject* HitTest(glm::vec2 screen) const;
@@ -137,6 +142,7 @@ private:
     InputResult CheckTarget(GameObject& target) const;
 
     Scene& scene;
+    bool keyTakenByField = false;
     glm::vec2 screenSize;
     glm::vec2 pointerPosition{0, 0};
     glm::vec2 frameMovement{0, 0};

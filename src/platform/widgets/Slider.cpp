@@ -109,8 +109,11 @@ void Slider::UpdateVisuals() {
         fillRect->rect.anchorMax.x = normalized;
     }
     if (handleRect) {
+        // The handle's centre travels from half its width inside the left end to half its width
+        // inside the right end, so at either end the whole handle still lies on the track.
         handleRect->rect.anchorMin.x = normalized;
         handleRect->rect.anchorMax.x = normalized;
+        handleRect->rect.anchoredPosition.x = (0.5f - normalized) * handleRect->rect.sizeDelta.x;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectMask.h"
 #include "platform/widgets/Text.h"
+#include "scene/cases/RouletteMarks.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {
@@ -75,8 +76,8 @@ platform::GameObject& BuildRoulette(platform::GameObject& casino, CaseScreenPart
     body.SetGravityScale(0);
     body.SetFreezeRotation(true);
     BuildCells(strip);
-    platform::GameObject& marker = AddPanel(window, "Marker", At(0, 0, 6, RouletteHeight), Theme::Accent, 0).Object();
-    marker.GetComponent<platform::Image>()->raycastTarget = false;
+    parts.litCell = &BuildLitCell(track, CellPitch, CellHeight);
+    platform::GameObject& marker = BuildMarker(window, RouletteHeight);
     auto& trigger = marker.AddComponent<platform::BoxCollider2D>();
     trigger.isTrigger = true;
     trigger.size = glm::vec2{2, CellHeight};
@@ -121,7 +122,11 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount) 
                                Theme::TextDim);
     BuildIncludes(casino, parts, slotCount);
     parts.openButton = &AddButton(casino, "Open", At(0, -485, 420, 90), Key{"Open"}, nullptr, Theme::AccentDark);
-    parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), Key{"Buy"}, nullptr, Theme::AccentDark);
+    parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), "", nullptr, Theme::AccentDark);
+    parts.buyLabel = &AddLabel(parts.buyButton->Object(), "Label", Fill(12), "", 34);
+    parts.buyLabel->overflow = platform::TextOverflow::ShrinkToFit;
+    parts.balance = &AddLabel(casino, "Balance", At(610, -485, 700, 60), "", 32, platform::TextAlignment::MiddleLeft,
+                              Theme::TextDim);
     // On top of everything while the strip spins, so no control of the screen can be pressed.
     parts.shieldPanel = &AddPanel(casino, "Shield", Fill(), platform::Color::Clear(), 0).Object();
     parts.shieldPanel->SetActive(false);

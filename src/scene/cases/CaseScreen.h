@@ -31,6 +31,11 @@ struct CaseScreenParts {
     platform::Image* collectionIcon = nullptr;
     platform::Text* caseName = nullptr;
     platform::Text* oddsText = nullptr;
+    // The frame that lights the cell under the marker while the strip slows (StripHighlight).
+    platform::GameObject* litCell = nullptr;
+    // The balance of the currency the case is sold in, and the buy control's caption with its price.
+    platform::Text* balance = nullptr;
+    platform::Text* buyLabel = nullptr;
     glm::vec2 markerPoint{0, 0};
 };
 // `slotCount`: the most items one case lists (CatalogueData::MostDroppableItems); there are at

@@ -3,6 +3,7 @@
 #include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
 #include "scene/cases/CaseScreen.h"
+#include "scene/cases/CaseScreenExtras.h"
 #include "scene/cases/QuickOpenScreen.h"
 #include "scene/common/SceneContext.h"
 #include "ui/Closable.h"
@@ -16,6 +17,7 @@ void AddCasesFeature(SceneContext& context) {
     // A spin under way decides what the player gets; it is not dropped halfway.
     screen.casino->AddComponent<Closable>(screen.closeButton, [logic] { return !logic->IsSpinning(); });
     WireCaseLogic(*logic, screen);
+    WireCaseScreenExtras(*logic, screen);
     WireQuickOpen(*logic, *context.managers.catalogue, screen, BuildQuickOpen(screen));
 }
 

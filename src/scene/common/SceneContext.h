@@ -85,6 +85,9 @@ struct SceneManagers {
 struct SceneLinks {
     // A shop tile shows that case on the case screen.
     std::function<void(const std::string& caseName)> openCaseFromShop;
+    // The purchase notice's Open control shows the newest owned case of that name on the case
+    // screen, ready to spin; false when there is none or a spin is under way.
+    std::function<bool(const std::string& caseName)> openOwnedCase;
     // The action panel's sell control shows the selected entry on the market screen.
     std::function<void()> sellSelectedOnMarket;
     // The settings page's fast-spins switch reads and sets the case opening's choice.

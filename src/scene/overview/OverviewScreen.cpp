@@ -3,13 +3,13 @@
 #include <string>
 
 #include "art/ArtNames.h"
-#include "localization/LocalizedText.h"
 #include "overview/ItemOverview.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/UiFactory.h"
+#include "scene/overview/StickerRow.h"
 #include "ui/FadeIn.h"
 
 namespace scene {
@@ -17,6 +17,14 @@ namespace {
 
 constexpr float StickerSize = 110;
 constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
+// The title: its right edge keeps well clear of the close control (its left edge at x 805).
+constexpr float TitleY = 392;
+constexpr float TitleWidth = 1440;
+constexpr float TitleHeight = 200;
+constexpr float BadgeSize = 110;
+constexpr float BadgeRoom = 140;  // each side of the lines: the badge on the left, symmetry on the right
+constexpr platform::Color TitleShade = platform::Color::FromBytes(8, 9, 14, 170);
+constexpr platform::Color CollectionText = platform::Color::FromBytes(205, 210, 225);
 
 platform::GameObject& AddBadge(platform::GameObject& parent, std::string name, float x, std::string text,
                                platform::Color color) {
@@ -25,6 +33,27 @@ platform::GameObject& AddBadge(platform::GameObject& parent, std::string name, f
     AddLabel(badge, "Label", Fill(10), std::move(text), 34, platform::TextAlignment::MiddleCenter, color);
     badge.SetActive(false);
     return badge;
+}
+
+// The name and collection lines, centred on a shade that keeps them readable on any backdrop, light
+// ones included, and clear of the close control in the corner. The collection's badge closes the
+// shade on the left. A StatTrack item's mark is the orange word in the name line; the StatTrack
+// object underlines the shade in the same orange rather than saying it again.
+void BuildTitle(platform::GameObject& root, OverviewScreenParts& parts) {
+    AddPanel(root, "TitleShade", At(0, TitleY, TitleWidth, TitleHeight), TitleShade, 28).raycastTarget = false;
+    parts.itemName = &AddLabel(root, "ItemName", At(0, TitleY + 42, TitleWidth - 2 * BadgeRoom, 90), "", 60);
+    parts.itemName->overflow = platform::TextOverflow::ShrinkToFit;
+    parts.itemName->wordWrap = false;
+    parts.collectionName = &AddLabel(root, "CollectionName", At(0, TitleY - 48, TitleWidth - 2 * BadgeRoom, 56), "", 34,
+                                     platform::TextAlignment::MiddleCenter, CollectionText);
+    parts.collectionName->overflow = platform::TextOverflow::ShrinkToFit;
+    parts.collectionIcon =
+        &AddImage(root, "CollectionIcon", At(-TitleWidth / 2 + BadgeRoom / 2 + 6, TitleY, BadgeSize, BadgeSize));
+    platform::Image& underline = AddPanel(root, "StatTrack", At(0, TitleY - TitleHeight / 2 + 4, TitleWidth - 48, 6),
+                                          StatTrackOrange, 3);
+    underline.raycastTarget = false;
+    parts.stattrackO = &underline.Object();
+    parts.stattrackO->SetActive(false);
 }
 
 }  // namespace
@@ -41,15 +70,8 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     // The rarity's colour glows softly behind the item.
     parts.light_ = &AddImage(root, "Light", At(0, -20, 1500, 720), std::string(art::sprites::Glow));
     parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue, materials, drawAhead);
-    parts.itemName = &AddLabel(root, "ItemName", At(0, 420, 1800, 100), "", 64);
-    parts.collectionIcon = &AddImage(root, "CollectionIcon", At(-340, 330, 70, 70));
-    parts.collectionName = &AddLabel(root, "CollectionName", At(60, 330, 700, 70), "", 36,
-                                     platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    BuildTitle(root, parts);
     parts.patternO = &AddBadge(root, "Pattern", 620, "", Theme::TextMain);
-    parts.stattrackO = &AddBadge(root, "StatTrack", -620, "", StatTrackOrange);
-    // The badge reads as the name line's StatTrack mark does, in the player's language.
-    platform::Text* mark = parts.stattrackO->ChildNamed("Label")->GetComponent<platform::Text>();
-    mark->Object().AddComponent<LocalizedText>("STATTRACK*", mark);
     std::array<float, 4> slotX{};
     for (size_t i = 0; i < slotX.size(); ++i) slotX[i] = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
     // The fitting controls' slot frames lie under the sticker icons.
@@ -58,6 +80,11 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
         parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(slotX[i], -320, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
     }
+    auto& row = root.AddComponent<StickerRow>();
+    row.icons = parts.stickerIcon;
+    row.slotX = slotX;
+    row.pitch = StickerSize + 20;
+    row.fittingSlots = parts.fitting.stickersMain;
     parts.closeButton = &AddCornerCloseButton(root);
     root.SetActive(false);
     return parts;

@@ -116,3 +116,23 @@ TEST_F(SliderTest, FillAndHandleFollowTheValueAndCopiesPointAtTheirOwn) {
     EXPECT_FLOAT_EQ(copy.ChildNamed("Fill")->rect.anchorMax.x, 1);
     EXPECT_FLOAT_EQ(fill.rect.anchorMax.x, 1.0f / 3);
 }
+
+TEST_F(SliderTest, TheHandleStaysOnTheTrackAtEveryValue) {
+    GameObject& handle = sliderObject.AddChild("Handle");
+    handle.rect = RectLayout::Centered({0, 0}, {60, 60});
+    slider.handleRect = &handle;
+    const Rect track = sliderObject.WorldRect();
+    struct Case {
+        float value;
+        float centreX;  // where the handle's centre belongs
+    } cases[] = {{1, track.x + 30}, {100, track.x + track.width - 30}, {50.5f, track.x + track.width / 2}};
+    slider.SetWholeNumbers(false);
+    slider.SetValue(20);
+    for (const Case& c : cases) {
+        slider.SetValue(c.value);
+        const Rect placed = handle.WorldRect();
+        EXPECT_GE(placed.x, track.x - 1e-3f) << c.value;
+        EXPECT_LE(placed.x + placed.width, track.x + track.width + 1e-3f) << c.value;
+        EXPECT_NEAR(placed.x + placed.width / 2, c.centreX, 1e-2f) << c.value;
+    }
+}
