@@ -31,7 +31,7 @@ SummaryLines SummaryLines::Compose(const OpeningSummary& summary) {
     if (const std::optional<double> balance = summary.Balance()) {
         lines.gained = *balance >= 0;
         const std::string amount = InCurrency(lines.gained ? *balance : -*balance, mainDBTypes::Currency::Gold);
-        lines.balance = LocalizeFormat("Balance: {0}", (lines.gained ? "+" : "-") + amount);
+        lines.balance = LocalizeFormat("Net result: {0}", (lines.gained ? "+" : "-") + amount);
     }
     return lines;
 }

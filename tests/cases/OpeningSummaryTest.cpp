@@ -27,7 +27,7 @@ TEST(OpeningSummaryTest, TotalsWeighTheDropsAgainstOneCasePricePerDrop) {
     EXPECT_EQ(lines.rows[1].price, "146.75 Gold");
     EXPECT_EQ(lines.value, "Drops worth: 203.50 Gold");
     EXPECT_EQ(lines.cost, "Cases cost: 840.00 Gold");
-    EXPECT_EQ(lines.balance, "Balance: -636.50 Gold");
+    EXPECT_EQ(lines.balance, "Net result: -636.50 Gold");
     EXPECT_FALSE(lines.gained);
 }
 
@@ -46,7 +46,7 @@ TEST(OpeningSummaryTest, AGainReadsWithAPlusSign) {
     OpeningSummary summary("\"Fable\" Case", Currency::Gold, 280);
     summary.Add({"Knife", Rarity::Arcane, 2000, false});
     const SummaryLines lines = SummaryLines::Compose(summary);
-    EXPECT_EQ(lines.balance, "Balance: +1720.00 Gold");
+    EXPECT_EQ(lines.balance, "Net result: +1720.00 Gold");
     EXPECT_TRUE(lines.gained);
 }
 

@@ -27,13 +27,14 @@ void BuildShieldControls(platform::GameObject& shield, const CaseScreenParts& sc
     parts.stripSkip = &AddButton(shield, "StripSkip", screen.strip->Object().rect, "", nullptr);
     parts.stripSkip->Object().GetComponent<platform::Image>()->color = platform::Color::Clear();
     parts.skip = &AddButton(shield, "Skip", At(0, ControlsY, 420, 90), Key{"Skip"}, nullptr, Theme::AccentDark);
-    parts.skipAll = &AddButton(shield, "SkipAll", At(480, ControlsY, 420, 90), Key{"SkipAll"}, nullptr);
-    parts.progress = &AddLabel(shield, "Progress", At(-480, ControlsY, 420, 90), "", 40,
+    // Left of the open control: its right holds the balance line.
+    parts.skipAll = &AddButton(shield, "SkipAll", At(-480, ControlsY, 420, 90), Key{"SkipAll"}, nullptr);
+    parts.progress = &AddLabel(shield, "Progress", At(-840, ControlsY, 240, 90), "", 40,
                                platform::TextAlignment::MiddleCenter, Theme::TextDim);
 }
 
 void BuildSeveral(platform::GameObject& casino, QuickOpenParts& parts) {
-    parts.several = &AddObject(casino, "OpenSeveral", At(550, ControlsY, 600, 90));
+    parts.several = &AddObject(casino, "OpenSeveral", At(-560, ControlsY, 580, 90));
     // Labelled with the full steps; QuickOpenControls relabels them by the copies owned.
     for (size_t i = 0; i < parts.severalButtons.size(); ++i)
         parts.severalButtons[i] = &AddButton(*parts.several, std::to_string(i),
