@@ -57,6 +57,7 @@ void AudioManager::PlayAudio(int audioClip) {
 }
 
 void AudioManager::PlaySpinAudio() {
+    if (muteTicks) return;
     for (platform::AudioSource* source : spinSource) {
         if (source && !source->IsPlaying()) {
             source->Play();

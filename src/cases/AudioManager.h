@@ -26,6 +26,8 @@ public:
     // Tried in order; each holds the tick sound.
     std::vector<platform::AudioSource*> spinSource;
     std::array<platform::AudioClipPtr, ClipCount> audioClips{};
+    // While set, strip ticks are dropped (a skipped spin passes its cells within one frame).
+    bool muteTicks = false;
 
     // Puts a manager on `object` with the synthesised sounds: a child "Cues" for the cue source and
     // children "Tick 1" .. "Tick n" for the tick pool.

@@ -104,9 +104,10 @@ void CaseLogic::FillIncludesObject() {
 }
 
 void CaseLogic::OpenCasino(platform::GameObject* case_) {
-    if (spinning) return;
+    if (IsSpinning()) return;
     const ItemData* entry = InventoryEngine::instance->GetItemData(case_);
     openedCase = case_;
+    ownedMode = true;
     SetCase(entry ? entry->info.name : std::string());
     FillIncludesObject();
     SetShown(OpenButton, true);
@@ -117,8 +118,9 @@ void CaseLogic::OpenCasino(platform::GameObject* case_) {
 }
 
 void CaseLogic::OpenCasinoInStore(const std::string& name) {
-    if (spinning) return;
+    if (IsSpinning()) return;
     openedCase = nullptr;
+    ownedMode = false;
     SetCase(name);
     FillIncludesObject();
     SetShown(OpenButton, false);
@@ -130,7 +132,7 @@ void CaseLogic::OpenCasinoInStore(const std::string& name) {
 void CaseLogic::CloseCasino() {
     // Hiding the screen takes the strip out of the physics, so a spin closed half-way would find no
     // cell and keep the case: a free re-roll. A spin always runs to its grant, which closes it.
-    if (spinning) return;
+    if (IsSpinning()) return;
     SetActive(casino, false);
 }
 

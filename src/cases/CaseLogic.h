@@ -2,7 +2,9 @@
 // The case screen and its roulette: shows one case (name, badge, type theme, contents by rarity
 // with their disclosed odds), opens for an owned case (open control) or a shop case (buy control),
 // and runs the spin: fills the strip by the case's weights, pushes it, waits for it to stop and
-// grants the cell under the marker in place of the opened case. Registers as CaseLogic::instance.
+// grants the cell under the marker in place of the opened case. A spin can be skipped (run to rest at
+// once) or run fast, and several owned copies can be opened in a row. Raises OnDropGranted for every
+// drop and OnSeriesFinished after a row. Registers as CaseLogic::instance.
 #include <array>
 #include <functional>
 #include <optional>
@@ -10,10 +12,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "cases/CaseDrop.h"
+#include "cases/OpeningSummary.h"
 #include "catalogue/CatalogueTypes.h"
 #include "catalogue/ItemData.h"
 #include "catalogue/ItemInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SingleInstance.h"
@@ -50,9 +55,6 @@ public:
     // items[r]: the case's droppable items of rarity r (Common = 0 .. Arcane = 5).
     std::vector<std::vector<Item>> items;
     std::vector<float> chances;
-    // Raised once per opening with the granted entry, while CurrentCase(), items and chances still
-    // describe the opened case; the scene records it in the drop history.
-    std::function<void(const ItemData& drop)> onDropGranted;
 
     // Both fill the strip from this case's own contents, so it never shows another case's items.
     void OpenCasino(platform::GameObject* case_);
@@ -64,26 +66,64 @@ public:
     void Spin();
     void FillSpinObject();
 
+    // Runs the spin under way to rest within this frame, along the same physics, so it grants the
+    // drop the full roll would have; silent. Between the spins of a row, the next one is skipped.
+    void Skip();
+    // Skip, and skip every spin still to come in the row.
+    void SkipAll();
+    // Opens `count` owned copies of the current case one after another (no more than are owned, nor
+    // than SeriesOffer::MaxInRow), each a real spin; the last drop raises OnSeriesFinished.
+    void OpenSeveral(int count);
+
+    // Raised once per granted drop, after the drop entered the inventory and the case left it, while
+    // CurrentCase(), items and chances still describe the opened case (the drop history reads them).
+    platform::Event<const CaseDrop&> OnDropGranted;
+    platform::Event<const OpeningSummary&> OnSeriesFinished;
+
     const mainDBTypes::CaseInfo& CurrentCase() const { return case_; }
-    // While true the case screen must not close (whatever asks it to).
-    bool IsSpinning() const { return spinning; }
+    // While true the case screen must not close (whatever asks it to): a spin or a row is under way.
+    bool IsSpinning() const { return spinning || series.active; }
+    bool IsSeriesRunning() const { return series.active; }
+    // Spins of the row not yet started.
+    int SeriesLeft() const { return series.left; }
+    // The copies of the current case in the inventory (0 on the shop's view of a case).
+    int OwnedCopies() const;
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFixedStep() override;
 
 private:
+    struct Series {
+        bool active = false;
+        int left = 0;
+        bool skipAll = false;
+        bool interstitialDue = false;
+        OpeningSummary summary;
+    };
+
     void SetCase(const std::string& name);
     void ApplyTheme();
     void BlankLeadIn();
     void ShowOdds();
     void PutStripAtStart();
     platform::Routine EndSpin();
+    // Waits `seconds` of scene time, or less once a skip has brought the strip to rest.
+    platform::WaitUntil StopCheckAfter(double seconds);
+    bool StripMoving() const;
+    void RunStripToRest();
+    void StartSeriesSpin();
+    platform::Routine NextInSeries();
+    void FinishSeries();
     // The cell under the marker, or none (logged) when the ray finds no numbered strip cell.
     std::optional<ItemInfo::Info> WinningCell() const;
     // The inventory index of the case being opened, while that entry is still the case.
     std::optional<int> OpenedCaseIndex() const;
+    // The opened case's entry, or else another copy of the same case.
+    std::optional<int> CopyToOpen() const;
     void GrantDrop(ItemInfo::Info info, const Item& record, int openedIndex);
-    void CountOpening();
+    // Counts the opening; the interstitial that falls due shows now or, inside a row, after it.
+    void CountOpening(bool showNow);
     void ReleaseControls();
 
     mainDBTypes::ObjectInfo caseInfo;
@@ -93,4 +133,9 @@ private:
     // The inventory cell of the owned case being opened.
     platform::Ref<platform::GameObject> openedCase;
     bool spinning = false;
+    bool ownedMode = false;
+    bool skipRequested = false;  // the spin under way was run to rest
+    bool skipNext = false;  // skip asked for between two spins of a row
+    bool fastSpin = false;
+    Series series;
 };

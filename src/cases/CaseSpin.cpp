@@ -1,6 +1,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "ads/yads_interCase.h"
 #include "cases/AudioManager.h"
@@ -8,6 +9,7 @@
 #include "cases/CaseLogic.h"
 #include "cases/DropTable.h"
 #include "cases/SpinItemInfo.h"
+#include "cases/SpinSpeed.h"
 #include "cases/StripLayout.h"
 #include "catalogue/AccountEngine.h"
 #include "catalogue/PlayerData.h"
@@ -41,7 +43,7 @@ bool IsCellIndex(const std::string& name) {
 
 void CaseLogic::Spin() {
     if (spinning || !mainSpinObject || !spinRigidbody) return;
-    if (!OpenedCaseIndex()) {
+    if (!CopyToOpen()) {
         platform::Log::Warning("The roulette has no owned case to open");
         return;
     }
@@ -53,8 +55,11 @@ void CaseLogic::Spin() {
     if (OpenButton) OpenButton->interactable = false;
     if (ShieldPanel) ShieldPanel->SetActive(true);
     spinning = true;
+    skipRequested = false;
+    fastSpin = SpinSpeed::IsFast(platform::Services::Current().prefs);
     StartRoutine(EndSpin());
     AccountEngine::instance->UpdateLvlValues(ExperiencePerOpening);
+    if (series.skipAll || std::exchange(skipNext, false)) Skip();
 }
 
 void CaseLogic::FillSpinObject() {
@@ -78,9 +83,8 @@ void CaseLogic::FillSpinObject() {
 }
 
 platform::Routine CaseLogic::EndSpin() {
-    co_await platform::WaitSeconds{0.5};
-    while (spinRigidbody->Velocity().x < -static_cast<float>(StripLayout::StopSpeed))
-        co_await platform::WaitSeconds{0.25};
+    co_await StopCheckAfter(0.5);
+    while (StripMoving()) co_await StopCheckAfter(0.25);
     spinRigidbody->SetVelocity({0, 0});
     std::optional<ItemInfo::Info> info = WinningCell();
     const Item* record = info ? &mainDB::instance->FindItem(info->collection, info->name) : nullptr;
@@ -88,11 +92,12 @@ platform::Routine CaseLogic::EndSpin() {
         platform::Log::Error("The winning cell names no catalogue item: '" + info->name + "'");
         record = nullptr;
     }
-    const std::optional<int> opened = OpenedCaseIndex();
+    const std::optional<int> opened = CopyToOpen();
     // Nothing is granted and nothing is taken: the case stays in the inventory for another try.
     if (!record || !opened) {
         platform::Log::Error("The spin ended without a drop; the case is kept");
         ReleaseControls();
+        if (series.active) FinishSeries();
         co_return;
     }
     GrantDrop(*info, *record, *opened);
@@ -128,9 +133,10 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     const mainDB::ObjectInfo* collection = mainDB::instance->CollectionAt(info.collection);
     if (collection && collection->CantBeStattrack) stattrack = false;
     info.stattrack = stattrack;
-    if (ItemOverview* overview = ItemOverview::instance) overview->OpenOverview(info, pattern);
+    // A row shows its drops together on its summary, not one overview after another.
+    if (ItemOverview* overview = ItemOverview::instance; overview && !series.active) overview->OpenOverview(info, pattern);
     if (AudioManager* audio = AudioManager::instance) audio->PlayAudio(AudioManager::Clip::openOverview);
-    const ItemData drop =
+    const ItemData granted =
         InventoryEngine::instance->CreateItem(record, -1, std::nullopt, false, std::nullopt, pattern, stattrack);
     // By the index read before the drop was appended: a recycled list cell may be renamed meanwhile.
     InventoryEngine::instance->DestroyContent(openedIndex);
@@ -139,22 +145,35 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     if (type >= spins.size()) spins.resize(type + 1, 0);
     // Counters stop at their maximum: one more would wrap negative and be "repaired" on loading.
     if (spins[type] < std::numeric_limits<int32_t>::max()) ++spins[type];
-    if (onDropGranted) onDropGranted(drop);
     ReleaseControls();
-    CloseCasino();
-    CountOpening();
+    const CaseDrop drop{case_.name, case_.caseType, granted, record.rarity};
+    if (!series.active) {
+        CloseCasino();
+        CountOpening(true);
+        OnDropGranted.Raise(drop);
+        return;
+    }
+    series.summary.Add({granted.info.name, record.rarity, granted.price, granted.info.stattrack});
+    CountOpening(false);
+    OnDropGranted.Raise(drop);
+    if (series.left > 0) StartRoutine(NextInSeries());
+    else FinishSeries();
 }
 
 void CaseLogic::ReleaseControls() {
     spinning = false;
+    if (series.active) return;  // the row keeps the screen shielded until its last drop
     if (OpenButton) OpenButton->interactable = true;
     if (ShieldPanel) ShieldPanel->SetActive(false);
 }
 
-void CaseLogic::CountOpening() {
+void CaseLogic::CountOpening(bool showNow) {
     platform::Prefs& prefs = platform::Services::Current().prefs;
     if (prefs.HasKey("countcase")) countcase = prefs.GetInt("countcase");
     if (countcase < std::numeric_limits<int>::max()) ++countcase;
-    if (countcase % InterstitialEvery == 0 && yads_interCase::instance) yads_interCase::instance->ShowInterstitial();
+    if (countcase % InterstitialEvery == 0) {
+        if (!showNow) series.interstitialDue = true;
+        else if (yads_interCase::instance) yads_interCase::instance->ShowInterstitial();
+    }
     prefs.SetInt("countcase", countcase);
 }

@@ -54,14 +54,14 @@ std::vector<double> DisclosedOdds(const CaseLogic& cases) {
 
 void LinkCases(CaseLogic& cases, const mainDB& catalogue, history::DropHistory& log) {
     CaseLogic* logic = &cases;
-    cases.onDropGranted = [logic, &catalogue, &log](const ItemData& drop) {
+    log.feeds.push_back(cases.OnDropGranted.Subscribe([logic, &catalogue, &log](const CaseDrop& drop) {
         const mainDBTypes::CaseInfo& opened = logic->CurrentCase();
         HistoryRecord record = Record(history::KindCase, opened.name);
-        AddEntry(record, catalogue, drop);
+        AddEntry(record, catalogue, drop.item);
         record.spent[static_cast<size_t>(mainDBTypes::PayingCurrency(opened.caseType))] = opened.price;
         record.odds = DisclosedOdds(*logic);
         log.Record(std::move(record));
-    };
+    }));
 }
 
 void LinkCraft(CraftSystem& craft, const mainDB& catalogue, history::DropHistory& log) {

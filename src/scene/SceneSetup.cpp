@@ -12,6 +12,7 @@
 #include "art/SceneArt.h"
 #include "cases/AudioManager.h"
 #include "cases/CaseLogic.h"
+#include "cases/SpinSpeed.h"
 #include "catalogue/AccountEngine.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/PlayerData.h"
@@ -134,13 +135,16 @@ platform::GameObject& AddCanvas(platform::Scene& scene) {
 }
 
 // Calls from one feature's controls into another's manager, so no feature reaches into another.
-SceneLinks LinkFeatures(const SceneManagers& managers) {
+SceneLinks LinkFeatures(const SceneManagers& managers, platform::Services& services) {
     SceneLinks links;
     CaseLogic* cases = managers.cases;
     links.openCaseFromShop = [cases](const std::string& name) { cases->OpenCasinoInStore(name); };
     StoreEngine* store = managers.store;
     links.sellSelectedOnMarket = [store] { store->OpenMarketFromInventory(); };
     LinkHistory(managers, links);
+    platform::Prefs* prefs = &services.prefs;
+    links.fastSpins = [prefs] { return SpinSpeed::IsFast(*prefs); };
+    links.setFastSpins = [prefs](bool fast) { SpinSpeed::SetFast(*prefs, fast); };
     links.openOwnedCase = MakeOwnedCaseOpener(*managers.inventory, *cases, *managers.object);
     return links;
 }
@@ -174,7 +178,7 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     managers.inventory->Canvas = &canvas;
     LinkInventoryUpward(*managers.inventory);
     LinkMarketSounds(*managers.store, *managers.filter);
-    const SceneLinks links = LinkFeatures(managers);
+    const SceneLinks links = LinkFeatures(managers, services);
     GameSettings gameSettings = LoadSettings(services, settings);
     return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,
                         {},     links};

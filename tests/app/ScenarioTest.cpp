@@ -106,19 +106,25 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     EXPECT_EQ(prefs["countclick"], 1);
 }
 
-TEST(ScenarioTest, EscapeDuringASpinNeitherClosesTheScreenNorEndsTheSpin) {
-    testsupport::TempDir dir;
+TEST(ScenarioTest, EscapeDuringASpinSkipsToTheDropTheFullRollGivesAndASecondEscapeClosesIt) {
+    testsupport::TempDir dir, rolledDir;
     const ScenarioRun run = RunScenario("escape_during_spin.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 4u);
-    EXPECT_TRUE(run.Json(0)["active"].get<bool>()) << "Escape at 1 s closed the spinning screen";
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "Escape at 5 s closed the spinning screen";
-    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the spin ended in its drop";
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "the skipped spin ended in its grant, which closes the screen";
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the drop is on the overview at once";
+    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the second Escape closes the overview";
     const nlohmann::json save = run.Json(3);
     ASSERT_EQ(save["itemData"].size(), 1u) << "exactly one grant, and the case gone";
     EXPECT_NE(save["itemData"][0]["type"], 2);
     EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
     EXPECT_EQ(save["points"], 100);
+
+    const ScenarioRun rolled = RunScenario("spin_to_rest.script", rolledDir.Path());
+    ASSERT_EQ(rolled.exitCode, 0) << rolled.errors;
+    const nlohmann::json rolledSave = rolled.Json(0);
+    ASSERT_EQ(rolledSave["itemData"].size(), 1u);
+    EXPECT_EQ(save["itemData"][0], rolledSave["itemData"][0]) << "skipping changed the drop";
 }
 
 // The names the case screen's contents list shows, and those its strip cells from `first` on hold.

@@ -1,12 +1,16 @@
 // Every one of the 2001 possible pushes, through the real case screen, CaseLogic and Box2D: the strip
-// must stop with the marker inside exactly one filled cell, and that cell's item is granted.
+// must stop with the marker inside exactly one filled cell, and that cell's item is granted. A skipped
+// spin and a fast one must stop over the very cell the full roll stops over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "cases/SpinSpeed.h"
 #include "cases/StripLayout.h"
+#include "platform/services/Services.h"
 #include "support/CaseScreenScene.h"
 #include "support/TempDir.h"
 
@@ -34,14 +38,40 @@ Landing MeasureLanding(const platform::GameObject& strip, float markerX) {
     return landing;
 }
 
+enum class Roll { Full, Skipped, Fast };
+
+// Opens the case, spins it with `draw` as the push's draw, and returns where it stopped (none after a failure).
+std::optional<Landing> RollOnce(testsupport::CaseScreenScene& screen, int draw, Roll roll) {
+    SpinSpeed::SetFast(platform::Services::Current().prefs, roll == Roll::Fast);
+    screen.OpenOwned("\"Fable\" Case");
+    screen.ScriptSpin(5000, draw);  // every filled cell Rare: the one Rare item
+    screen.logic->Spin();
+    if (!screen.logic->IsSpinning()) {
+        ADD_FAILURE() << "the spin did not start";
+        return std::nullopt;
+    }
+    int frames = 0;
+    if (roll == Roll::Skipped) screen.logic->Skip();
+    for (; frames < 60 * 20 && screen.logic->IsSpinning(); ++frames) screen.Frames();
+    if (screen.logic->IsSpinning()) {
+        ADD_FAILURE() << "the spin never ended";
+        return std::nullopt;
+    }
+    if (roll == Roll::Skipped && frames > 1) ADD_FAILURE() << "a skipped spin took " << frames << " frames to grant";
+    const auto& entries = screen.game.player->saveData.itemData;
+    if (entries.size() != 1 || entries[0].info.name != "AKR \"Swirl\"") {
+        ADD_FAILURE() << "the drop does not replace the case";
+        return std::nullopt;
+    }
+    return MeasureLanding(*screen.screen.mainSpinObject, screen.screen.markerPoint.x);
+}
+
 class CaseStripSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(CaseStripSweep, EveryForceStopsInsideOneFilledCell) {
     testsupport::TempDir dir;
     testsupport::CaseScreenScene screen(dir.Path());
     screen.Load();
-    const platform::GameObject& strip = *screen.screen.mainSpinObject;
-    auto& entries = screen.game.player->saveData.itemData;
 
     int lowest = StripLayout::CellCount, highest = -1;
     float closestEdge = StripLayout::CellPitch;
@@ -49,22 +79,21 @@ TEST_P(CaseStripSweep, EveryForceStopsInsideOneFilledCell) {
     const int last = std::min(first + ForcesPerChunk - 1, StripLayout::ForceSpread);
     for (int draw = first; draw <= last; ++draw) {
         SCOPED_TRACE("force " + std::to_string(StripLayout::ForceBase + draw));
-        screen.OpenOwned("\"Fable\" Case");
-        screen.ScriptSpin(5000, draw);  // every filled cell Rare: the one Rare item
-        screen.logic->Spin();
-        ASSERT_TRUE(screen.logic->IsSpinning());
-        screen.RunUntilStopped();
-        ASSERT_FALSE(screen.logic->IsSpinning());
-        ASSERT_EQ(entries.size(), 1u);
-        ASSERT_EQ(entries[0].info.name, "AKR \"Swirl\"") << "the drop replaces the case";
-
-        const Landing landing = MeasureLanding(strip, screen.screen.markerPoint.x);
-        ASSERT_EQ(landing.cellsOverMarker, 1);
-        ASSERT_GE(landing.index, StripLayout::LeadInCells);
-        ASSERT_GT(landing.edgeDistance, 0.0f);
-        lowest = std::min(lowest, landing.index);
-        highest = std::max(highest, landing.index);
-        closestEdge = std::min(closestEdge, landing.edgeDistance);
+        const std::optional<Landing> landing = RollOnce(screen, draw, Roll::Full);
+        ASSERT_TRUE(landing);
+        ASSERT_EQ(landing->cellsOverMarker, 1);
+        ASSERT_GE(landing->index, StripLayout::LeadInCells);
+        ASSERT_GT(landing->edgeDistance, 0.0f);
+        lowest = std::min(lowest, landing->index);
+        highest = std::max(highest, landing->index);
+        closestEdge = std::min(closestEdge, landing->edgeDistance);
+        for (const Roll quick : {Roll::Skipped, Roll::Fast}) {
+            SCOPED_TRACE(quick == Roll::Skipped ? "skipped" : "fast");
+            const std::optional<Landing> quickLanding = RollOnce(screen, draw, quick);
+            ASSERT_TRUE(quickLanding);
+            ASSERT_EQ(quickLanding->cellsOverMarker, 1);
+            ASSERT_EQ(quickLanding->index, landing->index) << "a quicker spin stopped on another cell";
+        }
     }
     EXPECT_GE(lowest, StripLayout::FirstStopCell);
     EXPECT_LE(highest, StripLayout::LastStopCell);

@@ -179,7 +179,7 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
         EXPECT_TRUE(Listed(met.buttons, path)) << path << " is wired now: unlist it";
 }
 
-TEST_F(SceneWiringTest, EscapeLeavesASpinningCaseScreenOpenAndClosesTheTopmostPanelFirst) {
+TEST_F(SceneWiringTest, EscapeSkipsASpinningCaseScreenToItsDropAndClosesTheTopmostPanelFirst) {
     auto* escape = game.scene.Find("Canvas")->GetComponent<EscapeToClose>();
     ASSERT_NE(escape, nullptr);
     EXPECT_EQ(escape->TopPanel(), nullptr) << "nothing is open on the first page";
@@ -192,20 +192,17 @@ TEST_F(SceneWiringTest, EscapeLeavesASpinningCaseScreenOpenAndClosesTheTopmostPa
     platform::GameObject& caseScreen = *game.scene.Find("Canvas/CaseScreen");
     ASSERT_TRUE(caseScreen.IsActiveSelf());
     EXPECT_EQ(&escape->TopPanel()->Object(), &caseScreen);
-    game.Tap("Canvas/CaseScreen/Open");
-    ASSERT_TRUE(CaseLogic::instance->IsSpinning());
+    game.PressKey("Space");
+    ASSERT_TRUE(CaseLogic::instance->IsSpinning()) << "Space presses the open control";
+    EXPECT_FALSE(escape->CloseTopPanel()) << "a spinning strip is not abandoned";
 
     game.PressKey("Escape");
-    EXPECT_TRUE(caseScreen.IsActiveSelf()) << "a spinning strip is not abandoned";
-    EXPECT_TRUE(CaseLogic::instance->IsSpinning());
-    EXPECT_FALSE(escape->CloseTopPanel());
-
-    for (int frame = 0; frame < 60 * 20 && CaseLogic::instance->IsSpinning(); ++frame) game.Frames();
-    ASSERT_FALSE(CaseLogic::instance->IsSpinning());
-    game.Frames(30);
-    // The drop closed the case screen and showed its overview; the action panel that opened the
-    // case went when the case screen opened, since its entry is gone.
+    // The strip ran to its rest within that frame and the case became its drop, which closed the
+    // screen and showed the overview; that one Escape closed nothing else.
+    EXPECT_FALSE(CaseLogic::instance->IsSpinning());
     EXPECT_FALSE(caseScreen.IsActiveSelf());
+    ASSERT_EQ(PlayerData::instance->saveData.itemData.size(), 1u);
+    EXPECT_NE(PlayerData::instance->saveData.itemData[0].type, mainDBTypes::ItemType::Case);
     std::vector<std::string> closed;
     while (Closable* top = escape->TopPanel()) {
         closed.push_back(top->Object().Name());

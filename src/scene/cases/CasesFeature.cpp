@@ -4,6 +4,7 @@
 #include "catalogue/mainDB.h"
 #include "scene/cases/CaseScreen.h"
 #include "scene/cases/CaseScreenExtras.h"
+#include "scene/cases/QuickOpenScreen.h"
 #include "scene/common/SceneContext.h"
 #include "ui/Closable.h"
 
@@ -17,6 +18,7 @@ void AddCasesFeature(SceneContext& context) {
     screen.casino->AddComponent<Closable>(screen.closeButton, [logic] { return !logic->IsSpinning(); });
     WireCaseLogic(*logic, screen);
     WireCaseScreenExtras(*logic, screen);
+    WireQuickOpen(*logic, *context.managers.catalogue, screen, BuildQuickOpen(screen));
 }
 
 }  // namespace scene

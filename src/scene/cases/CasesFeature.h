@@ -1,5 +1,6 @@
 #pragma once
-// The case opening: the case screen, wired to CaseLogic. Escape leaves it open while its strip spins.
+// The case opening: the case screen, wired to CaseLogic, with its quick-open parts. Escape during a
+// spin skips it to its rest instead of closing the screen.
 namespace scene {
 
 struct SceneContext;

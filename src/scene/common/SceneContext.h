@@ -98,6 +98,9 @@ struct SceneLinks {
     std::function<void()> sellSelectedOnMarket;
     // A won shooting-range or bomb-code round paid `amount` into both balances.
     std::function<void(const std::string& game, int amount)> miniGamePaid;
+    // The settings page's fast-spins switch reads and sets the case opening's choice.
+    std::function<bool()> fastSpins;
+    std::function<void(bool)> setFastSpins;
 };
 
 struct SceneContext {

@@ -24,7 +24,7 @@ namespace {
 constexpr float BoxWidth = 1900;
 constexpr float BoxHeight = 940;
 // The settings card's bottom row, in the caption and control columns its other rows use.
-constexpr float RowY = -310;
+constexpr float RowY = -324;
 constexpr float CaptionX = -650 + 280;
 
 platform::GameObject& BuildFileRow(platform::GameObject& list) {
@@ -129,7 +129,7 @@ void AddSaveTransferFeature(SceneContext& context) {
     AddLabel(*settingsCard, "SaveFileCaption", At(CaptionX, RowY, 560, 60), Key{"SettingsSaveFile"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     SaveTransferScreen* opened = &screen;
-    AddButton(*settingsCard, "SaveFile", At(345, RowY, 710, 96), Key{"SaveTransferOpen"}, [opened] { opened->Open(); });
+    AddButton(*settingsCard, "SaveFile", At(345, RowY, 710, 84), Key{"SaveTransferOpen"}, [opened] { opened->Open(); });
 }
 
 }  // namespace scene

@@ -5,6 +5,6 @@
 
 namespace scene {
 
-void AddSettingsFeature(SceneContext& context) { context.tabPages.push_back(&BuildSettingsPage(context.pages)); }
+void AddSettingsFeature(SceneContext& context) { context.tabPages.push_back(&BuildSettingsPage(context.pages, context.links)); }
 
 }  // namespace scene

@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
+#include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
 #include "sound/SoundOptions.h"
 #include "ui/ChoiceMarker.h"
@@ -22,7 +23,9 @@ constexpr float RowWidth = 1300;
 constexpr float CaptionX = -RowWidth / 2 + 280;
 constexpr float CaptionWidth = 560;
 // Check boxes line up with the left end of the language buttons and the volume slider.
-constexpr float CheckX = -10 + 48;
+constexpr float CheckX = -10 + 42;
+// Seven rows share the page's height, so each control is a little lower than a tab.
+constexpr float ControlHeight = 84;
 
 constexpr const char* Languages[] = {"en_US", "ru_RU"};
 
@@ -41,13 +44,13 @@ void BuildLanguageRow(platform::GameObject& card, float y) {
     ChangeLanguage* handler = &change;
     // Built before the buttons, so the frame round the language in use is drawn behind them.
     auto& marker = card.AddComponent<ChoiceMarker>();
-    marker.marker = &AddPanel(card, "CurrentLanguage", At(160, y, 340, 96), Theme::Accent, Theme::Radius + 6).Object();
+    marker.marker = &AddPanel(card, "CurrentLanguage", At(160, y, 340, ControlHeight), Theme::Accent, Theme::Radius + 6).Object();
     marker.margin = 6;
     marker.current = CurrentLanguageIndex;
     marker.choices = {
-        &AddButton(card, "English", At(160, y, 340, 96), Key{"LanguageEnglish"}, [handler] { handler->Change(Languages[0]); })
+        &AddButton(card, "English", At(160, y, 340, ControlHeight), Key{"LanguageEnglish"}, [handler] { handler->Change(Languages[0]); })
              .Object(),
-        &AddButton(card, "Russian", At(530, y, 340, 96), Key{"LanguageRussian"}, [handler] { handler->Change(Languages[1]); })
+        &AddButton(card, "Russian", At(530, y, 340, ControlHeight), Key{"LanguageRussian"}, [handler] { handler->Change(Languages[1]); })
              .Object()};
 }
 
@@ -56,7 +59,7 @@ platform::Button& AddCheckRow(platform::GameObject& card, const std::string& nam
                               platform::GameObject*& checkMark) {
     AddLabel(card, name + "Caption", At(CaptionX, y, CaptionWidth, 60), std::move(caption), 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    platform::Button& toggle = AddButton(card, name, At(CheckX, y, 96, 96), "", nullptr);
+    platform::Button& toggle = AddButton(card, name, At(CheckX, y, ControlHeight, ControlHeight), "", nullptr);
     checkMark = &AddPanel(toggle.Object(), "Check", Fill(22), Theme::Accent, 10).Object();
     checkMark->GetComponent<platform::Image>()->raycastTarget = false;
     return toggle;
@@ -99,16 +102,28 @@ void BuildAnalyticsRow(platform::GameObject& card, float y) {
     });
 }
 
+// Fast spins: every spin's strip runs several physics steps a frame and stops on the same cell.
+void BuildFastSpinsRow(platform::GameObject& card, float y, const SceneLinks& links) {
+    platform::GameObject* check = nullptr;
+    platform::Button& toggle = AddCheckRow(card, "FastSpins", Key{"SettingsFastSpins"}, y, check);
+    check->SetActive(links.fastSpins());
+    toggle.onClick.AddListener([check, isFast = links.fastSpins, setFast = links.setFastSpins] {
+        setFast(!isFast());
+        check->SetActive(isFast());
+    });
+}
+
 }  // namespace
 
-platform::GameObject& BuildSettingsPage(platform::GameObject& pages) {
+platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const SceneLinks& links) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
-    // Six rows 125 apart; the bottom one (-310) is the save file's, added by its own feature.
-    BuildLanguageRow(card, 315);
-    BuildFullScreenRow(card, 190);
-    BuildSoundRows(card, 65, -60);
-    BuildAnalyticsRow(card, -185);
+    // Seven rows 108 apart; the bottom one (-324) is the save file's, added by its own feature.
+    BuildLanguageRow(card, 324);
+    BuildFullScreenRow(card, 216);
+    BuildFastSpinsRow(card, 108, links);
+    BuildSoundRows(card, 0, -108);
+    BuildAnalyticsRow(card, -216);
     return page;
 }
 
