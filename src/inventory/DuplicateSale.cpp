@@ -63,7 +63,8 @@ DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedW
 
 std::string FormatSalePrice(double price) { return FormatGold(price) + " G"; }
 
-double SellDuplicates(const DuplicateSale& sale, InventoryEngine& inventory, PlayerData& player) {
+double SellDuplicates(const DuplicateSale& sale, InventoryEngine& inventory, PlayerData& player,
+                      const std::function<void(const ItemData& sold)>& onSold) {
     double paid = 0;
     std::vector<int> sold;
     for (int index : sale.indices) {
@@ -73,6 +74,7 @@ double SellDuplicates(const DuplicateSale& sale, InventoryEngine& inventory, Pla
         player.SetGold(player.Gold() + entry->price);
         paid += entry->price;
         sold.push_back(index);
+        if (onSold) onSold(*entry);
     }
     inventory.DestroyContents(std::move(sold));
     return paid;

@@ -5,6 +5,7 @@
 // charm, the weapon chosen for the shooting range, and copies that cannot be sold (price 0); when
 // none of those is there, the most valuable copy (the first acquired of equal ones). Cases are
 // never part of it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,6 @@ DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedW
 std::string FormatSalePrice(double price);
 
 // Pays each entry's stored price into Gold and removes the entries. Pays only for entries that are
-// still there; returns what was paid.
-double SellDuplicates(const DuplicateSale& sale, InventoryEngine& inventory, PlayerData& player);
+// still there, telling `onSold` of each (the drop history records it as a sale); returns what was paid.
+double SellDuplicates(const DuplicateSale& sale, InventoryEngine& inventory, PlayerData& player,
+                      const std::function<void(const ItemData& sold)>& onSold = {});

@@ -41,7 +41,7 @@ void DuplicateSalePanel::Confirm() {
         Show(std::move(now));
         return;
     }
-    SellDuplicates(listed, *InventoryEngine::instance, *PlayerData::instance);
+    SellDuplicates(listed, *InventoryEngine::instance, *PlayerData::instance, onItemSold);
     Close();
 }
 

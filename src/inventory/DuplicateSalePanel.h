@@ -2,6 +2,8 @@
 // The confirmation before the duplicates are sold: opened from the inventory's tool bar, it lists
 // every copy that would go (a row each, in a recycling list) with their number and total, and sells
 // exactly what it lists when confirmed. If the inventory changed under it, it lists again instead.
+#include <functional>
+
 #include "inventory/DuplicateSale.h"
 #include "platform/core/Component.h"
 
@@ -21,6 +23,8 @@ public:
     platform::Button* confirmButton = nullptr;
     // Shown in place of the list when there is nothing to sell.
     platform::GameObject* nothingLine = nullptr;
+    // Told of every entry the confirmation sold.
+    std::function<void(const ItemData& sold)> onItemSold;
 
     void Open();
     void Confirm();

@@ -113,7 +113,7 @@ void StoreEngine::ShowItemTile(const ItemInfo::Info& shown, const mainDBTypes::O
     SetText(mainName, (shown.stattrack ? TitleStatTrackPrefix : "") + UpperCase(collect.name));
     if (collectionPanel) {
         if (platform::Image* icon = ImageOf(collectionPanel->Child(0))) icon->sprite = group.collectionIcon;
-        SetText(TextOf(collectionPanel->Child(1)), group.collectionName + " Collection");
+        SetText(TextOf(collectionPanel->Child(1)), ItemOverview::ComposeCollectionLabel(shown.collection));
     }
 }
 

@@ -145,7 +145,10 @@ void LinkHistory(const SceneManagers& managers, SceneLinks& links) {
     const mainDB& catalogue = *managers.catalogue;
     if (managers.cases) LinkCases(*managers.cases, catalogue, *log);
     if (managers.craft) LinkCraft(*managers.craft, catalogue, *log);
-    if (managers.store) LinkMarket(*managers.store, catalogue, *log);
+    if (managers.store) {
+        LinkMarket(*managers.store, catalogue, *log);
+        links.itemSold = managers.store->onItemSold;
+    }
     if (managers.casino)
         managers.casino->onSpinEnded = [log](double stake, double payout) {
             HistoryRecord record = Record(history::KindCasino, "casino");

@@ -30,11 +30,11 @@ std::string FeedbackState(const nlohmann::json& dump) {
     return "no feedback";
 }
 
-TEST(FeedbackScenarioTest, AHoveredControlLightsUpAndAnUpgradeOutOfReachLooksSoUntilItIsAffordable) {
+TEST(FeedbackScenarioTest, AHoveredControlLightsUpAndWhatTheGoldDoesNotCoverLooksOutOfReach) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("control_states.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.lines.size(), 7u);
     EXPECT_EQ(FeedbackState(run.Json(0)), "hovered");
     EXPECT_EQ(FeedbackState(run.Json(1)), "disabled") << "no Gold for the first upgrade";
     EXPECT_TRUE(run.Json(1)["components"][1]["interactable"].get<bool>()) << "still pressable: it opens the offer";
@@ -53,6 +53,10 @@ TEST(FeedbackScenarioTest, AHoveredControlLightsUpAndAnUpgradeOutOfReachLooksSoU
         }
         EXPECT_GE(shown, 5) << line;
     }
+    // One case of 280 Gold is covered by the reward; the most the slider asks for is not.
+    EXPECT_EQ(FeedbackState(run.Json(5)), "normal");
+    EXPECT_EQ(TextOf(*ChildNamed(run.Json(6), {"Label"})), "Buy for 28000 Gold");
+    EXPECT_EQ(FeedbackState(run.Json(6)), "disabled");
 }
 
 TEST(FeedbackScenarioTest, InventoryAndMarketCellsShowTheirHoverTextAfterARestAndAPressHidesIt) {

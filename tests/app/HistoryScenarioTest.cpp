@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"reward pm", "reward vk", "reward tg", "shop shop", "case \"Fable\" Case", "market_sell market",
               "market_buy market"}},
         Play{"craft_ten.script", testsupport::WriteWorkshopSave, {"craft craft"}},
+        Play{"lock_and_sell_duplicates.script", testsupport::WriteWorkshopSave,
+             std::vector<std::string>(7, "market_sell market")},
         Play{"casino_spins.script", NoSave, {"reward pm", "casino casino", "casino casino", "casino casino"}},
         Play{"redeem_promo_code.script", NoSave, {"reward promo:WELCOME2027"}},
         Play{"watch_free_gold.script", NoSave, {"reward ad:gold"}},

@@ -222,7 +222,7 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("russian_walk.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 13u);
+    ASSERT_EQ(run.lines.size(), 16u);
     const auto english = LanguageTable("en_US"), russian = LanguageTable("ru_RU");
     // English texts the Russian table words differently, cut at their number slots.
     std::vector<std::string> englishOnly;
@@ -239,7 +239,8 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
         }
     }
     const std::vector<std::string> allowed = AllowedLatinTexts(russian);
-    const std::regex tags("<[^>]*>"), grades(R"(\b[IVX]+\b)"), latin("[A-Za-z]");
+    const std::regex tags("<[^>]*>"), grades(R"(\b[IVX]+\b)"), latin("[A-Za-z]"),
+        marketGold(R"(([0-9]) G\b)");
     std::set<std::string> screens;
     for (size_t line = 0; line < run.lines.size(); ++line) {
         const nlohmann::json scene = run.Json(line);
@@ -254,11 +255,12 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
             for (const std::string& word : englishOnly)
                 EXPECT_EQ(text.find(word), std::string::npos) << "'" << word << "' in '" << shown << "' at " << path;
             text = std::regex_replace(text, grades, " ");  // a rank's Roman grade
+            text = std::regex_replace(text, marketGold, "$1 ");  // market prices' fixed " G"
             EXPECT_FALSE(std::regex_search(text, latin)) << "'" << shown << "' at " << path << " (dump " << line << "): " << text;
         }
     }
     for (const char* screen : {"Pages", "TopBar", "TabBar", "ActionPanel", "CaseScreen", "PurchasePanel", "Overview",
-                               "PromoPanel", "OfferPanel"})
+                               "PromoPanel", "OfferPanel", "Market", "Stats", "CollectionBook"})
         EXPECT_TRUE(screens.contains(screen)) << screen << " was never shown";
 }
 

@@ -104,7 +104,10 @@ TEST_F(DuplicateSellingTest, EachSoldCopyPaysItsStoredPriceInGoldAndLeavesTheRes
     const DuplicateSale sale = FindDuplicates(entries, scene.game.player->saveData.selectedWeapon);
     ASSERT_EQ(sale.indices, (std::vector<int>{0, 2, 3, 6}));
     const std::vector<ItemData> kept = {entries[1], entries[4], entries[5]};
-    const double paid = SellDuplicates(sale, *scene.inventory, *scene.game.player);
+    std::vector<double> told;
+    const double paid = SellDuplicates(sale, *scene.inventory, *scene.game.player,
+                                       [&told](const ItemData& sold) { told.push_back(sold.price); });
+    EXPECT_EQ(told, (std::vector<double>{20.0, 12.34, 7.25, 1.01})) << "each sold entry is told, in its order";
 
     double expected = 100;
     for (double price : {20.0, 12.34, 7.25, 1.01}) expected += price;

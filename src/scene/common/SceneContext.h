@@ -28,6 +28,7 @@ class Clicker;
 class CraftSystem;
 class Filter;
 class InventoryEngine;
+struct ItemData;
 class ItemOverview;
 class LocalizationManager;
 class PlayerData;
@@ -96,6 +97,9 @@ struct SceneLinks {
     std::function<bool(const std::string& caseName)> openOwnedCase;
     // The action panel's sell control shows the selected entry on the market screen.
     std::function<void()> sellSelectedOnMarket;
+    // An entry sold outside the market screen (the inventory's sale of duplicates), for the drop
+    // history to record like the market's own sales.
+    std::function<void(const ItemData& sold)> itemSold;
     // A won shooting-range or bomb-code round paid `amount` into both balances.
     std::function<void(const std::string& game, int amount)> miniGamePaid;
     // The settings page's fast-spins switch reads and sets the case opening's choice.

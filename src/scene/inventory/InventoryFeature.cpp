@@ -38,6 +38,7 @@ void AddInventoryTools(SceneContext& context, const InventoryPageParts& page) {
     context.layers.Place(Layer::Panels, *duplicates.panel);
     duplicates.panel->AddComponent<Closable>(duplicates.closeButton);
     DuplicateSalePanel* sale = duplicates.controller;
+    sale->onItemSold = context.links.itemSold;
     toolbar.sellDuplicates->onClick.AddListener([sale] { sale->Open(); });
 }
 

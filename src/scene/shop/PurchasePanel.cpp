@@ -8,6 +8,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ButtonFeedback.h"
 #include "ui/LiveText.h"
 
 namespace scene {
@@ -82,6 +83,9 @@ void WirePurchasePanel(StoreEngine& store, const PurchasePanelParts& parts) {
     parts.panel.qtySlider->onValueChanged.AddListener([target](float) { target->EditValueBySlider(); });
     parts.buyButton->onClick.AddListener([target] { target->PurchaseCase(); });
     parts.closeButton->onClick.AddListener([target] { target->ClosePurchasePanel(); });
+    // A total the balance does not cover looks out of reach; pressing it still says why.
+    if (auto* feedback = parts.buyButton->Object().GetComponent<ButtonFeedback>())
+        feedback->available = [target] { return CanAffordPurchase(*target); };
     // The total on the control and the balance beside it follow the slider and every payment.
     parts.buyLabel->Object().AddComponent<ui::LiveText>(
         [target] { return BuyForText(target->currentPrice, target->currency); }, parts.buyLabel);
