@@ -149,17 +149,6 @@ struct Play {
 
 void NoSave(const std::filesystem::path&) {}
 
-void MiniGameSave(const std::filesystem::path& dir) {
-    // As the mini-game scenarios expect it: the next kill and plant are the ones an interstitial follows.
-    SaveData save = testsupport::ShowcaseSave();
-    save.coin = 250;
-    save.selectedWeapon = 0;
-    save.enemiesDefeat = 14;
-    save.bombsPlanted = 6;
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
-}
-
 void PrintTo(const Play& play, std::ostream* out) { *out << play.script; }
 
 class HistoryOfEveryKind : public ::testing::TestWithParam<Play> {};
@@ -191,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         Play{"watch_free_gold.script", NoSave, {"reward ad:gold"}},
         Play{"watch_item_reward.script", NoSave, {"reward ad:awm"}},
         Play{"clicker_taps.script", NoSave, {"reward pm", "reward clicker"}},
-        Play{"shooting_range.script", MiniGameSave, {"reward range"}},
-        Play{"bomb_code.script", MiniGameSave, {"reward bomb"}}));
+        Play{"shooting_range.script", testsupport::WriteMiniGameSave, {"reward range"}},
+        Play{"bomb_code.script", testsupport::WriteMiniGameSave, {"reward bomb"}}));
 
 }  // namespace
 

@@ -3,8 +3,6 @@
 #include <fstream>
 
 #include "app/ScenarioRunner.h"
-#include "catalogue/SaveCodec.h"
-#include "catalogue/SaveFile.h"
 #include "support/ShowcaseSave.h"
 #include "support/TempDir.h"
 
@@ -15,23 +13,11 @@ using scenariotest::RunScenario;
 using scenariotest::ScenarioRun;
 using scenariotest::TextOf;
 
-// The showcase inventory, its StatTrack rifle chosen for the range, with counters one short of an
-// interstitial in both games.
-void WriteSave(const std::filesystem::path& dir) {
-    SaveData save = testsupport::ShowcaseSave();
-    save.coin = 250;
-    save.selectedWeapon = 0;
-    save.enemiesDefeat = 14;
-    save.bombsPlanted = 6;
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
-}
-
 const nlohmann::json& Component(const nlohmann::json& object, size_t index = 0) { return object["components"][index]; }
 
 TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCountedAndSaved) {
     testsupport::TempDir dir;
-    WriteSave(dir.Path());
+    testsupport::WriteMiniGameSave(dir.Path());
     const ScenarioRun run = RunScenario("shooting_range.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 9u);
@@ -85,7 +71,7 @@ TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCoun
 
 TEST(MiniGameScenarioTest, TheBombCodeIsTypedByMouseAndBothKeyRowsAndThePlantIsPaidCountedAndSaved) {
     testsupport::TempDir dir;
-    WriteSave(dir.Path());
+    testsupport::WriteMiniGameSave(dir.Path());
     const ScenarioRun run = RunScenario("bomb_code.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 11u);

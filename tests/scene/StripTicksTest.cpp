@@ -1,13 +1,16 @@
 // The roulette's ticks on the real case screen: silent while the strip rests, one tick for every
-// cell that passes the marker however fast the strip runs. The tick pool is made large enough that
+// cell that passes the marker however fast the strip runs (a fast spin too), none for the cells a
+// skip carries the strip past. The tick pool is made large enough that
 // no tick is dropped for want of a free source, so every tick asked for is heard.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "cases/AudioManager.h"
+#include "cases/SpinSpeed.h"
 #include "cases/StripLayout.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/services/Services.h"
 #include "support/CaseScreenScene.h"
 #include "support/TempDir.h"
 
@@ -67,6 +70,39 @@ TEST_F(StripTicksTest, EveryCellThatPassesTheMarkerTicksOnceEvenAtFullSpeed) {
         EXPECT_EQ(Ticks() - before, passed);
         mixer.ClearHistory();
     }
+}
+
+TEST_F(StripTicksTest, ASkipPassesItsCellsInSilence) {
+    screen.OpenOwned("\"Fable\" Case");
+    screen.Frames(30);
+    const int before = Ticks(), start = CellUnderMarker();
+    screen.ScriptSpin(5000, 0, {7, 0});
+    screen.logic->Spin();
+    screen.Frames(20);
+    const int heard = Ticks() - before;
+    EXPECT_GT(heard, 3) << "the strip ticks while it spins";
+    const int reached = CellUnderMarker();
+    screen.logic->Skip();
+    EXPECT_GT(CellUnderMarker() - reached, 20) << "the skip carried the strip on";
+    EXPECT_EQ(Ticks() - before, heard) << "the skipped cells ticked";
+    screen.Frames(60);
+    EXPECT_EQ(Ticks() - before, heard) << "a strip at rest ticks";
+    EXPECT_GT(CellUnderMarker(), start);
+    EXPECT_TRUE(AudioManager::instance && !AudioManager::instance->muteTicks) << "the ticks stay muted";
+}
+
+TEST_F(StripTicksTest, AFastSpinTicksOnceForEveryCellItPasses) {
+    SpinSpeed::SetFast(platform::Services::Current().prefs, true);
+    screen.OpenOwned("\"Fable\" Case");
+    screen.Frames(30);
+    const int before = Ticks(), start = CellUnderMarker();
+    screen.ScriptSpin(5000, 0, {7, 0});
+    screen.logic->Spin();
+    screen.RunUntilStopped();
+    ASSERT_FALSE(screen.logic->IsSpinning());
+    const int passed = CellUnderMarker() - start;
+    EXPECT_GE(passed, 40);
+    EXPECT_EQ(Ticks() - before, passed);
 }
 
 }  // namespace

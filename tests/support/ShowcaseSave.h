@@ -34,9 +34,22 @@ inline SaveData ShowcaseSave() {
     return save;
 }
 
-inline void WriteShowcaseSave(const std::filesystem::path& dataDir) {
+inline void WriteSave(const std::filesystem::path& dataDir, const SaveData& save) {
     std::filesystem::create_directories(dataDir);
-    std::ofstream(dataDir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(ShowcaseSave());
+    std::ofstream(dataDir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
+}
+
+inline void WriteShowcaseSave(const std::filesystem::path& dataDir) { WriteSave(dataDir, ShowcaseSave()); }
+
+// The showcase inventory, its StatTrack rifle chosen for the range, with counters one short of an
+// interstitial in both mini-games (the next kill and plant are the ones an interstitial follows).
+inline void WriteMiniGameSave(const std::filesystem::path& dataDir) {
+    SaveData save = ShowcaseSave();
+    save.coin = 250;
+    save.selectedWeapon = 0;
+    save.enemiesDefeat = 14;
+    save.bombsPlanted = 6;
+    WriteSave(dataDir, save);
 }
 
 }  // namespace testsupport
