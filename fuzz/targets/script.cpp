@@ -13,7 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Require(result.error.empty() || result.commands.empty(), "an error leaves no commands");
     fuzzsupport::Require(result.error.empty() || result.error.rfind("line ", 0) == 0, "an error names its line");
     for (const app::ScriptCommand& command : result.commands) {
-        fuzzsupport::Require(std::isfinite(command.number) && command.number >= 0, "counts are finite");
+        fuzzsupport::Require(std::isfinite(command.number), "counts are finite");
+        // Wheel steps turn either way; every other count is a number of frames or seconds.
+        if (command.verb == app::ScriptVerb::Wheel)
+            fuzzsupport::Require(std::fabs(command.number) <= app::MaxWheelSteps, "wheel steps fit the runner");
+        else
+            fuzzsupport::Require(command.number >= 0, "counts are not negative");
         fuzzsupport::Require(command.number <= double(app::MaxScriptFrames) * 60, "counts fit the runner");
         fuzzsupport::Require(std::fabs(command.dx) <= app::MaxDragDistance, "drags fit a float");
         fuzzsupport::Require(std::fabs(command.dy) <= app::MaxDragDistance, "drags fit a float");

@@ -42,9 +42,6 @@ struct Cursor {
     }
 };
 
-// More notches than any wheel turns at once; also keeps the step from overflowing a float.
-constexpr double MaxWheelSteps = 1000;
-
 std::optional<double> ParseNumber(const std::string& word) {
     double value = 0;
     const char* end = word.data() + word.size();

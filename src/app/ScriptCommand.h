@@ -30,6 +30,8 @@ struct ScriptParseResult {
 inline constexpr int64_t MaxScriptFrames = int64_t(1) << 53;
 inline constexpr double FramesPerSecond = 60;
 inline constexpr double MaxDragDistance = 1e6;
+// More notches than any wheel turns at once; also keeps the step from overflowing a float.
+inline constexpr double MaxWheelSteps = 1000;
 
 // Blank lines and lines starting with '#' are skipped. A path that holds spaces is written in
 // double quotes; `tap` and `dump` also take the rest of the line as the path.
