@@ -1,6 +1,7 @@
 // Every one of the 2001 possible pushes, through the real case screen, CaseLogic and Box2D: the strip
-// must stop with the marker inside exactly one filled cell, and that cell's item is granted. A skipped
-// spin and a fast one must stop over the very cell the full roll stops over.
+// must stop with the marker inside exactly one filled cell, and that cell's item is granted. A fast
+// spin must stop over the very cell the full roll stops over. (A skip runs the same physics within one
+// frame; the quick-open table checks it over seeds and forces, which keeps this sweep's time down.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ Landing MeasureLanding(const platform::GameObject& strip, float markerX) {
     return landing;
 }
 
-enum class Roll { Full, Skipped, Fast };
+enum class Roll { Full, Fast };
 
 // Opens the case, spins it with `draw` as the push's draw, and returns where it stopped (none after a failure).
 std::optional<Landing> RollOnce(testsupport::CaseScreenScene& screen, int draw, Roll roll) {
@@ -50,14 +51,11 @@ std::optional<Landing> RollOnce(testsupport::CaseScreenScene& screen, int draw, 
         ADD_FAILURE() << "the spin did not start";
         return std::nullopt;
     }
-    int frames = 0;
-    if (roll == Roll::Skipped) screen.logic->Skip();
-    for (; frames < 60 * 20 && screen.logic->IsSpinning(); ++frames) screen.Frames();
+    for (int frames = 0; frames < 60 * 20 && screen.logic->IsSpinning(); ++frames) screen.Frames();
     if (screen.logic->IsSpinning()) {
         ADD_FAILURE() << "the spin never ended";
         return std::nullopt;
     }
-    if (roll == Roll::Skipped && frames > 1) ADD_FAILURE() << "a skipped spin took " << frames << " frames to grant";
     const auto& entries = screen.game.player->saveData.itemData;
     if (entries.size() != 1 || entries[0].info.name != "AKR \"Swirl\"") {
         ADD_FAILURE() << "the drop does not replace the case";
@@ -87,13 +85,11 @@ TEST_P(CaseStripSweep, EveryForceStopsInsideOneFilledCell) {
         lowest = std::min(lowest, landing->index);
         highest = std::max(highest, landing->index);
         closestEdge = std::min(closestEdge, landing->edgeDistance);
-        for (const Roll quick : {Roll::Skipped, Roll::Fast}) {
-            SCOPED_TRACE(quick == Roll::Skipped ? "skipped" : "fast");
-            const std::optional<Landing> quickLanding = RollOnce(screen, draw, quick);
-            ASSERT_TRUE(quickLanding);
-            ASSERT_EQ(quickLanding->cellsOverMarker, 1);
-            ASSERT_EQ(quickLanding->index, landing->index) << "a quicker spin stopped on another cell";
-        }
+        SCOPED_TRACE("fast");
+        const std::optional<Landing> fast = RollOnce(screen, draw, Roll::Fast);
+        ASSERT_TRUE(fast);
+        ASSERT_EQ(fast->cellsOverMarker, 1);
+        ASSERT_EQ(fast->index, landing->index) << "a fast spin stopped on another cell";
     }
     EXPECT_GE(lowest, StripLayout::FirstStopCell);
     EXPECT_LE(highest, StripLayout::LastStopCell);
