@@ -37,9 +37,12 @@ function(brasklin_module folder)
   endif()
 endfunction()
 
-# brasklin_tests(folder DEPENDS target...): tests/<folder>/*.cpp become the program tests_<folder>.
+# brasklin_tests(folder DEPENDS target... [ONE_PROCESS suite...]): tests/<folder>/*.cpp become the
+# program tests_<folder>, each test its own ctest entry. A suite named in ONE_PROCESS shares an
+# expensive set-up among its tests (SetUpTestSuite), so it runs as one entry in one process instead of
+# making that set-up again for every test.
 function(brasklin_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ONE_PROCESS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -63,6 +66,18 @@ function(brasklin_tests folder)
   target_compile_definitions(${target} PRIVATE
     BRASKLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BRASKLIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  set(environment "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  set(shared_suites "")
+  foreach(suite IN LISTS ARG_ONE_PROCESS)
+    add_test(NAME ${suite} COMMAND ${target} --gtest_filter=${suite}.*)
+    set_tests_properties(${suite} PROPERTIES ENVIRONMENT "${environment}")
+    list(APPEND shared_suites "${suite}.*")
+  endforeach()
+  if(shared_suites)
+    list(JOIN shared_suites ":" shared_filter)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${shared_filter}"
+      PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
