@@ -176,6 +176,11 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
     style.cornerRadius = image.cornerRadius * fit.scale * ContentScale(object, world);
     style.fill = image.fill;
     style.fillAmount = image.FillAmount();
+    if (image.borderWidth > 0) {
+        const Color border = Tinted(image.borderColor, tint);
+        style.borderColor = {border.r, border.g, border.b, border.a * alpha};
+        style.borderWidth = std::max(1.0f, image.borderWidth * fit.scale * ContentScale(object, world));
+    }
     if (image.sprite.IsSet()) {
         const auto found = sprites.Look(image.sprite.name);
         if (const GlTexture* texture = found.gpu) {

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/render/QuadPainter.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/widgets/RichText.h"
+#include "platform/widgets/Utf8.h"
 
 namespace platform {
 
@@ -14,6 +16,9 @@ namespace {
 
 // Below this a shrinking label stops getting smaller: unreadable text helps nobody.
 constexpr float SmallestShrunkPixels = 6;
+// A caret is a little taller than the font size, and this wide, in canvas units.
+constexpr float CaretLineHeight = 1.15f;
+constexpr float CaretWidth = 3;
 
 float AlignX(TextAlignment alignment) { return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f; }
 
@@ -60,8 +65,44 @@ TextPainter::Key TextPainter::MakeKey(const Text& label, const Rect& pixels, flo
 void TextPainter::Draw(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha, QuadPainter& painter,
                        const Color& tint) {
     // Under a pixel tall (an object scaled to nothing) there is nothing to read.
-    if (label.text.empty() || !(label.fontSize * pixelsPerUnit >= 1) || !std::isfinite(label.fontSize) || !(alpha > 0))
-        return;
+    if (!(label.fontSize * pixelsPerUnit >= 1) || !std::isfinite(label.fontSize) || !(alpha > 0)) return;
+    const GlTexture* texture = label.text.empty() ? nullptr : Texture(label, pixels, pixelsPerUnit);
+    // Where the text lies: an empty label has a point at its alignment, where a caret starts.
+    const float width = texture ? static_cast<float>(texture->Width()) : 0;
+    const float height = texture ? static_cast<float>(texture->Height()) : 0;
+    const Rect drawn{std::floor(pixels.x + (pixels.width - width) * AlignX(label.alignment) + 0.5f),
+                     std::floor(pixels.y + (pixels.height - height) * AlignY(label.alignment) + 0.5f), width, height};
+    if (label.selected && texture) {
+        QuadStyle selection;
+        selection.pixels = {drawn.x - 2, drawn.y, drawn.width + 4, drawn.height};
+        selection.color = {label.selectionColor.r * tint.r, label.selectionColor.g * tint.g,
+                           label.selectionColor.b * tint.b, label.selectionColor.a * alpha};
+        selection.cornerRadius = 3;
+        painter.Draw(selection);
+    }
+    if (texture) {
+        QuadStyle style;
+        style.pixels = drawn;
+        style.color = {tint.r, tint.g, tint.b, alpha};
+        style.texture = texture;
+        style.textureAlpha = TextureAlpha::Premultiplied;
+        painter.Draw(style);
+    }
+    if (label.caret) {
+        // As tall as a line of the label's size, centred where its text is.
+        const float caretHeight = std::round(label.fontSize * pixelsPerUnit * CaretLineHeight);
+        const float middle = texture ? drawn.y + drawn.height / 2
+                                     : pixels.y + pixels.height * AlignY(label.alignment) +
+                                           caretHeight * (0.5f - AlignY(label.alignment));
+        QuadStyle caret;
+        caret.pixels = {drawn.x + drawn.width + 1, std::round(middle - caretHeight / 2),
+                        std::max(2.0f, std::round(CaretWidth * pixelsPerUnit)), caretHeight};
+        caret.color = {label.color.r * tint.r, label.color.g * tint.g, label.color.b * tint.b, label.color.a * alpha};
+        painter.Draw(caret);
+    }
+}
+
+const GlTexture* TextPainter::Texture(const Text& label, const Rect& pixels, float pixelsPerUnit) {
     Key key = MakeKey(label, pixels, pixelsPerUnit);
     auto found = cache.find(key);
     if (found == cache.end()) {
@@ -70,15 +111,7 @@ void TextPainter::Draw(const Text& label, const Rect& pixels, float pixelsPerUni
     }
     found->second.lastUsed = frame;
     const GlTexture& texture = found->second.texture;
-    if (texture.Id() == 0) return;
-    const float x = std::floor(pixels.x + (pixels.width - texture.Width()) * AlignX(label.alignment) + 0.5f);
-    const float y = std::floor(pixels.y + (pixels.height - texture.Height()) * AlignY(label.alignment) + 0.5f);
-    QuadStyle style;
-    style.pixels = {x, y, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
-    style.color = {tint.r, tint.g, tint.b, alpha};
-    style.texture = &texture;
-    style.textureAlpha = TextureAlpha::Premultiplied;
-    painter.Draw(style);
+    return texture.Id() == 0 ? nullptr : &texture;
 }
 
 GlTexture TextPainter::Build(const Key& key) {
@@ -92,8 +125,14 @@ GlTexture TextPainter::Build(const Key& key) {
     request.pixelSize = key.fontSize * key.pixelsPerUnit;
     request.pixelsPerUnit = key.pixelsPerUnit;
     request.color = UnpackRgb(key.rgb);
-    request.wrapWidth = key.wordWrap ? std::max(key.boxWidth, 1) : 0;
+    const bool keepEnd = key.overflow == TextOverflow::KeepEnd;
+    request.wrapWidth = key.wordWrap && !keepEnd ? std::max(key.boxWidth, 1) : 0;
     TextBlock block = TextLayout::Layout(request, fonts);
+    if (keepEnd) {
+        if (block.width > key.boxWidth) block = LayoutEnd(request, key.boxWidth);
+        const PixelImage image = TextRasterizer::Rasterize(block, 0);
+        return image.IsValid() ? GlTexture(image, TextureFilter::Nearest) : GlTexture();
+    }
     // A word broken between characters reads as two words, so any label shrinks rather than do
     // that while it can; a label that shrinks to fit also shrinks until the whole text fits.
     const float fullSize = request.pixelSize;
@@ -110,6 +149,34 @@ GlTexture TextPainter::Build(const Key& key) {
     const PixelImage image = TextRasterizer::Rasterize(block, AlignX(key.alignment));
     if (!image.IsValid()) return {};
     return GlTexture(image, TextureFilter::Nearest);
+}
+
+TextBlock TextPainter::LayoutEnd(TextLayoutRequest request, int boxWidth) {
+    // Typed text is one plain run; styled runs are laid out as they are.
+    if (request.runs.size() != 1) return TextLayout::Layout(request, fonts);
+    const std::string whole = request.runs.front().text;
+    std::vector<size_t> starts;
+    for (size_t position = 0; position < whole.size();) {
+        starts.push_back(position);
+        const size_t before = position;
+        Utf8::Next(whole, position);
+        if (position == before) break;
+    }
+    // The fewest characters dropped from the start that leave the rest within the box.
+    size_t low = 0, high = starts.size();
+    TextBlock fitting;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        request.runs.front().text = whole.substr(starts[middle]);
+        TextBlock block = TextLayout::Layout(request, fonts);
+        if (block.width <= boxWidth) {
+            fitting = std::move(block);
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return fitting;
 }
 
 void TextPainter::EndFrame() {

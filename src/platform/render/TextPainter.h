@@ -1,8 +1,8 @@
 #pragma once
-// Draws labels. Each label is laid out at the window's real pixel size (so glyphs stay sharp at
-// any window size) and painted once into a texture kept under (text, size, colour, box, alignment);
-// a screen that does not change costs one textured quad per label. Textures not drawn for a few
-// seconds are dropped.
+// Draws labels, and a focused field's caret and selection. Each label is laid out at the window's real pixel size (so
+// glyphs stay sharp at any window size) and painted once into a texture kept under (text, size, colour, box,
+// alignment); a screen that does not change costs one textured quad per label. Textures not drawn for a few seconds are
+// dropped.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -12,6 +12,7 @@
 #include "platform/core/Rect.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlTexture.h"
+#include "platform/render/TextLayout.h"
 #include "platform/widgets/Text.h"
 
 namespace platform {
@@ -54,7 +55,11 @@ private:
     };
 
     static Key MakeKey(const Text& label, const Rect& pixels, float pixelsPerUnit);
+    // The label's picture, made once per key; null when there is nothing to draw.
+    const GlTexture* Texture(const Text& label, const Rect& pixels, float pixelsPerUnit);
     GlTexture Build(const Key& key);
+    // The end of a one-line text that fits `boxWidth` (KeepEnd).
+    TextBlock LayoutEnd(TextLayoutRequest request, int boxWidth);
 
     FontLibrary fonts;
     std::unordered_map<Key, Entry, KeyHash> cache;

@@ -15,6 +15,9 @@ public:
     bool preserveAspect = false;
     float cornerRadius = 0;  // canvas units
     ImageFill fill = ImageFill::None;
+    // A line of this colour along the inside of the edge (a focused field's ring); 0 draws none.
+    float borderWidth = 0;  // canvas units
+    Color borderColor = Color::Clear();
 
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1; not a number counts as 0.

@@ -1,5 +1,6 @@
 #include "platform/widgets/InputField.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Utf8.h"
@@ -46,7 +48,11 @@ void InputField::DeleteBackward() {
     Assign(std::move(shorter), Notify::Yes);
 }
 
-void InputField::OnFocusGained() { allSelected = !text.empty(); }
+void InputField::OnFocusGained() {
+    allSelected = !text.empty();
+    caretClock = 0;
+    ShowEditing();
+}
 
 void InputField::Submit() {
     if (IsInteractable()) onSubmit.Invoke(text);
@@ -54,6 +60,7 @@ void InputField::Submit() {
 
 void InputField::OnFocusLost() {
     allSelected = false;
+    ShowEditing();
     onEndEdit.Invoke(text);
 }
 
@@ -61,6 +68,11 @@ void InputField::OnCreate() { UpdateDisplay(); }
 
 void InputField::OnDisable() {
     if (IsFocused()) Input()->ClearFocus();
+}
+
+void InputField::OnFrame() {
+    if (const Scene* scene = GetScene(); scene && IsFocused()) caretClock += scene->DeltaTime();
+    ShowEditing();
 }
 
 void InputField::OnPointerClick(const PointerEventData&) {
@@ -107,11 +119,26 @@ void InputField::Assign(std::string newText, Notify notify) {
 }
 
 void InputField::UpdateDisplay() {
+    caretClock = 0;
     if (textComponent) {
         textComponent->text = text;
         textComponent->richText = false;
     }
     if (placeholder) placeholder->SetActive(text.empty());
+    ShowEditing();
+}
+
+void InputField::ShowEditing() {
+    const bool focused = IsFocused();
+    if (textComponent) {
+        textComponent->selected = focused && allSelected;
+        textComponent->caret =
+            focused && !allSelected && std::fmod(caretClock, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
+    }
+    if (Image* frame = focusRingWidth > 0 && ObjectPtr() ? Object().GetComponent<Image>() : nullptr) {
+        frame->borderWidth = focused ? focusRingWidth : 0;
+        frame->borderColor = focusRingColor;
+    }
 }
 
 PointerInput* InputField::Input() const {

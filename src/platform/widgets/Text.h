@@ -9,8 +9,9 @@ namespace platform {
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// What happens to text that does not fit the rectangle.
-enum class TextOverflow { Overflow, Truncate, ShrinkToFit };
+// What happens to text that does not fit the rectangle. KeepEnd is for typed text: one line at its
+// full size, and when it is wider than the box the characters that fit at its end, where typing goes.
+enum class TextOverflow { Overflow, Truncate, ShrinkToFit, KeepEnd };
 
 class Text : public ComponentOf<Text, Graphic> {
 public:
@@ -21,6 +22,11 @@ public:
     bool wordWrap = true;
     // Off for text the player typed, so that angle brackets show as they are.
     bool richText = true;
+    // Editing marks a focused text field sets: a text cursor after the last character, and the whole
+    // text highlighted as selected (the next keystroke replaces it).
+    bool caret = false;
+    bool selected = false;
+    Color selectionColor{0.23f, 0.42f, 0.78f, 0.75f};
 
     std::string PlainText() const;
     void DescribeState(nlohmann::ordered_json& out) const override;

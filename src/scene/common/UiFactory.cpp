@@ -114,6 +114,10 @@ platform::InputField& AddInputField(GameObject& parent, std::string name, const 
     auto& field = object.AddComponent<platform::InputField>();
     field.textComponent = &AddLabel(object, "Text", Fill(16), "", 34, platform::TextAlignment::MiddleLeft);
     field.textComponent->richText = false;
+    field.textComponent->wordWrap = false;
+    field.textComponent->overflow = platform::TextOverflow::KeepEnd;
+    field.focusRingColor = Theme::Accent;
+    field.focusRingWidth = 3;
     field.placeholder = &AddLabel(object, "Placeholder", Fill(16), std::move(placeholder), 34,
                                   platform::TextAlignment::MiddleLeft, Theme::TextDim)
                              .Object();

@@ -61,8 +61,6 @@ SaveTransferScreen& BuildScreen(platform::GameObject& canvas) {
              Theme::Accent);
     screen.pathField = &AddInputField(box, "Path", At(-300, 290, 1200, 96), Key{"SaveTransferPlaceholder"});
     screen.pathField->characterLimit = 4096;
-    screen.pathField->textComponent->overflow = platform::TextOverflow::ShrinkToFit;
-    screen.pathField->textComponent->wordWrap = false;
     AddButton(box, "Export", At(455, 290, 270, 96), Key{"SaveTransferExport"}, [shown] { shown->Export(); },
               Theme::AccentDark);
     AddButton(box, "Import", At(755, 290, 290, 96), Key{"SaveTransferImport"}, [shown] { shown->AskImport(); });

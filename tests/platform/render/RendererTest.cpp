@@ -33,6 +33,18 @@ TEST_F(RendererTest, AnImageShowsItsTintAtItsCentre) {
     EXPECT_EQ(ColorAt({650, 510}), Background());
 }
 
+TEST_F(RendererTest, ABorderLinesTheInsideOfTheImagesEdge) {
+    GameObject& panel = Panel(canvas, "Panel", {400, 300, 500, 200}, Red);
+    auto& image = *panel.GetComponent<Image>();
+    image.borderWidth = 6;
+    image.borderColor = Blue;
+    Draw();
+    EXPECT_EQ(ColorAt({650, 400}), (Rgb{220, 40, 30}));
+    EXPECT_TRUE(rendertest::Near(ColorAt({402, 400}), Rgb{30, 60, 220}, 4)) << ColorAt({402, 400});
+    EXPECT_TRUE(rendertest::Near(ColorAt({650, 497}), Rgb{30, 60, 220}, 4)) << ColorAt({650, 497});
+    EXPECT_EQ(ColorAt({390, 400}), Background());
+}
+
 // A control's hover or disabled look: the tint multiplies into its own picture, its children's and
 // its label's, and stops at its subtree; the colours the game set stay as they were.
 TEST_F(RendererTest, ATintGroupMultipliesTheColoursOfItsWholeSubtree) {

@@ -200,3 +200,61 @@ TEST_F(TextPainterTest, AScaledDownControlShrinksItsLabel) {
     Draw();
     EXPECT_EQ(InkOf(IsGreen).right, -1);
 }
+
+TEST_F(TextPainterTest, ACaretStandsAfterTheTextOrAtTheStartOfAnEmptyField) {
+    const Rect box{400, 400, 1000, 120};
+    auto& label = Label(canvas, "Label", box, "Gold", 60, Green);
+    label.alignment = TextAlignment::MiddleLeft;
+    Draw();
+    const Ink text = InkOf(IsGreen);
+    label.caret = true;
+    Draw();
+    const Ink withCaret = InkOf(IsGreen);
+    EXPECT_GT(withCaret.right, text.right);
+    EXPECT_LT(withCaret.right - text.right, 12);
+    EXPECT_EQ(withCaret.left, text.left);
+
+    label.text.clear();
+    Draw();
+    const Ink caretAlone = InkOf(IsGreen);
+    const Rect pixels = renderer->Fit().ToPixels(box);
+    ASSERT_GE(caretAlone.right, 0);
+    EXPECT_LT(caretAlone.left - pixels.x, 4);
+    EXPECT_LT(caretAlone.Width(), 6);
+    EXPECT_NEAR(caretAlone.Height(), 60 * renderer->Fit().scale * 1.15, 3);
+    const float middle = pixels.y + pixels.height / 2;
+    EXPECT_NEAR((caretAlone.bottom + caretAlone.top) / 2.0, middle, 2);
+}
+
+TEST_F(TextPainterTest, SelectedTextIsDrawnOnItsHighlight) {
+    const Rect box{400, 400, 1000, 120};
+    auto& label = Label(canvas, "Label", box, "Market", 60, Green);
+    label.selectionColor = Color::FromBytes(0, 0, 255);
+    Draw();
+    EXPECT_EQ(Count(box, Region::Inside, IsBlue), 0);
+    label.selected = true;
+    Draw();
+    EXPECT_GT(Count(box, Region::Inside, IsBlue), 500);
+    // The text stays on top.
+    EXPECT_GT(Count(box, Region::Inside, IsGreen), 200);
+}
+
+// Typed text longer than its field: one line at its full size, showing its end, where typing goes.
+TEST_F(TextPainterTest, KeepEndShowsTheEndOfALongLineAtFullSize) {
+    const Rect box{400, 400, 500, 100};
+    const std::string start(80, 'a');
+    auto& label = Label(canvas, "Label", box, start + "1", 60, Green);
+    label.overflow = TextOverflow::KeepEnd;
+    label.alignment = TextAlignment::MiddleLeft;
+    Draw();
+    const Ink ink = InkOf(IsGreen);
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+    const Rect pixels = renderer->Fit().ToPixels(box);
+    EXPECT_GT(ink.Width(), pixels.width * 0.9);
+    // Not shrunk: the lower-case letters stand about half the font size tall.
+    EXPECT_GT(ink.Height(), 60 * renderer->Fit().scale * 0.4);
+    const PixelImage endingInOne = frame;
+    label.text = start + "W";
+    Draw();
+    EXPECT_NE(frame.rgba, endingInOne.rgba);
+}

@@ -163,3 +163,52 @@ TEST_F(InputFieldTest, TypedTagsAreShownAsTyped) {
     Type("<b>x</b>");
     EXPECT_EQ(label.GetComponent<Text>()->PlainText(), "<b>x</b>");
 }
+
+TEST_F(InputFieldTest, TheCaretBlinksWhileFocusedAndTypingShowsItAtOnce) {
+    const Text& shown = *label.GetComponent<Text>();
+    EXPECT_FALSE(shown.caret);
+    Tap({400, 540});
+    EXPECT_TRUE(shown.caret);
+    const int blink = static_cast<int>(InputField::CaretBlinkSeconds / Step) + 1;
+    Frames(blink);
+    EXPECT_FALSE(shown.caret);
+    Type("a");
+    EXPECT_TRUE(shown.caret);
+    Frames(blink);
+    EXPECT_FALSE(shown.caret);
+    Frames(blink);
+    EXPECT_TRUE(shown.caret);
+    Key("Escape");
+    EXPECT_FALSE(shown.caret);
+    Frames(2 * blink);
+    EXPECT_FALSE(shown.caret);
+}
+
+TEST_F(InputFieldTest, SelectedTextIsHighlightedInsteadOfTheCaretUntilAKeyReplacesIt) {
+    field.SetText("old");
+    const Text& shown = *label.GetComponent<Text>();
+    Tap({400, 540});
+    EXPECT_TRUE(shown.selected);
+    EXPECT_FALSE(shown.caret);
+    Type("n");
+    EXPECT_EQ(field.GetText(), "n");
+    EXPECT_FALSE(shown.selected);
+    EXPECT_TRUE(shown.caret);
+    Tap({1100, 200});
+    EXPECT_FALSE(shown.selected);
+    EXPECT_FALSE(shown.caret);
+}
+
+TEST_F(InputFieldTest, TheFocusRingShowsOnTheFieldsImageOnlyWhileFocused) {
+    field.focusRingColor = Color::FromBytes(232, 170, 52);
+    field.focusRingWidth = 3;
+    const Image& frame = *fieldObject.GetComponent<Image>();
+    Frames();
+    EXPECT_EQ(frame.borderWidth, 0);
+    Tap({400, 540});
+    EXPECT_EQ(frame.borderWidth, 3);
+    EXPECT_EQ(frame.borderColor, field.focusRingColor);
+    fieldObject.SetActive(false);
+    Frames();
+    EXPECT_EQ(frame.borderWidth, 0);
+}
