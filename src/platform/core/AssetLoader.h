@@ -2,7 +2,11 @@
 // Makes requested asset names in a registry on worker threads of its own, so the thread that
 // draws never waits for a picture or a mesh to be made. Each name is queued once; the names asked
 // for last are made first, as they are the ones most likely on screen now. The workers start with
-// the first request and are stopped and joined when the loader goes.
+// the first request, run only on processors nothing else wants, and are stopped and joined when
+// the loader goes.
+#include <pthread.h>
+#include <sched.h>
+
 #include <condition_variable>
 #include <cstddef>
 #include <list>
@@ -63,6 +67,7 @@ public:
 
 private:
     void Work(const std::stop_token& stop) {
+        RunOnlyOnIdleProcessors();
         std::unique_lock lock(guard);
         for (;;) {
             wake.wait(lock, stop, [&] { return !order.empty(); });
@@ -77,6 +82,14 @@ private:
             --busy;
             if (order.empty() && busy == 0) idle.notify_all();
         }
+    }
+
+    // Making a picture is never worth a late frame: the drawing thread (and a software GL driver's
+    // threads) take a processor the moment they want one, and the workers run on what is left. The
+    // frame loop sleeps off the rest of every frame, so there is always some left.
+    static void RunOnlyOnIdleProcessors() {
+        sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
     }
 
     Registry& registry;

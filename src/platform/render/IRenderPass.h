@@ -24,6 +24,10 @@ struct RenderContext {
 class IRenderPass {
 public:
     virtual ~IRenderPass() = default;
+    // Once, before the renderer's first frame: prepares what the pass's first draws would otherwise
+    // wait for (a software GL driver compiles a program for its draw state at the first draw with
+    // it). It may draw anywhere in the framebuffer; the frame's clear follows.
+    virtual void WarmUp() {}
     // Once per frame, before the tree is walked.
     virtual void BeginFrame(const RenderContext& context) { (void)context; }
     // Whether this pass draws `component`; asked for every enabled component of active objects.

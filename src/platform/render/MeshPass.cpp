@@ -107,6 +107,14 @@ void MeshPass::Draw(Component& component, const RenderContext& context) {
     SetRect(glScissor, visible);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    SetDrawState();
+    DrawItems(FrameOf(*viewport, pixels.width / pixels.height, context.alpha));
+    // The renderer's frame-start clear of the depth buffer needs depth writes back on.
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void MeshPass::SetDrawState() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -114,10 +122,40 @@ void MeshPass::Draw(Component& component, const RenderContext& context) {
     glFrontFace(GL_CCW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawItems(FrameOf(*viewport, pixels.width / pixels.height, context.alpha));
-    // The renderer's frame-start clear of the depth buffer needs depth writes back on.
+}
+
+void MeshPass::WarmUp() {
+    MeshData triangle;
+    triangle.vertices = {{{-1, -1, 0}, {0, 0, 1}, {0, 0}, {0, 0}},
+                         {{3, -1, 0}, {0, 0, 1}, {1, 0}, {1, 0}},
+                         {{-1, 3, 0}, {0, 0, 1}, {0, 1}, {0, 1}}};
+    triangle.indices = {0, 1, 2};
+    triangle.boundsMin = {-1, -1, 0};
+    triangle.boundsMax = {3, 3, 0};
+    const GlMesh mesh(triangle);
+    PixelImage picture(4, 4);
+    std::fill(picture.rgba.begin(), picture.rgba.end(), uint8_t{128});
+    const GlTexture mipmapped(picture, TextureFilter::Mipmapped);
+    const Material plain{std::string(LitShader)};
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    SetDrawState();
+    for (const auto& [name, shader] : shaders) {
+        if (!shader->Bind()) continue;
+        shader->SetFrame(MeshFrame{});
+        shader->SetModel(glm::mat4(1));
+        for (const GlTexture* texture : std::array<const GlTexture*, 2>{&mipmapped, &neutral}) {
+            shader->SetMaterial(plain, textures, *texture);
+            for (const GLboolean writesDepth : std::array<GLboolean, 2>{GL_TRUE, GL_FALSE}) {
+                glDepthMask(writesDepth);
+                mesh.Draw();
+            }
+        }
+    }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void MeshPass::Collect(const GameObject& object, const glm::mat4& parentModel) {

@@ -65,6 +65,10 @@ public:
 
     bool Handles(const Component& component) const override;
     void Draw(Component& component, const RenderContext& context) override;
+    // Draws one triangle with each shader in every state a screen may first draw it in (solid and
+    // transparent; mipmapped pictures and the neutral grey), into one pixel, so that opening the
+    // first 3D screen does not wait for the driver to compile them.
+    void WarmUp() override;
     void EndFrame() override;
     // A mesh on its way is left out until it is up; its materials' pictures show the neutral grey.
     void SetLoading(AssetLoading loading) override;
@@ -83,6 +87,8 @@ private:
     MeshShader* FindShader(const std::string& name);
     const GlMesh* FindMesh(const std::string& name);
     void DrawItems(const MeshFrame& frame);
+    // The depth, cull and blend state every viewport draws with.
+    static void SetDrawState();
 
     SpriteTextureCache& textures;
     GlMeshCache meshes;

@@ -90,6 +90,8 @@ bool Renderer::FinishPendingArt() {
 void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
     framebuffer = glm::max(framebufferSize, glm::ivec2(1, 1));
     fit = CanvasFit::For(glm::vec2(framebuffer));
+    if (frames == 0)
+        for (const auto& pass : passes) pass->WarmUp();
     const Rect canvas = PixelRect::Snap(fit.CanvasPixels());
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glDisable(GL_SCISSOR_TEST);

@@ -302,8 +302,9 @@ TEST_F(MeshPassTest, UnknownMeshesAndShadersDrawNothingAndWarnOnce) {
         // The driver's own words come with it.
         {"Broken", "quad", "undefinedThing"},
     };
+    // A shader that does not build may say so as soon as the pass first draws, before a mesh uses it.
+    Log::ClearRecent();
     for (const Case& test : cases) {
-        Log::ClearRecent();
         Viewport3D& viewport = AddViewport(canvas);
         auto material = std::make_shared<Material>(test.shader);
         material->SetColor("_Color", Red);
@@ -314,9 +315,26 @@ TEST_F(MeshPassTest, UnknownMeshesAndShadersDrawNothingAndWarnOnce) {
         Draw();
         EXPECT_TRUE(IsBackground(ColorAt(OnCanvas({-0.3f, 0, 0})))) << test.shader << " " << test.mesh;
         EXPECT_EQ(ColorAt(OnCanvas({0.3f, 0, 0})), ToRgb(Green)) << test.shader << " " << test.mesh;
-        EXPECT_EQ(LogLinesWith(test.logged), 1) << test.shader << " " << test.mesh;
         viewport.Object().SetActive(false);
     }
+    for (const Case& test : cases) EXPECT_EQ(LogLinesWith(test.logged), 1) << test.shader << " " << test.mesh;
+}
+
+// The first frame makes the driver ready for every shader out of sight: it looks exactly like the
+// next, and the shaders' first real draws look as they always do.
+TEST_F(MeshPassTest, TheFirstFramesWarmUpLeavesNoTrace) {
+    Panel(canvas, "Behind", {0, 0, 1920, 1080}, Backdrop);
+    Viewport3D& viewport = AddViewport(canvas);
+    auto textured = std::make_shared<Material>("Mix");
+    textured->SetTexture("_Tex", {"quadrants"});
+    textured->SetFloat("_Mix", 1);
+    AddMesh(viewport.Object(), "quad", textured, {-0.3f, 0, 0}, 0.4f);
+    AddMesh(viewport.Object(), "quad", Flat({0, 1, 0, 0.5f}, true), {0.3f, 0, 0}, 0.4f);
+    const PixelImage first = Draw();
+    const PixelImage second = Draw();
+    EXPECT_TRUE(first.rgba == second.rgba);
+    EXPECT_EQ(PixelAt(0, 0), ToRgb(Backdrop));
+    EXPECT_NE(ColorAt(OnCanvas({-0.3f, 0, 0})), ToRgb(Backdrop));
 }
 
 TEST_F(MeshPassTest, AViewportUnderARectMaskIsClippedWithoutMovingItsPicture) {

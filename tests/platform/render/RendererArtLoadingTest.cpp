@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,7 +57,8 @@ protected:
         });
     }
     void WaitUntilStarted() {
-        while (!started) std::this_thread::yield();
+        // Asleep rather than yielding: the workers run only on a processor nobody else wants.
+        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         started = false;
     }
     Image& Icon(const std::string& name, Rect at, Color tint = Color::White()) {
