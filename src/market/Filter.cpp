@@ -18,14 +18,9 @@ namespace {
 constexpr const char* FilteringsKey = "outfilter";
 constexpr int InterstitialEveryFiltering = 5;
 
-// The click is looked up at the tap: the scene wires it after the chips are.
-void OnTap(platform::GameObject& object, const Filter& filter, std::function<void()> handler) {
-    if (auto* button = object.GetComponent<platform::Button>()) {
-        button->onClick.AddListener(std::move(handler));
-        button->onClick.AddListener([&filter] {
-            if (filter.playClick) filter.playClick();
-        });
-    }
+// The click sound comes with the chip's button, as every control's does.
+void OnTap(platform::GameObject& object, std::function<void()> handler) {
+    if (auto* button = object.GetComponent<platform::Button>()) button->onClick.AddListener(std::move(handler));
 }
 
 // A copy of a chip at scale 1; copies carry none of the original's tap handlers.
@@ -48,7 +43,7 @@ void Filter::OnCreate() {
         if (!group) continue;
         for (size_t i = 0; i < group->ChildCount(); ++i) {
             platform::GameObject* chip = group->Child(i);
-            OnTap(*chip, *this, [this, chip] { AddCategory(chip); });
+            OnTap(*chip, [this, chip] { AddCategory(chip); });
         }
     }
 }
@@ -56,7 +51,7 @@ void Filter::OnCreate() {
 void Filter::AddCategory(platform::GameObject* inst) {
     if (!inst || !categories || !SelectChip(*this, inst->Name())) return;
     platform::GameObject* copy = &CopyChip(*inst, *categories);
-    OnTap(*copy, *this, [this, copy] { DeleteCategory(copy); });
+    OnTap(*copy, [this, copy] { DeleteCategory(copy); });
 }
 
 void Filter::DeleteCategory(platform::GameObject* inst) {

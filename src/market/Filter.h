@@ -3,7 +3,6 @@
 // category) select values; applying rebuilds StoreEngine::viewItems from allItems, mirrors the
 // selected chips onto the market section, scrolls the grid to its top, and counts filterings that
 // showed something for the general interstitial. Registers itself as Filter::instance when created.
-#include <functional>
 #include <vector>
 
 #include "market/FilterRules.h"
@@ -26,8 +25,6 @@ public:
     platform::GameObject* filterMain = nullptr;
     // The market section the panel replaces while open.
     platform::GameObject* section = nullptr;
-    // The interface click of a chip's tap; the sounds belong to the case screen, so the scene wires it.
-    std::function<void()> playClick;
 
     void AddCategory(platform::GameObject* inst);
     void DeleteCategory(platform::GameObject* inst);

@@ -46,6 +46,5 @@ void StoreCallback::ScrollCellIndex(int index) {
         StoreEngine* engine = StoreEngine::instance;
         if (!engine) return;
         engine->OpenMarketFromTrading(offer);
-        if (engine->playClick) engine->playClick();
     });
 }

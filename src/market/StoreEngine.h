@@ -62,9 +62,6 @@ public:
     std::vector<StoreItem> viewItems;
     // The market grid's list (RecyclingListView and InitMarket).
     platform::GameObject* scroll = nullptr;
-    // The interface click of a grid cell's tap; the sounds belong to the case screen, so the scene
-    // wires it.
-    std::function<void()> playClick;
 
     // Raised after a paid purchase has added its cases: the case and how many copies.
     platform::Event<const mainDBTypes::CaseInfo&, int> OnCasesBought;

@@ -4,8 +4,6 @@
 #include "cases/CaseLogic.h"
 #include "craft/CraftSystem.h"
 #include "inventory/InventoryEngine.h"
-#include "market/Filter.h"
-#include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "ui/ButtonFeedback.h"
@@ -40,14 +38,6 @@ void LinkInventoryUpward(InventoryEngine& inventory) {
     inventory.craftSelectionChanged = [] {
         if (CraftSystem::instance) CraftSystem::instance->SelectionChanged();
     };
-}
-
-void LinkMarketSounds(StoreEngine& store, Filter& filter) {
-    const auto click = [] {
-        if (AudioManager::instance) AudioManager::instance->PlayAudio(AudioManager::Clip::click);
-    };
-    store.playClick = click;
-    filter.playClick = click;
 }
 
 void LinkControlSounds(platform::GameObject& root) {

@@ -177,7 +177,6 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     layers.Place(Layer::Bars, *topBar.bar);
     managers.inventory->Canvas = &canvas;
     LinkInventoryUpward(*managers.inventory);
-    LinkMarketSounds(*managers.store, *managers.filter);
     const SceneLinks links = LinkFeatures(managers, services);
     GameSettings gameSettings = LoadSettings(services, settings);
     return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,

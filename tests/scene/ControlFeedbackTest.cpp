@@ -49,4 +49,26 @@ TEST_F(ControlFeedbackTest, EveryControlWithFeedbackClicksAndATapPlaysItOnce) {
     EXPECT_EQ(Clicks(), 3);
 }
 
+// The market's cells and filter chips once clicked twice a tap: their own sound and their button's.
+TEST_F(ControlFeedbackTest, AMarketCellAndAFilterChipClickOnceATap) {
+    game.Tap("Canvas/TabBar/Shop");
+    game.Tap("Canvas/Pages/Shop/Sections/Market");
+    struct Step {
+        const char* path;
+        const char* opens;
+    };
+    const Step steps[] = {{"Canvas/Pages/Shop/Market/Scroll/Viewport/Content/0", "Canvas/Market"},
+                          {"Canvas/Market/Close", nullptr},
+                          {"Canvas/Pages/Shop/Market/Categories/Filter", "Canvas/Filter"},
+                          {"Canvas/Filter/Box/Collection/Collection_Fable", nullptr}};
+    for (const Step& step : steps) {
+        mixer.ClearHistory();
+        game.Tap(step.path);
+        EXPECT_EQ(Clicks(), 1) << step.path;
+        if (step.opens) {
+            EXPECT_TRUE(game.scene.Find(step.opens)->IsActiveInHierarchy()) << step.opens;
+        }
+    }
+}
+
 }  // namespace
