@@ -8,6 +8,7 @@
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "ui/CentreActiveRow.h"
 #include "ui/ChoiceMarker.h"
 #include "ui/InputLimitNote.h"
 
@@ -61,11 +62,15 @@ void BuildProgressCard(platform::GameObject& page, AccountPageParts& parts) {
     parts.lvlInfo = &AddLabel(card, "LevelInfo", At(0, -80, 1100, 50), "", 34, platform::TextAlignment::MiddleRight,
                               Theme::TextDim);
 
-    AddLabel(card, "RewardsCaption", At(0, -160, 1100, 50), Key{"OneTimeRewards"}, 32,
-             platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    platform::Text& caption = AddLabel(card, "RewardsCaption", At(0, -160, 1100, 50), Key{"OneTimeRewards"}, 32,
+                                       platform::TextAlignment::MiddleLeft, Theme::TextDim);
     parts.vk = &AddButton(card, "Community", At(-370, -270, 340, 110), Key{"JoinCommunity"}, nullptr).Object();
     parts.tg = &AddButton(card, "Channel", At(0, -270, 340, 110), Key{"FollowChannel"}, nullptr).Object();
     parts.pm = &AddButton(card, "Rate", At(370, -270, 340, 110), Key{"RateGame"}, nullptr).Object();
+    auto& rewards = card.AddComponent<ui::CentreActiveRow>();
+    rewards.members = {parts.vk, parts.tg, parts.pm};
+    rewards.pitch = 370;
+    rewards.caption = &caption.Object();
 }
 
 void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, size_t avatarCount) {
