@@ -34,6 +34,12 @@ double RankOf(const ItemData& entry, const CatalogueData& catalogue, InventorySo
 
 std::string_view InventorySortName(InventorySort sort) { return SortNames[static_cast<size_t>(sort)]; }
 
+InventorySort InventorySortNamed(std::string_view name) {
+    for (size_t i = 0; i < SortNames.size(); ++i)
+        if (SortNames[i] == name) return static_cast<InventorySort>(i);
+    return InventorySort::Acquired;
+}
+
 std::vector<int> InventoryOrder(const std::vector<ItemData>& entries, const CatalogueData& catalogue,
                                 InventorySort sort, std::string_view search) {
     const std::string term = SearchTerm(search);

@@ -14,8 +14,10 @@ struct CatalogueData;
 enum class InventorySort { Acquired, Newest, Rarity, Price, Collection };
 inline constexpr int InventorySortCount = 5;
 
-// The sort's name in English, as control names and dumps use it.
+// The sort's name in English, as control names, dumps and the preferences use it.
 std::string_view InventorySortName(InventorySort sort);
+// The sort of that name; Acquired for a name no sort has.
+InventorySort InventorySortNamed(std::string_view name);
 
 // Entries that tie keep their saved order: the view is stable. Rarity and price put the best first,
 // collection follows the catalogue's order; owned cases come after every item in the rarity and

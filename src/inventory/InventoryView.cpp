@@ -7,6 +7,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/RecyclingListView.h"
 
 namespace {
@@ -17,9 +18,19 @@ const std::vector<ItemData>* Entries() {
 
 }  // namespace
 
+void InventoryView::RestoreSort() {
+    if (!platform::Services::IsInstalled()) return;
+    const InventorySort saved = InventorySortNamed(platform::Services::Current().prefs.GetString(SortPreference));
+    if (saved == sort) return;
+    sort = saved;
+    built = false;
+}
+
 void InventoryView::SetSort(InventorySort value) {
     if (value == sort) return;
     sort = value;
+    if (platform::Services::IsInstalled())
+        platform::Services::Current().prefs.SetString(SortPreference, std::string(InventorySortName(sort)));
     Rebuild();
     ShowFromTheStart();
 }

@@ -2,7 +2,8 @@
 // What the inventory page shows of the saved list: the chosen sort and search as a list of saved
 // indices. The list source asks it which entry a visible position shows, so a cell is still named
 // with its saved index and every rule reads the index it always did. Rebuilt when the list, the
-// sort or the search changes.
+// sort or the search changes. The sort chosen is kept in the preferences, so the page comes back
+// in it; the search starts empty every run.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 class InventoryView : public platform::ComponentOf<InventoryView> {
 public:
+    static constexpr const char* SortPreference = "InventorySort";
+
     InventorySort Sort() const { return sort; }
     const std::string& Search() const { return search; }
     void SetSort(InventorySort value);
@@ -22,6 +25,8 @@ public:
     int Count();
     // The saved index shown at a visible position; -1 past the end.
     int SavedIndexAt(int position);
+    // Takes the sort kept in the preferences (Acquired when none or an unknown one is kept).
+    void RestoreSort();
     void DescribeState(nlohmann::ordered_json& out) const override;
 
 private:

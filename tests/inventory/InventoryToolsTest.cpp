@@ -6,6 +6,7 @@
 #include "catalogue/SaveCodec.h"
 #include "inventory/InventoryView.h"
 #include "inventory/NewMarks.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "support/SelectionScene.h"
 #include "support/TempDir.h"
@@ -236,5 +237,31 @@ TEST_F(InventoryToolsTest, RemovingSeveralEntriesAtOnceKeepsTheRangesWeaponOnIts
         if (c.left.size() < 6) {
             EXPECT_EQ(scene.List()->TotalCount(), static_cast<int>(c.left.size())) << c.what;
         }
+    }
+}
+
+TEST_F(InventoryToolsTest, TheChosenSortIsKeptForTheNextRunAndAnUnknownOneShowsTheSavedOrder) {
+    base.AddSaved(0, 0, K::Weapon);
+    base.AddSaved(0, 2, K::Knife);
+    base.Start();
+    scene.view->SetSort(InventorySort::Rarity);
+    platform::Prefs& prefs = platform::Services::Current().prefs;
+    EXPECT_EQ(prefs.GetString(InventoryView::SortPreference), "Rarity");
+
+    struct Case {
+        const char* kept;
+        InventorySort restored;
+    };
+    const Case cases[] = {{"Price", InventorySort::Price},
+                          {"Collection", InventorySort::Collection},
+                          {"Sideways", InventorySort::Acquired},
+                          {"", InventorySort::Acquired}};
+    for (const Case& test : cases) {
+        prefs.SetString(InventoryView::SortPreference, test.kept);
+        platform::GameObject& next = scene.base.inventory->scroll->Parent()->AddChild("NextRun");
+        InventoryView& view = next.AddComponent<InventoryView>();
+        view.RestoreSort();
+        EXPECT_EQ(view.Sort(), test.restored) << test.kept;
+        next.GetScene()->Destroy(next);
     }
 }

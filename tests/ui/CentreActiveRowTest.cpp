@@ -31,12 +31,9 @@ TEST(CentreActiveRowTest, TheShownControlsStayCentredAndTheCaptionGoesWithTheLas
         std::vector<float> expected;
         bool captionShown;
     };
-    const Case cases[] = {{{true, true, true}, {-270, 100, 470}, true},
-                          {{false, true, true}, {-85, 285}, true},
-                          {{true, false, true}, {-85, 285}, true},
-                          {{false, false, true}, {100}, true},
-                          {{false, false, false}, {}, false},
-                          {{true, true, false}, {-85, 285}, true}};
+    const Case cases[] = {{{true, true, true}, {-270, 100, 470}, true}, {{false, true, true}, {-85, 285}, true},
+                          {{true, false, true}, {-85, 285}, true},      {{false, false, true}, {100}, true},
+                          {{false, false, false}, {}, false},           {{true, true, false}, {-85, 285}, true}};
     for (const Case& test : cases) {
         for (size_t i = 0; i < controls.size(); ++i) controls[i]->SetActive(test.active[i]);
         scene.Frame(1.0 / 60);

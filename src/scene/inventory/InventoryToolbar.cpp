@@ -63,12 +63,13 @@ InventoryToolbarParts BuildInventoryToolbar(platform::GameObject& page) {
                    Key{"SellDuplicates"}, nullptr, Theme::AccentDark);
     parts.sellDuplicates->Object().ChildNamed("Label")->GetComponent<platform::Text>()->overflow =
         platform::TextOverflow::ShrinkToFit;
-    LightChip(parts, InventorySort::Acquired);
     return parts;
 }
 
 void WireInventoryToolbar(InventoryView& view, const InventoryToolbarParts& parts) {
     InventoryView* shown = &view;
+    view.RestoreSort();
+    LightChip(parts, view.Sort());
     parts.search->onValueChanged.AddListener([shown](const std::string& text) { shown->SetSearch(text); });
     for (size_t i = 0; i < parts.sorts.size(); ++i) {
         const auto sort = static_cast<InventorySort>(i);
