@@ -5,6 +5,7 @@
 #include "catalogue/EntryIcon.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "platform/core/IdlePriority.h"
 #include "platform/image/SpriteRegistry.h"
 
 namespace art {
@@ -28,6 +29,7 @@ std::vector<std::string> ArtWarmUp::Names() const {
 void ArtWarmUp::OnFirstFrame() {
     if (worker) return;
     worker = std::make_unique<std::jthread>([names = Names(), target = registry](const std::stop_token& stop) {
+        platform::RunOnlyOnIdleProcessors();
         for (const std::string& name : names) {
             if (stop.stop_requested()) return;
             target->Find(name);

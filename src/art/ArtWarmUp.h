@@ -1,8 +1,8 @@
 #pragma once
 // Draws ahead on a worker thread the pictures the player is about to see — the shop's case icons
 // and the icons of the first inventory entries — so that a page opened soon after start shows
-// them rather than placeholder cards. Starts on the first frame, once the save is loaded; a
-// picture the worker has not reached is made when first drawn, as any other.
+// them rather than placeholder cards. Starts on the first frame, once the save is loaded, and runs
+// only on idle processors; a picture the worker has not reached is made when first drawn, as any other.
 #include <memory>
 #include <string>
 #include <thread>

@@ -4,9 +4,6 @@
 // for last are made first, as they are the ones most likely on screen now. The workers start with
 // the first request, run only on processors nothing else wants, and are stopped and joined when
 // the loader goes.
-#include <pthread.h>
-#include <sched.h>
-
 #include <condition_variable>
 #include <cstddef>
 #include <list>
@@ -17,6 +14,8 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/core/IdlePriority.h"
 
 namespace platform {
 
@@ -82,14 +81,6 @@ private:
             --busy;
             if (order.empty() && busy == 0) idle.notify_all();
         }
-    }
-
-    // Making a picture is never worth a late frame: the drawing thread (and a software GL driver's
-    // threads) take a processor the moment they want one, and the workers run on what is left. The
-    // frame loop sleeps off the rest of every frame, so there is always some left.
-    static void RunOnlyOnIdleProcessors() {
-        sched_param none{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
     }
 
     Registry& registry;
