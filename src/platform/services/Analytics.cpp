@@ -1,10 +1,10 @@
 #include "platform/services/Analytics.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/AppendFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -17,11 +17,11 @@ void Analytics::ReportEvent(std::string_view name) {
     const nlohmann::ordered_json event = {{"event", std::string(name)},
                                           {"time", Clock::FormatIsoUtc(clock.UtcNow())}};
     // Names come from scene data; invalid UTF-8 is replaced rather than failing the report.
-    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line;
-    out.flush();
-    if (!out) Log::Warning("Cannot append the analytics event to " + file.string());
+    const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Refuses a FIFO or a folder in the file's place without waiting on it.
+    std::string failure;
+    if (!AppendLine(file, line, &failure, AppendSync::None))
+        Log::Warning("Cannot append the analytics event to " + file.string() + " (" + failure + ")");
 }
 
 }  // namespace platform

@@ -23,7 +23,7 @@ bool EndsTorn(int descriptor, off_t size) {
 
 }  // namespace
 
-bool AppendLine(const std::filesystem::path& path, std::string_view line, std::string* failure) {
+bool AppendLine(const std::filesystem::path& path, std::string_view line, std::string* failure, AppendSync sync) {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (descriptor < 0) return Fail(failure, "open");
     struct stat info {};
@@ -53,7 +53,7 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line, std::s
         }
         done += size_t(wrote);
     }
-    if (::fdatasync(descriptor) != 0) {
+    if (sync == AppendSync::Data && ::fdatasync(descriptor) != 0) {
         const int saved = errno;
         ::close(descriptor);
         errno = saved;

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -53,13 +56,35 @@ TEST(AnalyticsTest, NamesAreEscapedSoEveryEventStaysOneLine) {
     EXPECT_EQ(lines.back()["event"], "broken\xEF\xBF\xBD utf8");
 }
 
-TEST(AnalyticsTest, UnwritableFileIsLoggedNotThrown) {
-    testsupport::TempDir temp;
-    platform::Log::ClearRecent();
-    Clock clock;
-    Analytics analytics(temp / "missing-folder" / "analytics.jsonl", clock);
-    EXPECT_NO_THROW(analytics.ReportEvent("x"));
-    EXPECT_TRUE(platform::Log::Contains("analytics"));
+// A FIFO in the file's place once held the game until something read from it.
+TEST(AnalyticsTest, AFileThatCannotTakeTheLineIsLoggedWithoutWaitingOnIt) {
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a missing folder",
+         [](const std::filesystem::path& dir) { return dir / "missing-folder" / "analytics.jsonl"; }},
+        {"a FIFO",
+         [](const std::filesystem::path& dir) {
+             const auto fifo = dir / "analytics.jsonl";
+             EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+             return fifo;
+         }},
+        {"a folder",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_directory(dir / "analytics.jsonl");
+             return dir / "analytics.jsonl";
+         }},
+    };
+    for (const Case& test : cases) {
+        testsupport::TempDir temp;
+        platform::Log::ClearRecent();
+        Clock clock;
+        Analytics analytics(test.make(temp.Path()), clock);
+        EXPECT_NO_THROW(analytics.ReportEvent("x")) << test.what;
+        EXPECT_TRUE(platform::Log::Contains("analytics")) << test.what;
+    }
 }
 
 }  // namespace
