@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -96,11 +97,18 @@ void Log::OpenFile(const std::string& path) {
             state.fileSink.reset();
         }
         if (path.empty()) return;
-        try {
-            state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
-            sinks.push_back(state.fileSink);
-        } catch (const spdlog::spdlog_ex& error) {
-            failure = error.what();
+        // Opening a FIFO for writing waits for a reader: anything but a file is refused unopened.
+        std::error_code unknown;
+        const auto status = std::filesystem::status(path, unknown);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            failure = "it is not a regular file";
+        } else {
+            try {
+                state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+                sinks.push_back(state.fileSink);
+            } catch (const spdlog::spdlog_ex& error) {
+                failure = error.what();
+            }
         }
     }
     if (!failure.empty()) Write(LogLevel::Warning, "Cannot open log file " + path + ": " + failure);

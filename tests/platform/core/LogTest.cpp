@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/TempDir.h"
 
 using platform::Log;
 
@@ -29,5 +34,21 @@ TEST(LogTest, AFileThatCannotBeOpenedIsReportedAndLoggingGoesOn) {
     EXPECT_TRUE(Log::Contains("Cannot open log file /proc/brasklin-no-such-folder/game.log"));
     Log::Info("still logging");
     EXPECT_TRUE(Log::Contains("still logging"));
+    Log::OpenFile("");
+}
+
+// Opening a FIFO to write waits for a reader: the game would not start.
+TEST(LogTest, AFifoOrAFolderWhereTheFileGoesIsRefusedWithoutWaiting) {
+    const testsupport::TempDir temp;
+    const std::filesystem::path& folder = temp.Path();
+    std::filesystem::create_directories(folder / "a-folder.log");
+    ASSERT_EQ(::mkfifo((folder / "fifo.log").c_str(), 0600), 0);
+    for (const char* name : {"fifo.log", "a-folder.log"}) {
+        Log::ClearRecent();
+        Log::OpenFile((folder / name).string());
+        EXPECT_TRUE(Log::Contains("it is not a regular file")) << name;
+        Log::Info("still logging");
+        EXPECT_TRUE(Log::Contains("still logging")) << name;
+    }
     Log::OpenFile("");
 }
