@@ -87,6 +87,8 @@ int RunScript(const ScriptParseResult& script, const std::string& path, DesktopS
             err << "brasklin-sim: " << path << ": line " << command.line << ": " << error << '\n';
             return 1;
         }
+        // The game ended the run itself (its own quit control): what follows is not for this run.
+        if (platform::Application::QuitRequested()) return 0;
         if (desktop.QuitRequested()) {
             err << "brasklin-sim: " << path << ": the window was closed at line " << command.line << '\n';
             return 1;

@@ -3,6 +3,7 @@
 #include "ads/AdNetworkConfig.h"
 #include "app/GameStart.h"
 #include "app/Identity.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "scene/GameScene.h"
 
@@ -52,6 +53,7 @@ GameHost::GameHost(const RunOptions& options)
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
+    platform::Application::ClearQuitRequest();
     platform::Log::OpenFile(services.files.DataPath(GameStart::LogName).string());
 }
 

@@ -12,6 +12,7 @@
 #include "app/Monkey.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/SaveCodec.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneDump.h"
 #include "platform/widgets/PointerInput.h"
@@ -181,9 +182,13 @@ int RunHeadless(const RunOptions& asked, std::ostream& out, std::ostream& err) {
             err << "brasklin-sim: " << options.scriptPath << ": line " << command.line << ": " << error << '\n';
             return 1;
         }
+        // The game ended the run itself (its own quit control): what follows is not for this run.
+        if (platform::Application::QuitRequested()) break;
     }
-    if (options.monkeyEvents && !Monkey(host, runner, *options.seed).Run(*options.monkeyEvents, err)) return 1;
-    if (options.frames) runner.RunFrames(*options.frames);
+    const bool ended = platform::Application::QuitRequested();
+    if (!ended && options.monkeyEvents && !Monkey(host, runner, *options.seed).Run(*options.monkeyEvents, err))
+        return 1;
+    if (!ended && options.frames) runner.RunFrames(*options.frames);
     host.Pause(true);
     host.Quit();
     // A run whose progress was not kept has not done what it was asked, however far it got.

@@ -12,6 +12,13 @@ fs::path ResolveTypedPath(std::string_view typed, const fs::path& exportsFolder)
     return path.is_absolute() ? path : exportsFolder / path;
 }
 
+std::string TypedPathFor(const fs::path& file, const fs::path& exportsFolder) {
+    if (file.has_filename() && file.parent_path() == exportsFolder) return file.filename().string();
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    return (error ? file : absolute).string();
+}
+
 TransferProblem CheckImportSource(const fs::path& path, size_t maxBytes) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? TransferProblem::NotFound : TransferProblem::Unreadable;

@@ -50,6 +50,7 @@ TEST(SaveTransferScenarioTest, ExportThenARefusedDamagedImportThenAnImportThatOu
 
     const ScenarioRun run = RunScenario("save_transfer.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // Six dumps: the seventh comes after the notice's control closed the game.
     ASSERT_EQ(run.lines.size(), 6u);
 
     EXPECT_EQ(KeyOf(run.Json(0)), "SaveTransferExported");

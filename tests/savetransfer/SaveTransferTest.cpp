@@ -14,6 +14,7 @@
 #include "catalogue/SaveFile.h"
 #include "catalogue/SaveLimits.h"
 #include "savetransfer/SaveTransfer.h"
+#include "savetransfer/TransferPath.h"
 #include "support/ShowcaseSave.h"
 #include "support/TempDir.h"
 
@@ -87,6 +88,25 @@ TEST_F(SaveTransferTest, ABareNameMeansAFileInTheExportsFolderAndNothingInItIsEx
         EXPECT_EQ(exported.path, dir / "exports" / name);
         EXPECT_TRUE(fs::is_regular_file(dir / "exports" / name)) << name;
         EXPECT_TRUE(transfer.Import(name, Noon).Ok()) << name;
+    }
+}
+
+// The path field shows what the game suggests or the player picks; read back, it must name that file.
+TEST(TransferPathTest, TheTextShownForAFileNamesItAgainEvenUnderARelativeDataFolder) {
+    struct Case {
+        fs::path exports;
+        fs::path file;
+        std::string shown;
+    };
+    const Case cases[] = {{"d/exports", "d/exports/save-1.txt", "save-1.txt"},
+                          {"/home/p/data/exports", "/home/p/data/exports/mine.txt", "mine.txt"},
+                          {"d/exports", "/tmp/elsewhere/mine.txt", "/tmp/elsewhere/mine.txt"},
+                          {"d/exports", "d/exports/inner/mine.txt", fs::absolute("d/exports/inner/mine.txt")}};
+    for (const Case& test : cases) {
+        EXPECT_EQ(TypedPathFor(test.file, test.exports), test.shown) << test.file;
+        EXPECT_EQ(fs::absolute(ResolveTypedPath(TypedPathFor(test.file, test.exports), test.exports)),
+                  fs::absolute(test.file))
+            << test.file;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide settings a component may ask of the engine, such as the frame rate it wants or full
-// screen; the desktop loop reads them and applies them to the window.
+// Process-wide settings a component may ask of the engine, such as the frame rate it wants, full
+// screen or the end of the run; the desktop loop reads them and applies them to the window.
 namespace platform {
 
 class Application {
@@ -14,9 +14,16 @@ public:
     static void SetFullscreen(bool on) { fullscreen = on; }
     static void ToggleFullscreen() { fullscreen = !fullscreen; }
 
+    // The game asks to end the run, as closing the window does: the loop stops after this frame
+    // and the game pauses and saves as on any quit. A new game in the process starts without it.
+    static void RequestQuit() { quitRequested = true; }
+    static bool QuitRequested() { return quitRequested; }
+    static void ClearQuitRequest() { quitRequested = false; }
+
 private:
     static inline int targetFrameRate = 0;
     static inline bool fullscreen = false;
+    static inline bool quitRequested = false;
 };
 
 }  // namespace platform

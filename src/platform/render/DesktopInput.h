@@ -9,6 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Application.h"
+
 union SDL_Event;
 
 namespace platform {
@@ -29,7 +31,8 @@ public:
     // Switches the window to full screen or back when the game's wish changed since the last call.
     void SyncFullscreen();
 
-    bool QuitRequested() const { return quitRequested; }
+    // The window was closed, or the game asked to end (Application::RequestQuit).
+    bool QuitRequested() const { return quitRequested || Application::QuitRequested(); }
     bool IsPaused() const { return paused; }
     bool IsMinimized() const { return minimized; }
 

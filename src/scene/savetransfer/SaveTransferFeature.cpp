@@ -6,6 +6,7 @@
 #include "catalogue/mainDB.h"
 #include "localization/Localize.h"
 #include "localization/LocalizedText.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
@@ -87,14 +88,18 @@ SaveTransferScreen& BuildScreen(platform::GameObject& canvas) {
 }
 
 // Covers the whole game: the running state is the old save's, and nothing of it may be used or
-// written now, so the player starts the game again to play the imported one.
+// written now, so the player starts the game again to play the imported one; its control closes
+// the game.
 platform::GameObject& BuildImportedNotice(platform::GameObject& canvas) {
     platform::GameObject& notice = AddPanel(canvas, "SaveImported", Fill(), Theme::Backdrop, 0).Object();
     platform::GameObject& box = AddPanel(notice, "Box", At(0, 0, 1500, 520)).Object();
     AddLabel(box, "Caption", At(0, 170, 1400, 80), Key{"SaveTransferImportedCaption"}, 52,
              platform::TextAlignment::MiddleCenter, Theme::Accent);
     AddLabel(box, "Restart", At(0, 40, 1400, 140), Key{"SaveTransferRestart"}, 38);
-    AddLabel(box, "Kept", At(0, -150, 1400, 140), "", 30, platform::TextAlignment::MiddleCenter, Theme::TextDim);
+    AddLabel(box, "Kept", At(0, -100, 1400, 120), "", 30, platform::TextAlignment::MiddleCenter, Theme::TextDim);
+    AddButton(
+        box, "Quit", At(0, -200, 420, 90), Key{"SaveTransferQuit"}, [] { platform::Application::RequestQuit(); },
+        Theme::AccentDark);
     notice.SetActive(false);
     return notice;
 }

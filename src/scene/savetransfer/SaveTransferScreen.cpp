@@ -11,6 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Text.h"
+#include "savetransfer/TransferPath.h"
 #include "scene/common/Theme.h"
 
 namespace {
@@ -25,7 +26,7 @@ SaveTransfer SaveTransferScreen::Transfer() const { return SaveTransfer(player->
 void SaveTransferScreen::Open() {
     Object().SetActive(true);
     if (confirm) confirm->SetActive(false);
-    if (clock) pathField->SetText(Transfer().DefaultExportPath(clock->LocalNow()).string());
+    if (clock) ShowPath(Transfer().DefaultExportPath(clock->LocalNow()));
     status->SetKey("SaveTransferHint");
     statusLabel->color = scene::Theme::TextDim;
     RefreshList();
@@ -37,7 +38,7 @@ void SaveTransferScreen::Export() {
     ShowDone("SaveTransferExported");
     RefreshList();
     // A second export right away gets a name of its own rather than refusing to replace this one.
-    if (clock) pathField->SetText(Transfer().DefaultExportPath(clock->LocalNow()).string());
+    if (clock) ShowPath(Transfer().DefaultExportPath(clock->LocalNow()));
 }
 
 void SaveTransferScreen::AskImport() {
@@ -61,7 +62,11 @@ void SaveTransferScreen::ConfirmImport() {
 
 void SaveTransferScreen::CancelImport() { confirm->SetActive(false); }
 
-void SaveTransferScreen::Pick(const std::filesystem::path& file) { pathField->SetText(file.string()); }
+void SaveTransferScreen::Pick(const std::filesystem::path& file) { ShowPath(file); }
+
+void SaveTransferScreen::ShowPath(const std::filesystem::path& file) {
+    pathField->SetText(TypedPathFor(file, Transfer().ExportsFolder()));
+}
 
 void SaveTransferScreen::ShowProblem(TransferProblem problem) {
     status->SetKey(std::string(TransferProblemKey(problem)));

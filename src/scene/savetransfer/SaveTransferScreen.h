@@ -54,6 +54,8 @@ private:
     SaveTransfer Transfer() const;
     void ShowProblem(TransferProblem problem);
     void ShowDone(std::string_view key);
+    // Into the path field, as the player would type it.
+    void ShowPath(const std::filesystem::path& file);
     void RefreshList();
     void SetRow(platform::GameObject& row, const std::filesystem::path& file);
 

@@ -196,6 +196,14 @@ TEST_F(DesktopInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_TRUE(desktop->QuitRequested());
 }
 
+TEST_F(DesktopInputTest, TheGameAskingToEndStopsTheLoopAsClosingDoes) {
+    EXPECT_FALSE(desktop->QuitRequested());
+    Application::RequestQuit();
+    EXPECT_TRUE(desktop->QuitRequested());
+    Application::ClearQuitRequest();
+    EXPECT_FALSE(desktop->QuitRequested());
+}
+
 namespace {
 
 struct WheelRecorder : ComponentOf<WheelRecorder>, IScrollHandler {
