@@ -129,7 +129,8 @@ GlTexture TextPainter::Build(const Key& key) {
     request.wrapWidth = key.wordWrap && !keepEnd ? std::max(key.boxWidth, 1) : 0;
     TextBlock block = TextLayout::Layout(request, fonts);
     if (keepEnd) {
-        if (block.width > key.boxWidth) block = LayoutEnd(request, key.boxWidth);
+        // Typed text is one plain run; styled runs are drawn as laid out.
+        if (block.width > key.boxWidth && request.runs.size() == 1) block = LayoutEnd(request, key.boxWidth);
         const PixelImage image = TextRasterizer::Rasterize(block, 0);
         return image.IsValid() ? GlTexture(image, TextureFilter::Nearest) : GlTexture();
     }
@@ -152,8 +153,6 @@ GlTexture TextPainter::Build(const Key& key) {
 }
 
 TextBlock TextPainter::LayoutEnd(TextLayoutRequest request, int boxWidth) {
-    // Typed text is one plain run; styled runs are laid out as they are.
-    if (request.runs.size() != 1) return TextLayout::Layout(request, fonts);
     const std::string whole = request.runs.front().text;
     std::vector<size_t> starts;
     for (size_t position = 0; position < whole.size();) {

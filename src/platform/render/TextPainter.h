@@ -58,7 +58,7 @@ private:
     // The label's picture, made once per key; null when there is nothing to draw.
     const GlTexture* Texture(const Text& label, const Rect& pixels, float pixelsPerUnit);
     GlTexture Build(const Key& key);
-    // The end of a one-line text that fits `boxWidth` (KeepEnd).
+    // The end of a one-line text of one run that fits `boxWidth` (KeepEnd).
     TextBlock LayoutEnd(TextLayoutRequest request, int boxWidth);
 
     FontLibrary fonts;

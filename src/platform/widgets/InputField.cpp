@@ -70,8 +70,11 @@ void InputField::OnDisable() {
     if (IsFocused()) Input()->ClearFocus();
 }
 
+// Only the focused field blinks; losing focus already cleared the marks (OnFocusLost).
 void InputField::OnFrame() {
-    if (const Scene* scene = GetScene(); scene && IsFocused()) caretClock += scene->DeltaTime();
+    const Scene* scene = GetScene();
+    if (!scene || !IsFocused()) return;
+    caretClock += scene->DeltaTime();
     ShowEditing();
 }
 
