@@ -53,7 +53,8 @@ BENCHMARK(BM_IconWithSkin)->Unit(benchmark::kMillisecond);
 
 // The icon alone, its skin already painted.
 void BM_IconOnly(benchmark::State& state) {
-    const art::Canvas skin = art::PaintSkin(*Catalogue().FindArt(Catalogue().mainDB_.at(0).collection.at(0).texture.name));
+    const art::Canvas skin =
+        art::PaintSkin(*Catalogue().FindArt(Catalogue().mainDB_.at(0).collection.at(0).texture.name));
     int type = 0;
     for (auto _ : state) {
         art::IconRequest request;

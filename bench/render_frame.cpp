@@ -150,7 +150,7 @@ void DrawInventoryPage(benchmark::State& state) {
         const auto& items = mainDB::instance->mainDB_[0].collection;
         for (int i = 0; i < 30; ++i)
             InventoryEngine::instance->CreateItem(items[static_cast<size_t>(i) % items.size()], -1, std::nullopt, false,
-                                                 std::nullopt, 0, false);
+                                                  std::nullopt, 0, false);
     });
 }
 
@@ -184,7 +184,8 @@ void FirstViewOfTheShop(benchmark::State& state) {
             for (int frame = 0; frame < 20; ++frame) {
                 const auto start = std::chrono::steady_clock::now();
                 game.Frame();
-                longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                longest =
+                    std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
             state.SetIterationTime(longest);
         }

@@ -26,10 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 SaveData MakeSave(int entries) {
-    static const char* const weapons[] = {"AKR", "AWM", "M4A1", "Deagle", "USP", "P90", "MP7", "Famas",
-                                          "Karambit", "Butterfly", "Gloves", "Sticker", "Charm", "Tec9"};
-    static const char* const skins[] = {"Northern Lights", "Frostbite", "Ember", "Tiger Lily", "Night Owl",
-                                        "Something", "Quartz", "Глубина", "Copper Tide", "Static"};
+    static const char* const weapons[] = {"AKR",   "AWM",      "M4A1",      "Deagle", "USP",     "P90",   "MP7",
+                                          "Famas", "Karambit", "Butterfly", "Gloves", "Sticker", "Charm", "Tec9"};
+    static const char* const skins[] = {"Northern Lights", "Frostbite", "Ember",   "Tiger Lily",  "Night Owl",
+                                        "Something",       "Quartz",    "Глубина", "Copper Tide", "Static"};
     std::mt19937 random(7);
     const auto draw = [&](int bound) { return int(random() % unsigned(bound)); };
     SaveData data;

@@ -18,7 +18,8 @@
 namespace {
 
 struct World {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("brasklin-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("brasklin-fuzz-" + std::to_string(::getpid()));
     std::unique_ptr<platform::Services> services;
     platform::Scene scene;
     LocalizationManager* manager = nullptr;
@@ -49,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (loaded) fuzzsupport::Require(LocalizationManager::IsReady(), "a loaded table is ready");
     try {
         world.manager->GetLocalizedValue("Buy");
-    } catch (const std::out_of_range&) {
-    }
+    } catch (const std::out_of_range&) {}
     return 0;
 }

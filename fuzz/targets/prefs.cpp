@@ -16,7 +16,8 @@
 namespace {
 
 struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("brasklin-fuzz-prefs-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brasklin-fuzz-prefs-" + std::to_string(::getpid()));
     Folder() {
         fuzzsupport::QuietLog();
         std::filesystem::create_directories(path);
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Folder folder;
     const std::filesystem::path file = folder.path / "prefs.json";
     std::filesystem::remove(folder.path / "prefs.json.unreadable");
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     platform::Prefs prefs(file);
     for (const char* key : {"countcase", "countclick", "Language", "vk"}) {
         prefs.GetInt(key);

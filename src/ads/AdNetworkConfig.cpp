@@ -31,8 +31,10 @@ platform::AdNetworkSettings AdNetworkConfig::Parse(const std::string& settingsJs
     const auto mode = network->find("mode");
     if (mode != network->end()) {
         const auto parsed = mode->is_string() ? platform::AdNetwork::ParseMode(mode->get<std::string>()) : std::nullopt;
-        if (parsed) settings.mode = *parsed;
-        else platform::Log::Warning("settings.json: adNetwork.mode must be always, flaky or offline");
+        if (parsed)
+            settings.mode = *parsed;
+        else
+            platform::Log::Warning("settings.json: adNetwork.mode must be always, flaky or offline");
     }
     ReadSeconds(*network, "loadLatencySeconds", settings.loadLatencySeconds);
     ReadSeconds(*network, "adDurationSeconds", settings.adDurationSeconds);

@@ -9,7 +9,6 @@ namespace {
 
 platform::AdNetwork& Network() { return platform::Services::Current().adNetwork; }
 
-
 }  // namespace
 
 void GrantFreeGold() {

@@ -110,7 +110,8 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
     // The game's own screenshot key draws the scene as the window shows it, without a log line of
     // its own: the key reports where the file went.
     host.GetServices().screenCapture.SetWriter([this](const std::filesystem::path& path) {
-        return platform::PngWriter::Write(path, DrawPicture(renderer, this->host.GetScene(), this->window.DrawableSize()));
+        return platform::PngWriter::Write(path,
+                                          DrawPicture(renderer, this->host.GetScene(), this->window.DrawableSize()));
     });
 }
 
@@ -138,9 +139,7 @@ void DesktopRunner::RunFrames(int64_t count) {
         Step(GameHost::HeadlessFrameSeconds);
 }
 
-double DesktopRunner::FrameSecondsFor(int framesPerSecond) {
-    return framesPerSecond > 0 ? 1.0 / framesPerSecond : 0.0;
-}
+double DesktopRunner::FrameSecondsFor(int framesPerSecond) { return framesPerSecond > 0 ? 1.0 / framesPerSecond : 0.0; }
 
 void DesktopRunner::RunInteractive() {
     const auto firstFrame = std::chrono::duration<double>(FrameSecondsFor(platform::Application::TargetFrameRate()));

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop game: a GameHost in a window, drawn by the renderer each frame, fed by the mouse and
 // keyboard, heard through the sound device. Interactive play uses real frame times (clamped) at up
-// to the frame rate the game asked for (Application::TargetFrameRate); runs with --frames or --script take the headless runner's fixed step, so
-// a scripted run draws the same frames every time. Closing the window pauses (which saves), runs
-// the quit hooks, and ends the run.
+// to the frame rate the game asked for (Application::TargetFrameRate); runs with --frames or --script take the headless
+// runner's fixed step, so a scripted run draws the same frames every time. Closing the window pauses (which saves),
+// runs the quit hooks, and ends the run.
 #include <chrono>
 #include <iosfwd>
 #include <string>

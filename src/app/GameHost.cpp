@@ -18,7 +18,8 @@ platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const
     settings.seed = options.seed;
     settings.headless = options.headless;
     // The simulated ad network's behaviour is a build setting; it must be known before it starts.
-    if (auto text = platform::Files::ReadFile(contentDir / "settings.json")) settings.ads = AdNetworkConfig::Parse(*text);
+    if (auto text = platform::Files::ReadFile(contentDir / "settings.json"))
+        settings.ads = AdNetworkConfig::Parse(*text);
     return settings;
 }
 

@@ -52,10 +52,11 @@ std::string Point(glm::vec2 at) {
 
 // Keys a player's keyboard sends; the game answers some (Escape), the focused field others.
 constexpr const char* KeyNames[] = {"Escape", "Return", "Backspace", "Tab", "Space", "Left", "Right",
-                                    "Up",     "Down",   "Delete",    "A",   "1",     "Home",  "End"};
+                                    "Up",     "Down",   "Delete",    "A",   "1",     "Home", "End"};
 // Pieces of typed text: plain, digits, Cyrillic, emoji, markup the labels interpret, controls.
-constexpr const char* TextPieces[] = {"a", "Zed", "0", "42", "-7", "1e9", "Пётр", "ё", "🎯", "<b>", "</color>",
-                                      "<size=900>", "\"", "\\", " ", "\t", "%s", "\xC3\x28", "\x01"};
+constexpr const char* TextPieces[] = {"a", "Zed", "0",   "42",       "-7",         "1e9", "Пётр",
+                                      "ё", "🎯",   "<b>", "</color>", "<size=900>", "\"",  "\\",
+                                      " ", "\t",  "%s",  "\xC3\x28", "\x01"};
 
 }  // namespace
 
@@ -121,7 +122,8 @@ platform::GameObject* Monkey::PickTarget() {
 
 glm::vec2 Monkey::RandomPoint() {
     const glm::vec2 size = Input().ScreenSize();
-    return {std::uniform_real_distribution<float>(0, size.x)(random), std::uniform_real_distribution<float>(0, size.y)(random)};
+    return {std::uniform_real_distribution<float>(0, size.x)(random),
+            std::uniform_real_distribution<float>(0, size.y)(random)};
 }
 
 std::string Monkey::Tap() {

@@ -13,7 +13,8 @@ namespace app {
 namespace {
 
 int ExportCatalogueArt(const RunOptions& options) {
-    const std::filesystem::path contentDir = options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir);
+    const std::filesystem::path contentDir =
+        options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir);
     CatalogueData catalogue;
     std::vector<std::string> errors;
     if (!CatalogueLoader::LoadFile((contentDir / "catalogue.json").string(), catalogue, errors)) {

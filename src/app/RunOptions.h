@@ -8,17 +8,17 @@ namespace app {
 
 struct RunOptions {
     bool headless = false;
-    std::string dataDir;  // empty: the XDG default
+    std::string dataDir;     // empty: the XDG default
     std::string contentDir;  // empty: the content folder beside the build
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;
     std::string scriptPath;
     std::string screenshotPath;
     bool checkContent = false;
-    std::string exportArtDir;  // non-empty: write every catalogue picture as PNG there, then exit
+    std::string exportArtDir;             // non-empty: write every catalogue picture as PNG there, then exit
     std::optional<int64_t> monkeyEvents;  // headless: this many random input events after the script
-    std::string windowSize;  // "WIDTHxHEIGHT"; empty: 1440x720
-    std::string promoListAddress;  // empty: the address in content/settings.json
+    std::string windowSize;               // "WIDTHxHEIGHT"; empty: 1440x720
+    std::string promoListAddress;         // empty: the address in content/settings.json
 };
 
 // Runs the game as the options say; returns the process exit code.

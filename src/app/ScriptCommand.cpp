@@ -51,12 +51,21 @@ std::optional<double> ParseNumber(const std::string& word) {
 }
 
 const std::map<std::string_view, ScriptVerb>& Verbs() {
-    static const std::map<std::string_view, ScriptVerb> verbs{
-        {"frames", ScriptVerb::Frames}, {"wait", ScriptVerb::Wait},     {"tap", ScriptVerb::Tap},
-        {"drag", ScriptVerb::Drag},     {"type", ScriptVerb::Type},     {"key", ScriptVerb::Key},
-        {"pause", ScriptVerb::Pause},   {"resume", ScriptVerb::Resume}, {"dump", ScriptVerb::Dump},
-        {"save", ScriptVerb::Save},     {"prefs", ScriptVerb::Prefs},   {"log", ScriptVerb::Log},
-        {"screenshot", ScriptVerb::Screenshot}, {"wheel", ScriptVerb::Wheel}, {"hover", ScriptVerb::Hover}};
+    static const std::map<std::string_view, ScriptVerb> verbs{{"frames", ScriptVerb::Frames},
+                                                              {"wait", ScriptVerb::Wait},
+                                                              {"tap", ScriptVerb::Tap},
+                                                              {"drag", ScriptVerb::Drag},
+                                                              {"type", ScriptVerb::Type},
+                                                              {"key", ScriptVerb::Key},
+                                                              {"pause", ScriptVerb::Pause},
+                                                              {"resume", ScriptVerb::Resume},
+                                                              {"dump", ScriptVerb::Dump},
+                                                              {"save", ScriptVerb::Save},
+                                                              {"prefs", ScriptVerb::Prefs},
+                                                              {"log", ScriptVerb::Log},
+                                                              {"screenshot", ScriptVerb::Screenshot},
+                                                              {"wheel", ScriptVerb::Wheel},
+                                                              {"hover", ScriptVerb::Hover}};
     return verbs;
 }
 
@@ -81,7 +90,8 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
             if (command.verb == ScriptVerb::Frames && *number != std::floor(*number)) return "expects a whole number";
             // The runner counts frames in an int64_t; a wait is turned into frames the same way.
             const double frames = command.verb == ScriptVerb::Frames ? *number : *number * FramesPerSecond;
-            if (frames > double(MaxScriptFrames)) return "expects at most " + std::to_string(MaxScriptFrames) + " frames";
+            if (frames > double(MaxScriptFrames))
+                return "expects at most " + std::to_string(MaxScriptFrames) + " frames";
             command.number = *number;
             break;
         }

@@ -9,14 +9,30 @@
 
 namespace app {
 
-enum class ScriptVerb { Frames, Wait, Tap, Drag, Type, Key, Pause, Resume, Dump, Save, Prefs, Log, Screenshot, Wheel, Hover };
+enum class ScriptVerb {
+    Frames,
+    Wait,
+    Tap,
+    Drag,
+    Type,
+    Key,
+    Pause,
+    Resume,
+    Dump,
+    Save,
+    Prefs,
+    Log,
+    Screenshot,
+    Wheel,
+    Hover
+};
 
 struct ScriptCommand {
     int line = 0;
     ScriptVerb verb = ScriptVerb::Frames;
-    std::string path;  // object path, file name or key name
-    std::string text;  // the text of `type`
-    double number = 0;  // frames N, wait SECONDS, wheel STEPS
+    std::string path;       // object path, file name or key name
+    std::string text;       // the text of `type`
+    double number = 0;      // frames N, wait SECONDS, wheel STEPS
     double dx = 0, dy = 0;  // drag
 };
 

@@ -15,8 +15,8 @@ void TerminalProgress::Update(size_t done, size_t total) {
     const int step = isTerminal ? 1 : 10;
     if (percent / step == shownPercent / step && shownPercent >= 0) return;
     shownPercent = percent;
-    const std::string text = label + ": " + std::to_string(percent) + "% (" + std::to_string(done) + " of " +
-                             std::to_string(total) + ")";
+    const std::string text =
+        label + ": " + std::to_string(percent) + "% (" + std::to_string(done) + " of " + std::to_string(total) + ")";
     if (isTerminal) {
         // Clear to the end of the line, in case the previous text was longer.
         out << '\r' << text << "\x1b[K" << std::flush;

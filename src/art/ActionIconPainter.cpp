@@ -12,8 +12,9 @@ namespace {
 constexpr float Stroke = 9;
 
 Polygon Around(const Polygon& shape, Point centre, float radians) {
-    return Transformed(Transformed(Transformed(shape, Affine::Translate(-centre.x, -centre.y)), Affine::Rotate(radians)),
-                       Affine::Translate(centre.x, centre.y));
+    return Transformed(
+        Transformed(Transformed(shape, Affine::Translate(-centre.x, -centre.y)), Affine::Rotate(radians)),
+        Affine::Translate(centre.x, centre.y));
 }
 
 void Magnifier(Mask& mask) {
@@ -55,8 +56,8 @@ void Tag(Mask& mask) {
 void Crosshair(Mask& mask) {
     mask.Fill(Ring({48, 48}, 32, 32 - 7));
     mask.Fill(Disc({48, 48}, 6));
-    for (auto [from, to] : {std::pair<Point, Point>{{48, 4}, {48, 30}}, {{48, 66}, {48, 92}}, {{4, 48}, {30, 48}},
-                            {{66, 48}, {92, 48}}})
+    for (auto [from, to] :
+         {std::pair<Point, Point>{{48, 4}, {48, 30}}, {{48, 66}, {48, 92}}, {{4, 48}, {30, 48}}, {{66, 48}, {92, 48}}})
         mask.Fill(ThickLine({from, to}, 7));
 }
 
@@ -91,21 +92,32 @@ void Pointer(Mask& mask, bool right) {
 
 std::optional<platform::PixelImage> PaintActionIcon(std::string_view name) {
     Mask mask(ActionIconSize, ActionIconSize);
-    if (name == "inspect") Magnifier(mask);
-    else if (name == "open") Chest(mask);
-    else if (name == "craft") Chevrons(mask);
-    else if (name == "sticker") Sticker(mask);
-    else if (name == "charm") Charm(mask);
-    else if (name == "sell") Tag(mask);
-    else if (name == "use") Crosshair(mask);
-    else if (name == "pattern") Swirl(mask);
+    if (name == "inspect")
+        Magnifier(mask);
+    else if (name == "open")
+        Chest(mask);
+    else if (name == "craft")
+        Chevrons(mask);
+    else if (name == "sticker")
+        Sticker(mask);
+    else if (name == "charm")
+        Charm(mask);
+    else if (name == "sell")
+        Tag(mask);
+    else if (name == "use")
+        Crosshair(mask);
+    else if (name == "pattern")
+        Swirl(mask);
     else if (name == "lock")
         Padlock(mask, false);
     else if (name == "unlock")
         Padlock(mask, true);
-    else if (name == "pointer-left") Pointer(mask, false);
-    else if (name == "pointer-right") Pointer(mask, true);
-    else return std::nullopt;
+    else if (name == "pointer-left")
+        Pointer(mask, false);
+    else if (name == "pointer-right")
+        Pointer(mask, true);
+    else
+        return std::nullopt;
     Canvas canvas(ActionIconSize, ActionIconSize);
     canvas.Fill(mask, Rgba::Hex(0xffffff));
     return canvas.ToPixels();

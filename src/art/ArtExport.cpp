@@ -40,20 +40,23 @@ std::string SheetOf(const ArtGenerator& generator, std::string_view name, const 
     if (d.style == "sticker" || d.style == "charm") return "sticker and charm art";
     if (d.style == "rank") return "titles";
     if (d.style == "currency") return "currency";
-    if (d.style == "badge" || d.style == "backdrop" || d.style == "case" || d.style == "avatar" || d.style == "mask") return d.style + "s";
+    if (d.style == "badge" || d.style == "backdrop" || d.style == "case" || d.style == "avatar" || d.style == "mask")
+        return d.style + "s";
     return "other";
 }
 
 std::string Caption(const mainDBTypes::ArtDescriptor& d) {
-    if (d.style == "mask" || d.style == "rank" || d.style == "avatar" || d.style == "case" || d.style == "badge") return d.subject;
+    if (d.style == "mask" || d.style == "rank" || d.style == "avatar" || d.style == "case" || d.style == "badge")
+        return d.subject;
     return {};
 }
 
 // A type's outline with each region in its own colour, as the silhouette sheet shows them.
 Canvas PaintSilhouette(Type type, int size) {
-    static const Rgba regionColours[RegionCount] = {
-        Rgba::Hex(0x8fa3b8), Rgba::Hex(0x7d9bb0), Rgba::Hex(0xb08b5a), Rgba::Hex(0x5b6068), Rgba::Hex(0x93a86c), Rgba::Hex(0x6e5a48),
-        Rgba::Hex(0xa0735a), Rgba::Hex(0x4e7fa8), Rgba::Hex(0xd9dee4), Rgba::Hex(0xd8b04a), Rgba::Hex(0x8a6a8f), Rgba::Hex(0x2f3237)};
+    static const Rgba regionColours[RegionCount] = {Rgba::Hex(0x8fa3b8), Rgba::Hex(0x7d9bb0), Rgba::Hex(0xb08b5a),
+                                                    Rgba::Hex(0x5b6068), Rgba::Hex(0x93a86c), Rgba::Hex(0x6e5a48),
+                                                    Rgba::Hex(0xa0735a), Rgba::Hex(0x4e7fa8), Rgba::Hex(0xd9dee4),
+                                                    Rgba::Hex(0xd8b04a), Rgba::Hex(0x8a6a8f), Rgba::Hex(0x2f3237)};
     const WeaponShape& shape = ShapeOf(type);
     const Affine fit = FitShape(shape, size, size, size * 0.06f);
     Canvas canvas(size, size);
@@ -71,7 +74,8 @@ public:
         int& page = pages[kind];
         auto found = sheets.find(Title(kind, page));
         if (found != sheets.end() && found->second.Count() >= pageSize) found = sheets.find(Title(kind, ++page));
-        if (found == sheets.end()) found = sheets.emplace(Title(kind, page), ContactSheet(Title(kind, page), width, height)).first;
+        if (found == sheets.end())
+            found = sheets.emplace(Title(kind, page), ContactSheet(Title(kind, page), width, height)).first;
         return found->second;
     }
     int WriteAll(const std::filesystem::path& dir, std::ostream& log) const {
@@ -89,7 +93,9 @@ public:
 
 private:
     static constexpr size_t pageSize = 64;
-    static std::string Title(const std::string& kind, int page) { return page == 0 ? kind : kind + " " + std::to_string(page + 1); }
+    static std::string Title(const std::string& kind, int page) {
+        return page == 0 ? kind : kind + " " + std::to_string(page + 1);
+    }
 
     std::map<std::string, ContactSheet> sheets;
     std::map<std::string, int> pages;
@@ -141,8 +147,10 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
         }
         ++written;
         const std::string sheet = SheetOf(generator, name, descriptor);
-        if (sheet == "backdrops") sheets.For(sheet, 256, 128).Add(*picture, descriptor.subject);
-        else sheets.For(sheet).Add(*picture, Caption(descriptor));
+        if (sheet == "backdrops")
+            sheets.For(sheet, 256, 128).Add(*picture, descriptor.subject);
+        else
+            sheets.For(sheet).Add(*picture, Caption(descriptor));
     }
     for (int t = 0; t < mainDBTypes::TypeCount; ++t) {
         const Type type = static_cast<Type>(t);
@@ -150,7 +158,8 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
     }
     if (progress) progress(names.size(), names.size());
     failures += sheets.WriteAll(dir / "sheets", log);
-    log << "art: wrote " << written << " pictures and " << sheets.Count() << " contact sheets to " << dir.string() << '\n';
+    log << "art: wrote " << written << " pictures and " << sheets.Count() << " contact sheets to " << dir.string()
+        << '\n';
     return failures == 0 && written > 0 ? 0 : 1;
 }
 

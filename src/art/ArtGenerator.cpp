@@ -35,7 +35,8 @@ int Level(std::string_view subject) {
 platform::PixelImage HalfTurned(platform::PixelImage image) {
     const size_t count = image.rgba.size() / 4;
     for (size_t i = 0; i < count / 2; ++i)
-        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4), image.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4),
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4),
                          image.rgba.begin() + static_cast<std::ptrdiff_t>((count - 1 - i) * 4));
     return image;
 }
@@ -49,7 +50,8 @@ std::optional<platform::PixelImage> ArtGenerator::Make(std::string_view spriteNa
     std::optional<Canvas> canvas = Paint(spriteName);
     if (!canvas) return std::nullopt;
     const mainDBTypes::ArtDescriptor* descriptor = catalogue.FindArt(spriteName);
-    const mainDBTypes::ObjectInfo::Collection* item = descriptor && IsSkinStyle(descriptor->style) ? ItemOf(spriteName) : nullptr;
+    const mainDBTypes::ObjectInfo::Collection* item =
+        descriptor && IsSkinStyle(descriptor->style) ? ItemOf(spriteName) : nullptr;
     const bool newLayout = item && item->newUV && item->texture.name == spriteName;
     return newLayout ? HalfTurned(canvas->ToPixels()) : canvas->ToPixels();
 }
@@ -87,7 +89,8 @@ std::optional<Canvas> ArtGenerator::Paint(std::string_view name, const mainDBTyp
     if (style == "rank") return PaintRank(Level(d.subject), d);
     if (style == "badge") return PaintBadge(d);
     if (style == "backdrop") return PaintBackdrop(d);
-    if (style != "mesh") platform::Log::Warning("Art: '" + std::string(name) + "' has an unknown style '" + d.style + "'");
+    if (style != "mesh")
+        platform::Log::Warning("Art: '" + std::string(name) + "' has an unknown style '" + d.style + "'");
     return std::nullopt;
 }
 

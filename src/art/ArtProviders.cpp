@@ -12,7 +12,8 @@ namespace art {
 void RegisterArtProviders(platform::SpriteRegistry& registry, const CatalogueData& catalogue) {
     auto generator = std::make_shared<const ArtGenerator>(catalogue);
     for (std::string_view prefix : ArtPrefixes)
-        registry.RegisterProvider(std::string(prefix), [generator](std::string_view name) { return generator->Make(name); });
+        registry.RegisterProvider(std::string(prefix),
+                                  [generator](std::string_view name) { return generator->Make(name); });
     registry.RegisterProvider(std::string(BuiltInArtPrefix), MakeBuiltInArt);
     registry.RegisterProvider(std::string(ControlArtPrefix), MakeControlArt);
 }

@@ -27,8 +27,8 @@ Canvas PaintAvatar(const mainDBTypes::ArtDescriptor& descriptor, int size) {
         const float ray = std::sin(std::atan2(dy, dx) * rays + turn) > 0.6f ? 0.06f : 0.0f;
         return Shade(Darken(main, 0.2f), 0.2f - 0.45f * r + ray);
     });
-    const Palette face(std::vector<Rgba>{Lighten(main, 0.3f), Darken(main, 0.15f), Saturate(HueShift(main, 0.45f), 1.4f),
-                                         Rgba::Hex(0x15161a), light});
+    const Palette face(std::vector<Rgba>{Lighten(main, 0.3f), Darken(main, 0.15f),
+                                         Saturate(HueShift(main, 0.45f), 1.4f), Rgba::Hex(0x15161a), light});
     const Affine place = Affine::UnitToBox(s * 0.15f, s * 0.15f, s * 0.7f);
     const Emblem emblem = EmblemOf(descriptor.subject);
     Mask figure = EmblemMask(emblem, place, size, size);

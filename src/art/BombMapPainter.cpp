@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/RangeAndBombPainters.h"
 #include "art/Noise.h"
+#include "art/RangeAndBombPainters.h"
 
 namespace art {
 
@@ -33,8 +33,10 @@ Canvas PaintDepot(int width, int height) {
     });
     const Rgba crate = Rgba::Hex(0x7a5a34);
     const float crateSize = h * 0.24f;
-    const Point crates[] = {{w * 0.02f, floorLine - crateSize}, {w * 0.02f + crateSize * 1.02f, floorLine - crateSize},
-                            {w * 0.06f, floorLine - crateSize * 2}, {w * 0.98f - crateSize, floorLine - crateSize},
+    const Point crates[] = {{w * 0.02f, floorLine - crateSize},
+                            {w * 0.02f + crateSize * 1.02f, floorLine - crateSize},
+                            {w * 0.06f, floorLine - crateSize * 2},
+                            {w * 0.98f - crateSize, floorLine - crateSize},
                             {w * 0.98f - crateSize * 2.02f, floorLine - crateSize}};
     for (const Point& at : crates) {
         Mask box(width, height);
@@ -64,8 +66,10 @@ Canvas PaintDusk(int width, int height) {
         if (fy > roof && fy < street0) {
             c = house;
             const float u = std::fmod(fx, w / 9) / (w / 9), v = (fy - roof) / h;
-            const bool inWindow = u > 0.2f && u < 0.8f && std::fmod(u * 3, 1.0f) < 0.55f && std::fmod(v * 9, 1.0f) < 0.5f;
-            if (inWindow && Noise::Hash(static_cast<int>(u * 3), static_cast<int>(v * 9) + lot * 31, 5) > 0.55f) c = window;
+            const bool inWindow =
+                u > 0.2f && u < 0.8f && std::fmod(u * 3, 1.0f) < 0.55f && std::fmod(v * 9, 1.0f) < 0.5f;
+            if (inWindow && Noise::Hash(static_cast<int>(u * 3), static_cast<int>(v * 9) + lot * 31, 5) > 0.55f)
+                c = window;
         }
         if (fy >= street0) c = Shade(street, 0.1f * (Noise::Fractal(fx / 25, fy / 8, 3, 3) - 0.5f));
         return c;

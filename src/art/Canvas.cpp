@@ -92,15 +92,17 @@ void Canvas::Draw(const Canvas& source, const Affine& sourceToHere, float opacit
     if (scale < 0.6f && source.width > 1 && source.height > 1) {
         const Canvas half = source.Halved();
         const Affine map = Affine::Scale(static_cast<float>(source.width) / half.width,
-                                         static_cast<float>(source.height) / half.height).Then(sourceToHere);
+                                         static_cast<float>(source.height) / half.height)
+                               .Then(sourceToHere);
         Draw(half, map, opacity);
         return;
     }
     const Affine back = sourceToHere.Inverse();
     // Only the destination box the source lands in needs visiting.
-    const Point corners[4] = {sourceToHere.Apply({0, 0}), sourceToHere.Apply({static_cast<float>(source.width), 0}),
-                              sourceToHere.Apply({0, static_cast<float>(source.height)}),
-                              sourceToHere.Apply({static_cast<float>(source.width), static_cast<float>(source.height)})};
+    const Point corners[4] = {
+        sourceToHere.Apply({0, 0}), sourceToHere.Apply({static_cast<float>(source.width), 0}),
+        sourceToHere.Apply({0, static_cast<float>(source.height)}),
+        sourceToHere.Apply({static_cast<float>(source.width), static_cast<float>(source.height)})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Point& p : corners) {
         minX = std::min(minX, p.x);
@@ -108,8 +110,10 @@ void Canvas::Draw(const Canvas& source, const Affine& sourceToHere, float opacit
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(width, static_cast<int>(std::ceil(maxX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(height, static_cast<int>(std::ceil(maxY)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+              x1 = std::min(width, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY))),
+              y1 = std::min(height, static_cast<int>(std::ceil(maxY)));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const Point s = back.Apply({x + 0.5f, y + 0.5f});
@@ -124,7 +128,9 @@ void Canvas::Blit(const Canvas& source, int x, int y) {
         if (ty < 0 || ty >= height) continue;
         for (int sx = 0; sx < source.width; ++sx) {
             const int tx = x + sx;
-            if (tx >= 0 && tx < width) pixels[static_cast<size_t>(ty) * width + tx] = source.pixels[static_cast<size_t>(sy) * source.width + sx];
+            if (tx >= 0 && tx < width)
+                pixels[static_cast<size_t>(ty) * width + tx] =
+                    source.pixels[static_cast<size_t>(sy) * source.width + sx];
         }
     }
 }

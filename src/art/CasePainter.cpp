@@ -39,7 +39,9 @@ void Shadow(Look& look, const Mask& mask) {
 
 void PlaceBadge(Look& look, const Canvas& badge, float cx, float cy, float box) {
     if (badge.Width() == 0) return;
-    look.canvas.Draw(badge, Affine::Scale(box / badge.Width(), box / badge.Height()).Then(Affine::Translate(cx - box / 2, cy - box / 2)));
+    look.canvas.Draw(
+        badge,
+        Affine::Scale(box / badge.Width(), box / badge.Height()).Then(Affine::Translate(cx - box / 2, cy - box / 2)));
 }
 
 void WeaponCase(Look& look, const Canvas& badge) {
@@ -61,7 +63,8 @@ void WeaponCase(Look& look, const Canvas& badge) {
         look.Body(latch, metal, s * 0.41f, s * 0.52f, 0.5f);
     }
     for (float x : {0.1f, 0.9f})
-        for (float y : {0.28f, 0.84f}) look.canvas.Fill(look.Shape({Disc({s * x, s * y}, s * 0.05f, 24)}), Darken(look.palette[2], 0.2f));
+        for (float y : {0.28f, 0.84f})
+            look.canvas.Fill(look.Shape({Disc({s * x, s * y}, s * 0.05f, 24)}), Darken(look.palette[2], 0.2f));
     PlaceBadge(look, badge, s * 0.5f, s * 0.64f, s * 0.3f);
     Shine(look.canvas, body, 0.18f);
 }
@@ -91,7 +94,8 @@ void Crate(Look& look, const Canvas& badge) {
         for (float y : {0.18f, 0.74f}) {
             const Mask bracket = look.Shape({Box(s * x, s * y, s * (x + 0.12f), s * (y + 0.12f))});
             look.Body(bracket, metal, s * y, s * (y + 0.12f), 0.5f);
-            look.canvas.Fill(look.Shape({Disc({s * (x + 0.06f), s * (y + 0.06f)}, s * 0.015f, 12)}), Darken(metal, 0.5f));
+            look.canvas.Fill(look.Shape({Disc({s * (x + 0.06f), s * (y + 0.06f)}, s * 0.015f, 12)}),
+                             Darken(metal, 0.5f));
         }
     PlaceBadge(look, badge, s * 0.5f, s * 0.52f, s * 0.34f);
 }
@@ -100,8 +104,10 @@ void FoilPack(Look& look, const Canvas& badge) {
     const float s = look.s;
     Polygon pack;
     const int teeth = 12;
-    for (int i = 0; i <= teeth * 2; ++i) pack.push_back({s * (0.2f + 0.6f * i / (teeth * 2)), s * (i % 2 ? 0.1f : 0.13f)});
-    for (int i = teeth * 2; i >= 0; --i) pack.push_back({s * (0.2f + 0.6f * i / (teeth * 2)), s * (i % 2 ? 0.9f : 0.87f)});
+    for (int i = 0; i <= teeth * 2; ++i)
+        pack.push_back({s * (0.2f + 0.6f * i / (teeth * 2)), s * (i % 2 ? 0.1f : 0.13f)});
+    for (int i = teeth * 2; i >= 0; --i)
+        pack.push_back({s * (0.2f + 0.6f * i / (teeth * 2)), s * (i % 2 ? 0.9f : 0.87f)});
     const Mask body = look.Shape({pack});
     Shadow(look, body);
     look.Outline(body, s * 0.012f);
@@ -110,8 +116,11 @@ void FoilPack(Look& look, const Canvas& badge) {
         return Shade(Stops(look.palette, Fract(t * 1.5f)), 0.25f * std::sin(t * 18));
     });
     const Rgba seam = Darken(look.palette.Main(), 0.35f);
-    look.canvas.Fill(look.Shape({Box(s * 0.2f, s * 0.15f, s * 0.8f, s * 0.18f), Box(s * 0.2f, s * 0.82f, s * 0.8f, s * 0.85f)}), seam);
-    look.canvas.Fill(look.Shape({{{s * 0.8f, s * 0.2f}, {s * 0.76f, s * 0.22f}, {s * 0.8f, s * 0.24f}}}), Rgba::Hex(0x0e0f12));
+    look.canvas.Fill(
+        look.Shape({Box(s * 0.2f, s * 0.15f, s * 0.8f, s * 0.18f), Box(s * 0.2f, s * 0.82f, s * 0.8f, s * 0.85f)}),
+        seam);
+    look.canvas.Fill(look.Shape({{{s * 0.8f, s * 0.2f}, {s * 0.76f, s * 0.22f}, {s * 0.8f, s * 0.24f}}}),
+                     Rgba::Hex(0x0e0f12));
     PlaceBadge(look, badge, s * 0.5f, s * 0.5f, s * 0.38f);
     FinishSurface(look.canvas, body, "metallic", look.seed);
 }
@@ -124,8 +133,13 @@ void Pouch(Look& look, const Canvas& badge) {
     outline.insert(outline.end(), bottom.begin(), bottom.end());
     outline.insert(outline.end(), right.begin(), right.end());
     const Mask sack = look.Shape({outline});
-    const Mask neck = look.Shape({{{s * 0.36f, s * 0.31f}, {s * 0.3f, s * 0.12f}, {s * 0.42f, s * 0.18f}, {s * 0.5f, s * 0.1f},
-                                   {s * 0.58f, s * 0.18f}, {s * 0.7f, s * 0.12f}, {s * 0.64f, s * 0.31f}}});
+    const Mask neck = look.Shape({{{s * 0.36f, s * 0.31f},
+                                   {s * 0.3f, s * 0.12f},
+                                   {s * 0.42f, s * 0.18f},
+                                   {s * 0.5f, s * 0.1f},
+                                   {s * 0.58f, s * 0.18f},
+                                   {s * 0.7f, s * 0.12f},
+                                   {s * 0.64f, s * 0.31f}}});
     Mask all = sack;
     all.Combine(neck, MaskOp::Union);
     Shadow(look, all);
@@ -151,10 +165,10 @@ Canvas PaintCase(CaseType kind, const mainDBTypes::ArtDescriptor& descriptor, co
     Canvas canvas(size, size);
     Look look{canvas, Palette::From(descriptor.palette), static_cast<float>(size), descriptor.seed};
     switch (kind) {
-    case CaseType::Box: Crate(look, badge); break;
-    case CaseType::StickerPack: FoilPack(look, badge); break;
-    case CaseType::CharmPack: Pouch(look, badge); break;
-    default: WeaponCase(look, badge); break;
+        case CaseType::Box: Crate(look, badge); break;
+        case CaseType::StickerPack: FoilPack(look, badge); break;
+        case CaseType::CharmPack: Pouch(look, badge); break;
+        default: WeaponCase(look, badge); break;
     }
     return canvas;
 }

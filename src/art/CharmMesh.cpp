@@ -33,14 +33,17 @@ void AddTube(platform::MeshData& mesh, const std::vector<glm::vec3>& path, bool 
         const size_t i = r % n;
         const glm::vec3 prev = closed || i > 0 ? path[(i + n - 1) % n] : path[i];
         const glm::vec3 next = closed || i + 1 < n ? path[(i + 1) % n] : path[i];
-        const glm::vec3 tangent = glm::normalize(next - prev), across = glm::normalize(glm::cross(planeNormal, tangent));
+        const glm::vec3 tangent = glm::normalize(next - prev),
+                        across = glm::normalize(glm::cross(planeNormal, tangent));
         tangents.push_back(tangent);
         for (int j = 0; j <= tubeSides; ++j) {
             // The seam's last column repeats the first exactly, so the wire closes without a crack.
             const float angle = 2 * pi * static_cast<float>(j % tubeSides) / tubeSides;
             const glm::vec3 out = std::cos(angle) * across + std::sin(angle) * planeNormal;
-            mesh.vertices.push_back({path[i] + radius * out, out,
-                                     {static_cast<float>(r) / static_cast<float>(rings - 1), static_cast<float>(j) / tubeSides}});
+            mesh.vertices.push_back(
+                {path[i] + radius * out,
+                 out,
+                 {static_cast<float>(r) / static_cast<float>(rings - 1), static_cast<float>(j) / tubeSides}});
         }
     }
     const auto stride = static_cast<uint32_t>(tubeSides + 1);
@@ -74,7 +77,8 @@ std::vector<glm::vec3> Stadium(glm::vec3 centre, glm::vec3 along, glm::vec3 acro
     std::vector<glm::vec3> out;
     const float half = straight / 2, perimeter = 2 * straight + 2 * pi * bend;
     for (int k = 0; k < points; ++k) {
-        const float t = from + (to - from) * static_cast<float>(k) / static_cast<float>(to - from < 1 ? points - 1 : points);
+        const float t =
+            from + (to - from) * static_cast<float>(k) / static_cast<float>(to - from < 1 ? points - 1 : points);
         float s = std::fmod(t, 1.0f) * perimeter;
         glm::vec2 p;  // (across, along)
         if (s < straight) {

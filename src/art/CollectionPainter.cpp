@@ -20,16 +20,21 @@ namespace {
 Polygon BadgeShape(uint32_t seed, float s) {
     const float c = s / 2;
     switch (seed % 3) {
-    case 0: return {{s * 0.16f, s * 0.1f}, {s * 0.84f, s * 0.1f}, {s * 0.84f, s * 0.5f}, {c, s * 0.92f}, {s * 0.16f, s * 0.5f}};
-    case 1: return Disc({c, c}, s * 0.42f, 72);
-    default: {
-        Polygon hex;
-        for (int i = 0; i < 6; ++i) {
-            const float a = 3.14159265f / 3 * i + 3.14159265f / 6;
-            hex.push_back({c + s * 0.44f * std::cos(a), c + s * 0.44f * std::sin(a)});
+        case 0:
+            return {{s * 0.16f, s * 0.1f},
+                    {s * 0.84f, s * 0.1f},
+                    {s * 0.84f, s * 0.5f},
+                    {c, s * 0.92f},
+                    {s * 0.16f, s * 0.5f}};
+        case 1: return Disc({c, c}, s * 0.42f, 72);
+        default: {
+            Polygon hex;
+            for (int i = 0; i < 6; ++i) {
+                const float a = 3.14159265f / 3 * i + 3.14159265f / 6;
+                hex.push_back({c + s * 0.44f * std::cos(a), c + s * 0.44f * std::sin(a)});
+            }
+            return hex;
         }
-        return hex;
-    }
     }
 }
 
@@ -37,13 +42,17 @@ Polygon BadgeShape(uint32_t seed, float s) {
 
 std::string_view CollectionMotif(std::string_view title) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 31> motifs{{
-        {"Halloween 2019", "ghost"}, {"Halloween", "skull"}, {"New Year", "snowflake"}, {"Winter", "snowflake"},
-        {"Frosty", "snowflake"}, {"Fable", "owl"}, {"Scorpion", "cobra"}, {"Empire", "crown"}, {"Sharp", "wolf"},
-        {"Rainbow", "rainbow"}, {"Furious", "bolt"}, {"Rival", "fist"}, {"Origin", "gear"}, {"Competitive", "star"},
-        {"Cursed", "skull"}, {"Travellers", "anchor"}, {"Revival", "heartbeat"}, {"Nameless", "mask"},
-        {"Project Z9", "visor"}, {"Dragon", "flame"}, {"Pandora", "cube"}, {"Legends", "starburst"},
-        {"Revenge", "raven"}, {"Fireborn", "flame"}, {"Space", "comet"}, {"Assistance", "heart"}, {"Sunstrike", "burst"},
-        {"Subject", "eyeball"}, {"Shine", "gem"}, {"Luxury", "ring"}, {"Years", "crown"},
+        {"Halloween 2019", "ghost"}, {"Halloween", "skull"},   {"New Year", "snowflake"},
+        {"Winter", "snowflake"},     {"Frosty", "snowflake"},  {"Fable", "owl"},
+        {"Scorpion", "cobra"},       {"Empire", "crown"},      {"Sharp", "wolf"},
+        {"Rainbow", "rainbow"},      {"Furious", "bolt"},      {"Rival", "fist"},
+        {"Origin", "gear"},          {"Competitive", "star"},  {"Cursed", "skull"},
+        {"Travellers", "anchor"},    {"Revival", "heartbeat"}, {"Nameless", "mask"},
+        {"Project Z9", "visor"},     {"Dragon", "flame"},      {"Pandora", "cube"},
+        {"Legends", "starburst"},    {"Revenge", "raven"},     {"Fireborn", "flame"},
+        {"Space", "comet"},          {"Assistance", "heart"},  {"Sunstrike", "burst"},
+        {"Subject", "eyeball"},      {"Shine", "gem"},         {"Luxury", "ring"},
+        {"Years", "crown"},
     }};
     for (const auto& [keyword, motif] : motifs)
         if (title.find(keyword) != std::string_view::npos) return motif;
@@ -61,7 +70,7 @@ std::string CollectionInitials(std::string_view title) {
         if (word.empty()) continue;
         const unsigned char first = static_cast<unsigned char>(word[0]);
         if (std::isdigit(first)) {
-            if (out.empty()) return std::string(word);  // "2 Years": the number says it all
+            if (out.empty()) return std::string(word);        // "2 Years": the number says it all
             out += word.size() == 4 ? word.substr(2) : word;  // a year, shortened: "H19"
         } else if (std::isalpha(first) && out.size() < 3) {
             out += static_cast<char>(std::toupper(first));

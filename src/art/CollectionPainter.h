@@ -20,6 +20,7 @@ std::string_view CollectionMotif(std::string_view title);
 std::string CollectionInitials(std::string_view title);
 
 Canvas PaintBadge(const mainDBTypes::ArtDescriptor& descriptor, int size = BadgeSize);
-Canvas PaintBackdrop(const mainDBTypes::ArtDescriptor& descriptor, int width = BackdropWidth, int height = BackdropHeight);
+Canvas PaintBackdrop(const mainDBTypes::ArtDescriptor& descriptor, int width = BackdropWidth,
+                     int height = BackdropHeight);
 
 }  // namespace art

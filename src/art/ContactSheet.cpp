@@ -26,7 +26,8 @@ ContactSheet::ContactSheet(std::string title, int cellWidth, int cellHeight)
 
 void ContactSheet::Add(const Canvas& picture, std::string_view caption) {
     if (picture.Width() == 0 || picture.Height() == 0) return;
-    const float scale = std::min(static_cast<float>(cellWidth) / picture.Width(), static_cast<float>(cellHeight) / picture.Height());
+    const float scale =
+        std::min(static_cast<float>(cellWidth) / picture.Width(), static_cast<float>(cellHeight) / picture.Height());
     Canvas cell(cellWidth, cellHeight);
     const float x = (cellWidth - picture.Width() * scale) / 2, y = (cellHeight - picture.Height() * scale) / 2;
     cell.Draw(picture, Affine::Scale(scale, scale).Then(Affine::Translate(x, y)));
@@ -38,7 +39,8 @@ platform::PixelImage ContactSheet::Render() const {
     const bool captions = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return !c.caption.empty(); });
     const int slotW = cellWidth + gap, slotH = cellHeight + gap + (captions ? captionHeight : 0);
     const int count = static_cast<int>(cells.size());
-    const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count * static_cast<float>(slotH) / slotW))), 1, count);
+    const int columns =
+        std::clamp(static_cast<int>(std::ceil(std::sqrt(count * static_cast<float>(slotH) / slotW))), 1, count);
     const int rows = (count + columns - 1) / columns;
     Canvas sheet(columns * slotW + gap, rows * slotH + gap + titleHeight);
     sheet.FillAll(Rgba::Hex(0x1b1d22));
@@ -46,10 +48,14 @@ platform::PixelImage ContactSheet::Render() const {
     for (int i = 0; i < count; ++i) {
         const int x = gap + (i % columns) * slotW, y = titleHeight + gap + (i / columns) * slotH;
         Mask card(sheet.Width(), sheet.Height());
-        card.Fill(RoundBox(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cellWidth), static_cast<float>(y + cellHeight), 6));
+        card.Fill(RoundBox(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cellWidth),
+                           static_cast<float>(y + cellHeight), 6));
         sheet.Fill(card, Rgba::Hex(0x2b2f36));
-        sheet.Draw(Canvas::FromPixels(cells[i].picture), Affine::Translate(static_cast<float>(x), static_cast<float>(y)));
-        if (!cells[i].caption.empty()) Write(sheet, cells[i].caption, static_cast<float>(x + 2), static_cast<float>(y + cellHeight + 4), 9, Rgba::Hex(0xb8bcc4));
+        sheet.Draw(Canvas::FromPixels(cells[i].picture),
+                   Affine::Translate(static_cast<float>(x), static_cast<float>(y)));
+        if (!cells[i].caption.empty())
+            Write(sheet, cells[i].caption, static_cast<float>(x + 2), static_cast<float>(y + cellHeight + 4), 9,
+                  Rgba::Hex(0xb8bcc4));
     }
     return sheet.ToPixels();
 }

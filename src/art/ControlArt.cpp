@@ -55,8 +55,10 @@ platform::PixelImage PaintControl(const ControlColours& colours, bool box) {
     const float s = h * 0.46f, x = h * 0.4f, y = (h - s) / 2;
     const std::vector<Polygon> glyph = box ? BoxGlyph(x, y, s) : CaseGlyph(x, y, s);
     canvas.Fill(Shape(ControlArtWidth, ControlArtHeight, glyph), colours.glyph);
-    if (box) DrawBoxDetails(canvas, x, y, s, colours.bottom);
-    else DrawCaseDetails(canvas, x, y, s, colours.bottom);
+    if (box)
+        DrawBoxDetails(canvas, x, y, s, colours.bottom);
+    else
+        DrawCaseDetails(canvas, x, y, s, colours.bottom);
     return canvas.ToPixels();
 }
 

@@ -15,9 +15,12 @@ Mask Shape(int size, const std::vector<Polygon>& contours) {
 void Ingot(Canvas& canvas, const Palette& palette, uint32_t seed) {
     const int n = canvas.Width();
     const float s = static_cast<float>(n);
-    const Mask top = Shape(n, {{{s * 0.3f, s * 0.3f}, {s * 0.78f, s * 0.3f}, {s * 0.7f, s * 0.44f}, {s * 0.22f, s * 0.44f}}});
-    const Mask front = Shape(n, {{{s * 0.22f, s * 0.44f}, {s * 0.7f, s * 0.44f}, {s * 0.8f, s * 0.72f}, {s * 0.1f, s * 0.72f}}});
-    const Mask side = Shape(n, {{{s * 0.78f, s * 0.3f}, {s * 0.92f, s * 0.6f}, {s * 0.8f, s * 0.72f}, {s * 0.7f, s * 0.44f}}});
+    const Mask top =
+        Shape(n, {{{s * 0.3f, s * 0.3f}, {s * 0.78f, s * 0.3f}, {s * 0.7f, s * 0.44f}, {s * 0.22f, s * 0.44f}}});
+    const Mask front =
+        Shape(n, {{{s * 0.22f, s * 0.44f}, {s * 0.7f, s * 0.44f}, {s * 0.8f, s * 0.72f}, {s * 0.1f, s * 0.72f}}});
+    const Mask side =
+        Shape(n, {{{s * 0.78f, s * 0.3f}, {s * 0.92f, s * 0.6f}, {s * 0.8f, s * 0.72f}, {s * 0.7f, s * 0.44f}}});
     Mask all = top;
     all.Combine(front, MaskOp::Union);
     all.Combine(side, MaskOp::Union);
@@ -38,7 +41,8 @@ void CoinStack(Canvas& canvas, const Palette& palette, uint32_t seed) {
     const Rgba edge = palette[1];
     for (int i = 2; i >= 0; --i) {
         const float cy = s * (0.7f - 0.1f * i);
-        const Mask rim = Shape(n, {Ellipse({s * 0.5f, cy + s * 0.04f}, s * 0.36f, s * 0.16f, 48), Box(s * 0.14f, cy, s * 0.86f, cy + s * 0.04f)});
+        const Mask rim = Shape(n, {Ellipse({s * 0.5f, cy + s * 0.04f}, s * 0.36f, s * 0.16f, 48),
+                                   Box(s * 0.14f, cy, s * 0.86f, cy + s * 0.04f)});
         const Mask face = Shape(n, {Ellipse({s * 0.5f, cy}, s * 0.36f, s * 0.16f, 48)});
         if (i == 2) canvas.Fill(rim.Blurred(s * 0.04f).Shifted(0, static_cast<int>(s * 0.03f)), {0, 0, 0, 0.4f});
         canvas.Fill(rim.Grown(s * 0.015f), Darken(edge, 0.55f));
@@ -55,8 +59,10 @@ void CoinStack(Canvas& canvas, const Palette& palette, uint32_t seed) {
 Canvas PaintCurrency(const mainDBTypes::ArtDescriptor& descriptor, int size) {
     Canvas canvas(size, size);
     const Palette palette = Palette::From(descriptor.palette);
-    if (descriptor.subject == "Coin") CoinStack(canvas, palette, descriptor.seed);
-    else Ingot(canvas, palette, descriptor.seed);
+    if (descriptor.subject == "Coin")
+        CoinStack(canvas, palette, descriptor.seed);
+    else
+        Ingot(canvas, palette, descriptor.seed);
     return canvas;
 }
 

@@ -11,7 +11,8 @@ namespace {
 std::string Key(std::string_view motif) {
     std::string key;
     for (char c : motif)
-        if (std::isalnum(static_cast<unsigned char>(c))) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
 }
 
@@ -35,18 +36,19 @@ Emblem EmblemOf(std::string_view motif) {
 
 Rgba ToneColour(Tone tone, const Palette& palette) {
     switch (tone) {
-    case Tone::Main: return palette.Main();
-    case Tone::Second: return palette[1];
-    case Tone::Accent: return palette.Size() > 2 ? palette[2] : palette.Accent();
-    case Tone::Dark: return Darken(palette.Darkest(), 0.55f);
-    case Tone::Light: return Lighten(palette.Lightest(), 0.65f);
+        case Tone::Main: return palette.Main();
+        case Tone::Second: return palette[1];
+        case Tone::Accent: return palette.Size() > 2 ? palette[2] : palette.Accent();
+        case Tone::Dark: return Darken(palette.Darkest(), 0.55f);
+        case Tone::Light: return Lighten(palette.Lightest(), 0.65f);
     }
     return palette.Main();
 }
 
 Mask EmblemMask(const Emblem& emblem, const Affine& unitToPixels, int width, int height) {
     Mask out(width, height);
-    for (const EmblemLayer& layer : emblem.layers) out.Combine(LayerMask(layer, unitToPixels, width, height), MaskOp::Union);
+    for (const EmblemLayer& layer : emblem.layers)
+        out.Combine(LayerMask(layer, unitToPixels, width, height), MaskOp::Union);
     return out;
 }
 

@@ -58,7 +58,11 @@ Emblem Comet() {
 
 Emblem Crown() {
     EmblemBuilder b;
-    b.Layer(T::Main).Poly({{14, 74}, {14, 32}, {32, 52}, {50, 22}, {68, 52}, {86, 32}, {86, 74}}).Disc(14, 30, 6).Disc(50, 20, 6).Disc(86, 30, 6);
+    b.Layer(T::Main)
+        .Poly({{14, 74}, {14, 32}, {32, 52}, {50, 22}, {68, 52}, {86, 32}, {86, 74}})
+        .Disc(14, 30, 6)
+        .Disc(50, 20, 6)
+        .Disc(86, 30, 6);
     b.Layer(T::Second).Round(12, 68, 88, 82, 3);
     b.Layer(T::Accent).Disc(50, 75, 4.5f).Disc(30, 75, 3.5f).Disc(70, 75, 3.5f);
     return b.Build();
@@ -73,7 +77,8 @@ Emblem GearEmblem() {
 
 Emblem Flame() {
     EmblemBuilder b;
-    b.Layer(T::Main).Poly({{50, 4}, {64, 26}, {80, 40}, {84, 62}, {74, 84}, {50, 96}, {26, 84}, {16, 62}, {24, 40}, {34, 52}, {38, 30}});
+    b.Layer(T::Main).Poly(
+        {{50, 4}, {64, 26}, {80, 40}, {84, 62}, {74, 84}, {50, 96}, {26, 84}, {16, 62}, {24, 40}, {34, 52}, {38, 30}});
     b.Layer(T::Accent).Poly({{50, 34}, {62, 52}, {68, 70}, {60, 86}, {50, 90}, {40, 86}, {32, 70}, {40, 56}, {44, 62}});
     b.Layer(T::Light).Oval(50, 78, 8, 11);
     return b.Build();
@@ -96,8 +101,19 @@ Emblem StarEmblem() {
 
 Emblem Wave() {
     EmblemBuilder b;
-    b.Layer(T::Main).Poly({{6, 92}, {6, 62}, {20, 40}, {40, 24}, {62, 20}, {80, 28}, {88, 42}, {74, 38}, {62, 44}, {70, 56}, {82, 58},
-                            {94, 70}, {94, 92}});
+    b.Layer(T::Main).Poly({{6, 92},
+                           {6, 62},
+                           {20, 40},
+                           {40, 24},
+                           {62, 20},
+                           {80, 28},
+                           {88, 42},
+                           {74, 38},
+                           {62, 44},
+                           {70, 56},
+                           {82, 58},
+                           {94, 70},
+                           {94, 92}});
     b.Layer(T::Light).Line({{22, 44}, {40, 30}, {62, 26}, {80, 32}}, 4).Disc(70, 62, 4).Disc(84, 66, 3);
     b.Layer(T::Second).Round(6, 82, 94, 92, 2);
     return b.Build();
@@ -121,7 +137,12 @@ Emblem Anchor() {
 
 Emblem Cactus() {
     EmblemBuilder b;
-    b.Layer(T::Main).Round(40, 12, 60, 84, 10).Round(16, 34, 28, 64, 6).Round(16, 54, 46, 64, 5).Round(72, 24, 84, 54, 6).Round(54, 46, 84, 56, 5);
+    b.Layer(T::Main)
+        .Round(40, 12, 60, 84, 10)
+        .Round(16, 34, 28, 64, 6)
+        .Round(16, 54, 46, 64, 5)
+        .Round(72, 24, 84, 54, 6)
+        .Round(54, 46, 84, 56, 5);
     b.Layer(T::Dark).Line({{50, 20}, {50, 78}}, 1.2f);
     b.Layer(T::Second).Poly({{26, 78}, {74, 78}, {66, 98}, {34, 98}}).Round(24, 74, 76, 82, 2);
     b.Layer(T::Accent).Disc(50, 12, 5);
@@ -131,7 +152,10 @@ Emblem Cactus() {
 Emblem Eyeball() {
     EmblemBuilder b;
     b.Layer(T::Light).Disc(50, 50, 40);
-    b.Layer(T::Accent).Line({{12, 40}, {22, 44}, {28, 40}}, 1.6f).Line({{84, 64}, {76, 60}, {72, 66}}, 1.6f).Line({{40, 88}, {42, 80}}, 1.6f);
+    b.Layer(T::Accent)
+        .Line({{12, 40}, {22, 44}, {28, 40}}, 1.6f)
+        .Line({{84, 64}, {76, 60}, {72, 66}}, 1.6f)
+        .Line({{40, 88}, {42, 80}}, 1.6f);
     b.Layer(T::Main).Disc(54, 48, 19);
     b.Layer(T::Dark).Disc(55, 48, 9);
     b.Layer(T::Light).Disc(48, 42, 4.5f);
@@ -165,7 +189,12 @@ Emblem Moon() {
 
 Emblem Paw() {
     EmblemBuilder b;
-    b.Layer(T::Main).Oval(50, 66, 22, 18).Oval(24, 42, 8, 11).Oval(41, 28, 8, 11).Oval(59, 28, 8, 11).Oval(76, 42, 8, 11);
+    b.Layer(T::Main)
+        .Oval(50, 66, 22, 18)
+        .Oval(24, 42, 8, 11)
+        .Oval(41, 28, 8, 11)
+        .Oval(59, 28, 8, 11)
+        .Oval(76, 42, 8, 11);
     b.Layer(T::Light).Oval(44, 60, 6, 4);
     return b.Build();
 }
@@ -193,7 +222,8 @@ Emblem Skullcap() {
 
 Emblem Lips() {
     EmblemBuilder b;
-    b.Layer(T::Accent).Poly({{6, 50}, {24, 30}, {40, 28}, {50, 36}, {60, 28}, {76, 30}, {94, 50}, {70, 54}, {50, 52}, {30, 54}})
+    b.Layer(T::Accent)
+        .Poly({{6, 50}, {24, 30}, {40, 28}, {50, 36}, {60, 28}, {76, 30}, {94, 50}, {70, 54}, {50, 52}, {30, 54}})
         .Poly({{6, 50}, {30, 56}, {50, 54}, {70, 56}, {94, 50}, {74, 70}, {50, 78}, {26, 70}});
     b.Layer(T::Dark).Line({{8, 50}, {30, 54}, {50, 52.5f}, {70, 54}, {92, 50}}, 2);
     b.Layer(T::Light).Oval(36, 64, 8, 3).Oval(64, 38, 6, 2.5f);
@@ -266,7 +296,8 @@ Emblem Snowflake() {
         const Point dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
         const Point c{50, 50};
         b.Line({c, c + dir * 44.0f}, 5);
-        b.Line({c + dir * 26.0f, c + dir * 36.0f + side * 10.0f}, 4).Line({c + dir * 26.0f, c + dir * 36.0f - side * 10.0f}, 4);
+        b.Line({c + dir * 26.0f, c + dir * 36.0f + side * 10.0f}, 4)
+            .Line({c + dir * 26.0f, c + dir * 36.0f - side * 10.0f}, 4);
     }
     b.Layer(T::Accent).Disc(50, 50, 8);
     return b.Build();

@@ -19,8 +19,12 @@ Point Normal(Point a, Point b) {
 }  // namespace
 
 Affine Affine::Then(const Affine& next) const {
-    return {next.a * a + next.b * c, next.a * b + next.b * d, next.c * a + next.d * c,
-            next.c * b + next.d * d, next.a * tx + next.b * ty + next.tx, next.c * tx + next.d * ty + next.ty};
+    return {next.a * a + next.b * c,
+            next.a * b + next.b * d,
+            next.c * a + next.d * c,
+            next.c * b + next.d * d,
+            next.a * tx + next.b * ty + next.tx,
+            next.c * tx + next.d * ty + next.ty};
 }
 
 Affine Affine::Inverse() const {
@@ -102,8 +106,8 @@ Polygon Star(Point centre, float outer, float inner, int points, float rotation)
 
 Polygon RoundBox(float x0, float y0, float x1, float y1, float radius, int cornerSegments) {
     radius = std::max(0.0f, std::min({radius, (x1 - x0) / 2, (y1 - y0) / 2}));
-    const Point corners[4] = {{x1 - radius, y0 + radius}, {x1 - radius, y1 - radius},
-                              {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
+    const Point corners[4] = {
+        {x1 - radius, y0 + radius}, {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
     Polygon out;
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -std::numbers::pi_v<float> / 2 + corner * std::numbers::pi_v<float> / 2;
@@ -123,8 +127,9 @@ Polygon ThickLine(const std::vector<Point>& line, float width) {
     if (n < 2) return {};
     for (size_t i = 0; i < n; ++i) {
         // Miter joins, with the normal averaged over both neighbouring segments.
-        Point normal = i == 0 ? Normal(line[0], line[1]) : i == n - 1 ? Normal(line[n - 2], line[n - 1])
-                                                                       : Normal(line[i - 1], line[i + 1]);
+        Point normal = i == 0       ? Normal(line[0], line[1])
+                       : i == n - 1 ? Normal(line[n - 2], line[n - 1])
+                                    : Normal(line[i - 1], line[i + 1]);
         left.push_back(line[i] + normal * (width / 2));
         right.push_back(line[i] - normal * (width / 2));
     }

@@ -14,7 +14,8 @@ void Shine(Canvas& canvas, const Mask& mask, float strength, float position, flo
             const float m = mask.At(x, y);
             if (m <= 0) continue;
             const float d = (x + y) / size - position;
-            const float band = std::exp(-d * d / (width * width)) + 0.5f * std::exp(-(d - width * 2) * (d - width * 2) / (width * width * 0.1f));
+            const float band = std::exp(-d * d / (width * width)) +
+                               0.5f * std::exp(-(d - width * 2) * (d - width * 2) / (width * width * 0.1f));
             canvas.Over(x, y, {1, 1, 1, 1}, m * strength * band);
         }
 }
@@ -39,7 +40,8 @@ void FinishSurface(Canvas& canvas, const Mask& mask, std::string_view finish, ui
                 const float streak = Noise::Smooth(u * 3, v * 180, seed) - 0.5f;
                 canvas.Over(x, y, streak > 0 ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, m * std::fabs(streak) * 0.3f);
             }
-            if ((holo || foil) && Noise::Hash(x / 2, y / 2, seed + 1) > (foil ? 0.965f : 0.985f)) canvas.Over(x, y, {1, 1, 1, 1}, m * 0.8f);
+            if ((holo || foil) && Noise::Hash(x / 2, y / 2, seed + 1) > (foil ? 0.965f : 0.985f))
+                canvas.Over(x, y, {1, 1, 1, 1}, m * 0.8f);
         }
     Shine(canvas, mask, metallic ? 0.4f : 0.3f);
 }

@@ -22,12 +22,14 @@ void Glow(Canvas& canvas, const Rgba& colour) {
 void DrawCharmOnChain(Canvas& canvas, const Canvas& art) {
     const float s = static_cast<float>(canvas.Width());
     Mask chain(canvas.Width(), canvas.Height());
-    chain.Fill({Ring({s * 0.5f, s * 0.1f}, s * 0.05f, s * 0.03f, 32), Ring({s * 0.5f, s * 0.18f}, s * 0.03f, s * 0.017f, 24),
+    chain.Fill({Ring({s * 0.5f, s * 0.1f}, s * 0.05f, s * 0.03f, 32),
+                Ring({s * 0.5f, s * 0.18f}, s * 0.03f, s * 0.017f, 24),
                 Ring({s * 0.5f, s * 0.235f}, s * 0.03f, s * 0.017f, 24)});
     canvas.Fill(chain.Grown(s * 0.008f), Rgba::Hex(0x15171a));
     canvas.Fill(chain, Rgba::Hex(0xc9ced6));
     const float box = s * 0.7f;
-    canvas.Draw(art, Affine::Scale(box / art.Width(), box / art.Height()).Then(Affine::Translate((s - box) / 2, s * 0.25f)));
+    canvas.Draw(art,
+                Affine::Scale(box / art.Width(), box / art.Height()).Then(Affine::Translate((s - box) / 2, s * 0.25f)));
 }
 
 }  // namespace

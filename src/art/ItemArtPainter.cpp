@@ -13,10 +13,15 @@ namespace {
 Polygon Plate(uint32_t seed, float size) {
     const float c = size / 2, r = size * 0.36f;
     switch (seed % 4) {
-    case 0: return Disc({c, c}, r, 64);
-    case 1: return RoundBox(c - r, c - r * 0.9f, c + r, c + r * 0.9f, r * 0.3f);
-    case 2: return Star({c, c}, r * 1.1f, r * 0.86f, 14);
-    default: return {{c - r, c - r * 0.85f}, {c + r, c - r * 0.85f}, {c + r, c + r * 0.1f}, {c, c + r * 1.05f}, {c - r, c + r * 0.1f}};
+        case 0: return Disc({c, c}, r, 64);
+        case 1: return RoundBox(c - r, c - r * 0.9f, c + r, c + r * 0.9f, r * 0.3f);
+        case 2: return Star({c, c}, r * 1.1f, r * 0.86f, 14);
+        default:
+            return {{c - r, c - r * 0.85f},
+                    {c + r, c - r * 0.85f},
+                    {c + r, c + r * 0.1f},
+                    {c, c + r * 1.05f},
+                    {c - r, c + r * 0.1f}};
     }
 }
 
@@ -27,7 +32,8 @@ Canvas PaintSticker(const mainDBTypes::ArtDescriptor& descriptor, int size) {
     const float s = static_cast<float>(size);
     const Emblem emblem = EmblemOf(descriptor.subject);
     const bool plated = descriptor.detail >= 1;
-    const Affine place = Affine::UnitToBox(s * (plated ? 0.24f : 0.16f), s * (plated ? 0.22f : 0.16f), s * (plated ? 0.52f : 0.68f));
+    const Affine place =
+        Affine::UnitToBox(s * (plated ? 0.24f : 0.16f), s * (plated ? 0.22f : 0.16f), s * (plated ? 0.52f : 0.68f));
     Mask design = EmblemMask(emblem, place, size, size);
     Mask plate(size, size);
     if (plated) plate.Fill(Plate(descriptor.seed, s));
@@ -36,7 +42,8 @@ Canvas PaintSticker(const mainDBTypes::ArtDescriptor& descriptor, int size) {
     cut = cut.Grown(s * 0.05f);
 
     Canvas canvas(size, size);
-    canvas.Fill(cut.Blurred(s * 0.02f).Shifted(static_cast<int>(s * 0.012f), static_cast<int>(s * 0.02f)), {0, 0, 0, 0.4f});
+    canvas.Fill(cut.Blurred(s * 0.02f).Shifted(static_cast<int>(s * 0.012f), static_cast<int>(s * 0.02f)),
+                {0, 0, 0, 0.4f});
     canvas.Fill(cut, Lighten(palette.Lightest(), 0.85f));
     if (plated) {
         canvas.Fill(plate, palette.Main());

@@ -22,9 +22,9 @@ void BoxLine(const float* in, float* out, int count, int stride, int radius) {
 
 float Combined(float a, float b, MaskOp op) {
     switch (op) {
-    case MaskOp::Union: return a + b - a * b;
-    case MaskOp::Subtract: return a * (1 - b);
-    case MaskOp::Intersect: return a * b;
+        case MaskOp::Union: return a + b - a * b;
+        case MaskOp::Subtract: return a * (1 - b);
+        case MaskOp::Intersect: return a * b;
     }
     return a;
 }
@@ -32,7 +32,8 @@ float Combined(float a, float b, MaskOp op) {
 }  // namespace
 
 Mask::Mask(int width, int height, float value)
-    : width(std::max(0, width)), height(std::max(0, height)),
+    : width(std::max(0, width)),
+      height(std::max(0, height)),
       values(static_cast<size_t>(this->width) * this->height, value) {}
 
 // Signed area accumulation: each edge adds, per pixel of each row it crosses, the share of that

@@ -9,12 +9,15 @@ namespace {
 
 bool TakesPattern(Region region, mainDBTypes::Type type) {
     switch (region) {
-    case Region::Body: case Region::Stock: case Region::Handguard: case Region::Magazine: case Region::Frame:
-    case Region::Blade:
-        return true;
-    case Region::Detail: return type == mainDBTypes::Type::Sticker;
-    case Region::Handle: return type == mainDBTypes::Type::Gloves;
-    default: return false;
+        case Region::Body:
+        case Region::Stock:
+        case Region::Handguard:
+        case Region::Magazine:
+        case Region::Frame:
+        case Region::Blade: return true;
+        case Region::Detail: return type == mainDBTypes::Type::Sticker;
+        case Region::Handle: return type == mainDBTypes::Type::Gloves;
+        default: return false;
     }
 }
 

@@ -32,7 +32,8 @@ std::optional<platform::MeshData> MeshMaker::MakeWeapon(std::string_view typeAnd
 // A charm's body takes the motif of its mesh descriptor; a mesh named without one takes the motif its
 // item's art is painted from.
 std::optional<platform::MeshData> MeshMaker::MakeCharmBody(std::string_view name) const {
-    if (const mainDBTypes::ArtDescriptor* descriptor = catalogue.FindArt(name); descriptor && descriptor->style == "mesh")
+    if (const mainDBTypes::ArtDescriptor* descriptor = catalogue.FindArt(name);
+        descriptor && descriptor->style == "mesh")
         return CharmBodyMesh(descriptor->subject);
     for (const mainDBTypes::ObjectInfo& collection : catalogue.mainDB_)
         for (const mainDBTypes::ObjectInfo::Collection& item : collection.collection) {

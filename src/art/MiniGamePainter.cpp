@@ -41,8 +41,9 @@ void Wheel(Canvas& canvas) {
     canvas.Fill(Shape(n, {Ring(centre, s * 0.42f, s * 0.37f)}), Rgba::Hex(0xe8aa34));
     for (int i = 0; i < 16; ++i) {
         const float a = 2 * Pi * static_cast<float>(i) / 16;
-        canvas.Fill(Shape(n, {Disc({centre.x + std::cos(a) * s * 0.395f, centre.y + std::sin(a) * s * 0.395f}, s * 0.012f)}),
-                    Rgba::Hex(0xfff2c0));
+        canvas.Fill(
+            Shape(n, {Disc({centre.x + std::cos(a) * s * 0.395f, centre.y + std::sin(a) * s * 0.395f}, s * 0.012f)}),
+            Rgba::Hex(0xfff2c0));
     }
     const Mask hub = Shape(n, {Disc(centre, s * 0.1f)});
     canvas.Fill(hub, Rgba::Hex(0xe8aa34));
@@ -59,7 +60,8 @@ void TapButton(Canvas& canvas) {
     const Point centre{s * 0.5f, s * 0.56f};
     for (int i = 0; i < 3; ++i) {
         const float r = s * (0.3f + 0.06f * static_cast<float>(i));
-        canvas.Fill(Shape(n, {Ring(centre, r + s * 0.012f, r)}), Rgba::Hex(0xe8aa34, 0.5f - 0.14f * static_cast<float>(i)));
+        canvas.Fill(Shape(n, {Ring(centre, r + s * 0.012f, r)}),
+                    Rgba::Hex(0xe8aa34, 0.5f - 0.14f * static_cast<float>(i)));
     }
     const Mask base = Shape(n, {Ellipse({centre.x, centre.y + s * 0.05f}, s * 0.27f, s * 0.2f)});
     DropShadow(canvas, base);
@@ -90,9 +92,10 @@ void Target(Canvas& canvas) {
     }
     const Rgba cross = Rgba::Hex(0x14161c);
     canvas.Fill(Shape(n, {Ring(centre, s * 0.47f, s * 0.445f)}), cross);
-    canvas.Fill(Shape(n, {Box(s * 0.49f, s * 0.02f, s * 0.51f, s * 0.3f), Box(s * 0.49f, s * 0.7f, s * 0.51f, s * 0.98f),
-                          Box(s * 0.02f, s * 0.49f, s * 0.3f, s * 0.51f), Box(s * 0.7f, s * 0.49f, s * 0.98f, s * 0.51f)}),
-                cross);
+    canvas.Fill(
+        Shape(n, {Box(s * 0.49f, s * 0.02f, s * 0.51f, s * 0.3f), Box(s * 0.49f, s * 0.7f, s * 0.51f, s * 0.98f),
+                  Box(s * 0.02f, s * 0.49f, s * 0.3f, s * 0.51f), Box(s * 0.7f, s * 0.49f, s * 0.98f, s * 0.51f)}),
+        cross);
     canvas.Fill(Shape(n, {Disc({s * 0.56f, s * 0.46f}, s * 0.028f)}), Rgba::Hex(0x1c1c1c));
 }
 
@@ -104,8 +107,9 @@ void Bomb(Canvas& canvas) {
     DropShadow(canvas, body);
     canvas.Fill(body, Rgba::Hex(0x4a5a3a));
     FinishSurface(canvas, body, "matte", 11);
-    canvas.Fill(Shape(n, {ThickLine(Curve({s * 0.7f, s * 0.18f}, {s * 0.8f, s * 0.02f}, {s * 0.92f, s * 0.1f}), s * 0.03f)}),
-                Rgba::Hex(0xd93a3a));
+    canvas.Fill(
+        Shape(n, {ThickLine(Curve({s * 0.7f, s * 0.18f}, {s * 0.8f, s * 0.02f}, {s * 0.92f, s * 0.1f}), s * 0.03f)}),
+        Rgba::Hex(0xd93a3a));
     canvas.Fill(Shape(n, {RoundBox(s * 0.22f, s * 0.25f, s * 0.78f, s * 0.4f, s * 0.02f)}), Rgba::Hex(0x120808));
     for (int i = 0; i < 4; ++i) {
         const float x = s * (0.27f + 0.125f * static_cast<float>(i));
@@ -150,13 +154,20 @@ void Card(Canvas& canvas) {
 
 std::optional<Canvas> PaintMiniGame(std::string_view game, int size) {
     Canvas canvas(size, size);
-    if (game == "Casino") Wheel(canvas);
-    else if (game == "Clicker") TapButton(canvas);
-    else if (game == "ShootingRange") Target(canvas);
-    else if (game == "BombCode") Bomb(canvas);
-    else if (game == "Pointer") Pointer(canvas);
-    else if (game == "Card") Card(canvas);
-    else return std::nullopt;
+    if (game == "Casino")
+        Wheel(canvas);
+    else if (game == "Clicker")
+        TapButton(canvas);
+    else if (game == "ShootingRange")
+        Target(canvas);
+    else if (game == "BombCode")
+        Bomb(canvas);
+    else if (game == "Pointer")
+        Pointer(canvas);
+    else if (game == "Card")
+        Card(canvas);
+    else
+        return std::nullopt;
     return canvas;
 }
 

@@ -10,10 +10,11 @@ namespace {
 constexpr int tableSize = 256;
 
 const std::array<float, tableSize * tableSize>& LatticeTable() {
-    static const std::array<float, tableSize * tableSize> table = [] {
+    static const std::array<float, tableSize* tableSize> table = [] {
         std::array<float, tableSize * tableSize> values{};
         for (int y = 0; y < tableSize; ++y)
-            for (int x = 0; x < tableSize; ++x) values[static_cast<size_t>(y) * tableSize + x] = Noise::Hash(x, y, 0x5EEDu);
+            for (int x = 0; x < tableSize; ++x)
+                values[static_cast<size_t>(y) * tableSize + x] = Noise::Hash(x, y, 0x5EEDu);
         return values;
     }();
     return table;

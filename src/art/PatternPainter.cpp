@@ -35,7 +35,8 @@ Motif Dots(float u, float v, uint32_t seed, int detail) {
     const float dx = Fract(x) - 0.5f, dy = Fract(y) - 0.5f;
     const float radius = 0.18f + 0.2f * Noise::Value(u * 4, v * 4, seed, 4);
     const float d = std::hypot(dx, dy);
-    return {Smoothstep(radius + 0.03f, radius - 0.02f, d), Noise::Hash(((col % k) + k) % k, ((row % k) + k) % k, seed) > 0.5f ? 1.0f : 0.0f};
+    return {Smoothstep(radius + 0.03f, radius - 0.02f, d),
+            Noise::Hash(((col % k) + k) % k, ((row % k) + k) % k, seed) > 0.5f ? 1.0f : 0.0f};
 }
 
 Motif Lines(float u, float v, uint32_t seed, int detail) {
@@ -62,7 +63,8 @@ Motif Blots(float u, float v, uint32_t seed, int) {
 Motif Rays(float u, float v, uint32_t seed, int detail) {
     const int a = 2 + static_cast<int>(seed % 3), b = 1 + static_cast<int>(seed / 3 % 3);
     const float jitter = Noise::Fractal(u * 2, v * 2, seed, 2, 2) * 0.6f;
-    const float s1 = std::pow(std::fabs(std::sin(std::numbers::pi_v<float> * ((u * a + v * b) * (2 + detail / 2) + jitter))), 12.0f);
+    const float s1 =
+        std::pow(std::fabs(std::sin(std::numbers::pi_v<float> * ((u * a + v * b) * (2 + detail / 2) + jitter))), 12.0f);
     const float s2 = std::pow(std::fabs(std::sin(std::numbers::pi_v<float> * ((u * b - v * a) * 2 + jitter))), 20.0f);
     return {std::max(s1, s2 * 0.8f), s1 > s2 ? 0.0f : 1.0f};
 }

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/RangeAndBombPainters.h"
 #include "art/Noise.h"
+#include "art/RangeAndBombPainters.h"
 
 namespace art {
 
@@ -114,7 +114,8 @@ Canvas PaintSandbagWall(int width, int height) {
     Mask ground(width, height);
     ground.Fill(Box(0, h - bagHeight * 0.45f, w, h));
     canvas.Paint(ground, [&](int x, int y) {
-        return Shade(Rgba::Hex(0x4a3a28), 0.15f * (Noise::Value(static_cast<float>(x) / 6, static_cast<float>(y) / 6, 45) - 0.5f));
+        return Shade(Rgba::Hex(0x4a3a28),
+                     0.15f * (Noise::Value(static_cast<float>(x) / 6, static_cast<float>(y) / 6, 45) - 0.5f));
     });
     for (int row = 0; row < 3; ++row) {
         const float y = h - bagHeight * (0.75f * row + 0.6f);
@@ -124,7 +125,8 @@ Canvas PaintSandbagWall(int width, int height) {
             bag.Fill(Ellipse({x + bagWidth / 2, y}, bagWidth * 0.53f, bagHeight * 0.55f));
             const Point centre{x + bagWidth / 2, y - bagHeight * 0.2f};
             canvas.Paint(bag, [&](int px, int py) {
-                const float dx = (static_cast<float>(px) - centre.x) / bagWidth, dy = (static_cast<float>(py) - centre.y) / bagHeight;
+                const float dx = (static_cast<float>(px) - centre.x) / bagWidth,
+                            dy = (static_cast<float>(py) - centre.y) / bagHeight;
                 const float weave = Noise::Value(static_cast<float>(px) / 3, static_cast<float>(py) / 3, 44);
                 return Shade(cloth, 0.25f - 0.9f * (dx * dx + dy * dy) + 0.08f * (weave - 0.5f) - 0.08f * row);
             });

@@ -29,17 +29,25 @@ struct Badge {
 };
 
 Polygon Leaf(Point centre, float length, float width, float angle) {
-    return Transformed(Ellipse({0, 0}, length / 2, width / 2, 16), Affine::Rotate(angle).Then(Affine::Translate(centre.x, centre.y)));
+    return Transformed(Ellipse({0, 0}, length / 2, width / 2, 16),
+                       Affine::Rotate(angle).Then(Affine::Translate(centre.x, centre.y)));
 }
 
 Polygon Plate(int tier, float s) {
     const float c = s / 2;
     switch (tier) {
-    case 0: return {{s * 0.22f, s * 0.16f}, {s * 0.78f, s * 0.16f}, {s * 0.78f, s * 0.55f}, {c, s * 0.8f}, {s * 0.22f, s * 0.55f}};
-    case 1: return {{c, s * 0.1f}, {s * 0.78f, s * 0.22f}, {s * 0.78f, s * 0.55f}, {c, s * 0.82f}, {s * 0.22f, s * 0.55f}, {s * 0.22f, s * 0.22f}};
-    case 2: return Disc({c, s * 0.46f}, s * 0.3f, 64);
-    case 3: return Star({c, s * 0.47f}, s * 0.33f, s * 0.27f, 12);
-    default: return Star({c, s * 0.47f}, s * 0.36f, s * 0.24f, 16);
+        case 0:
+            return {{s * 0.22f, s * 0.16f},
+                    {s * 0.78f, s * 0.16f},
+                    {s * 0.78f, s * 0.55f},
+                    {c, s * 0.8f},
+                    {s * 0.22f, s * 0.55f}};
+        case 1:
+            return {{c, s * 0.1f},  {s * 0.78f, s * 0.22f}, {s * 0.78f, s * 0.55f},
+                    {c, s * 0.82f}, {s * 0.22f, s * 0.55f}, {s * 0.22f, s * 0.22f}};
+        case 2: return Disc({c, s * 0.46f}, s * 0.3f, 64);
+        case 3: return Star({c, s * 0.47f}, s * 0.33f, s * 0.27f, 12);
+        default: return Star({c, s * 0.47f}, s * 0.36f, s * 0.24f, 16);
     }
 }
 
@@ -47,7 +55,8 @@ void Chevrons(Badge& b, int count, float top) {
     std::vector<Polygon> shapes;
     for (int i = 0; i < count; ++i) {
         const float y = top + i * b.s * 0.085f;
-        shapes.push_back(ThickLine({{b.s * 0.32f, y + b.s * 0.09f}, {b.s * 0.5f, y}, {b.s * 0.68f, y + b.s * 0.09f}}, b.s * 0.05f));
+        shapes.push_back(
+            ThickLine({{b.s * 0.32f, y + b.s * 0.09f}, {b.s * 0.5f, y}, {b.s * 0.68f, y + b.s * 0.09f}}, b.s * 0.05f));
     }
     b.Metal(b.Shape(shapes), b.palette[1], b.s * 0.01f);
 }
@@ -56,7 +65,8 @@ void Chevrons(Badge& b, int count, float top) {
 // their number.
 void Pips(Badge& b, int count, float y) {
     std::vector<Polygon> pips;
-    for (int i = 0; i < count; ++i) pips.push_back(Disc({b.s * 0.5f + (i - (count - 1) / 2.0f) * b.s * 0.07f, y}, b.s * 0.022f, 16));
+    for (int i = 0; i < count; ++i)
+        pips.push_back(Disc({b.s * 0.5f + (i - (count - 1) / 2.0f) * b.s * 0.07f, y}, b.s * 0.022f, 16));
     if (!pips.empty()) b.Metal(b.Shape(pips), b.palette[1], b.s * 0.006f);
 }
 
@@ -84,9 +94,16 @@ void Laurel(Badge& b, const Rgba& colour) {
 
 void Crown(Badge& b, float y, float width, int gems, const Rgba& metal, const Rgba& gem) {
     const float c = b.s * 0.5f, w = width / 2, h = width * 0.55f;
-    const Mask crown = b.Shape({{{c - w, y + h}, {c - w, y}, {c - w * 0.5f, y + h * 0.45f}, {c, y - h * 0.15f},
-                                 {c + w * 0.5f, y + h * 0.45f}, {c + w, y}, {c + w, y + h}},
-                                Disc({c - w, y}, width * 0.06f, 12), Disc({c, y - h * 0.15f}, width * 0.07f, 12), Disc({c + w, y}, width * 0.06f, 12)});
+    const Mask crown = b.Shape({{{c - w, y + h},
+                                 {c - w, y},
+                                 {c - w * 0.5f, y + h * 0.45f},
+                                 {c, y - h * 0.15f},
+                                 {c + w * 0.5f, y + h * 0.45f},
+                                 {c + w, y},
+                                 {c + w, y + h}},
+                                Disc({c - w, y}, width * 0.06f, 12),
+                                Disc({c, y - h * 0.15f}, width * 0.07f, 12),
+                                Disc({c + w, y}, width * 0.06f, 12)});
     b.Metal(crown, metal, b.s * 0.01f);
     std::vector<Polygon> stones;
     for (int i = 0; i < gems; ++i) {
@@ -102,7 +119,8 @@ void Rays(Badge& b, const Rgba& colour) {
     for (int i = 0; i < 16; ++i) {
         const float a = 2 * std::numbers::pi_v<float> * i / 16;
         const float d = 0.06f;
-        rays.push_back({c, {c.x + b.s * 0.5f * std::cos(a - d), c.y + b.s * 0.5f * std::sin(a - d)},
+        rays.push_back({c,
+                        {c.x + b.s * 0.5f * std::cos(a - d), c.y + b.s * 0.5f * std::sin(a - d)},
                         {c.x + b.s * 0.5f * std::cos(a + d), c.y + b.s * 0.5f * std::sin(a + d)}});
     }
     b.canvas.Fill(b.Shape(rays).Blurred(b.s * 0.01f), colour.WithAlpha(0.55f));
@@ -110,12 +128,17 @@ void Rays(Badge& b, const Rgba& colour) {
 
 void Ribbon(Badge& b, int level) {
     const float s = b.s;
-    const Mask ribbon = b.Shape({{{s * 0.18f, s * 0.78f}, {s * 0.82f, s * 0.78f}, {s * 0.78f, s * 0.86f}, {s * 0.82f, s * 0.94f},
-                                  {s * 0.18f, s * 0.94f}, {s * 0.22f, s * 0.86f}}});
+    const Mask ribbon = b.Shape({{{s * 0.18f, s * 0.78f},
+                                  {s * 0.82f, s * 0.78f},
+                                  {s * 0.78f, s * 0.86f},
+                                  {s * 0.82f, s * 0.94f},
+                                  {s * 0.18f, s * 0.94f},
+                                  {s * 0.22f, s * 0.86f}}});
     b.Metal(ribbon, Darken(b.palette[1], 0.1f), s * 0.01f);
     const std::string text = std::to_string(level);
     const float height = s * 0.1f;
-    const Mask digits = b.Shape(TextOutline(text, s * 0.5f - TextWidth(text, height) / 2, s * 0.81f, height, s * 0.026f));
+    const Mask digits =
+        b.Shape(TextOutline(text, s * 0.5f - TextWidth(text, height) / 2, s * 0.81f, height, s * 0.026f));
     b.canvas.Fill(digits.Grown(s * 0.008f), Rgba::Hex(0x0e0f12, 0.8f));
     b.canvas.Fill(digits, Lighten(b.palette.Main(), 0.55f));
 }
@@ -138,20 +161,20 @@ Canvas PaintRank(int level, const mainDBTypes::ArtDescriptor& descriptor, int si
     b.Metal(plate.Grown(-s * 0.02f), b.palette.Main(), 0);
     const int count = 1 + step * 3 / 10;  // 1, 1, 1, 1, 2, 2, 2, 3, 3, 3
     switch (tier) {
-    case 0:
-        Chevrons(b, count, s * (0.3f - 0.04f * (count - 1)));
-        Pips(b, step % 3 + (step == 9 ? 1 : 0), s * 0.62f);
-        break;
-    case 1:
-        Chevrons(b, 1 + step % 2, s * 0.46f);
-        Stars(b, count, s * 0.32f, s * 0.06f, silver);
-        break;
-    case 2: Stars(b, count, s * 0.44f, s * (0.1f - 0.015f * (count - 1)), gold); break;
-    case 3:
-        Crown(b, s * 0.34f, s * 0.3f, 0, gold, ruby);
-        Stars(b, count, s * 0.58f, s * 0.055f, silver);
-        break;
-    default: Crown(b, s * 0.36f, s * 0.38f, 1 + step / 2, gold, ruby); break;
+        case 0:
+            Chevrons(b, count, s * (0.3f - 0.04f * (count - 1)));
+            Pips(b, step % 3 + (step == 9 ? 1 : 0), s * 0.62f);
+            break;
+        case 1:
+            Chevrons(b, 1 + step % 2, s * 0.46f);
+            Stars(b, count, s * 0.32f, s * 0.06f, silver);
+            break;
+        case 2: Stars(b, count, s * 0.44f, s * (0.1f - 0.015f * (count - 1)), gold); break;
+        case 3:
+            Crown(b, s * 0.34f, s * 0.3f, 0, gold, ruby);
+            Stars(b, count, s * 0.58f, s * 0.055f, silver);
+            break;
+        default: Crown(b, s * 0.36f, s * 0.38f, 1 + step / 2, gold, ruby); break;
     }
     FinishSurface(canvas, plate, descriptor.finish, descriptor.seed);
     Ribbon(b, level);

@@ -9,6 +9,7 @@ namespace art {
 
 // The contours of the sign, fitted in a box of `size` pixels at (x, y).
 std::vector<Polygon> RarityShape(mainDBTypes::RarityGradation rarity, float x, float y, float size);
-void DrawRarityMark(Canvas& canvas, mainDBTypes::RarityGradation rarity, const Rgba& colour, float x, float y, float size);
+void DrawRarityMark(Canvas& canvas, mainDBTypes::RarityGradation rarity, const Rgba& colour, float x, float y,
+                    float size);
 
 }  // namespace art

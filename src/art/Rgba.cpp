@@ -12,12 +12,12 @@ Rgba FromHsv(float h, float s, float v, float alpha) {
     const float f = sector - std::floor(sector);
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i) {
-    case 0: return {v, t, p, alpha};
-    case 1: return {q, v, p, alpha};
-    case 2: return {p, v, t, alpha};
-    case 3: return {p, q, v, alpha};
-    case 4: return {t, p, v, alpha};
-    default: return {v, p, q, alpha};
+        case 0: return {v, t, p, alpha};
+        case 1: return {q, v, p, alpha};
+        case 2: return {p, v, t, alpha};
+        case 3: return {p, q, v, alpha};
+        case 4: return {t, p, v, alpha};
+        default: return {v, p, q, alpha};
     }
 }
 
@@ -26,9 +26,12 @@ Rgba HueShift(const Rgba& c, float turns) {
     const float delta = maxC - minC;
     float hue = 0;
     if (delta > 0) {
-        if (maxC == c.r) hue = std::fmod((c.g - c.b) / delta + 6, 6.0f);
-        else if (maxC == c.g) hue = (c.b - c.r) / delta + 2;
-        else hue = (c.r - c.g) / delta + 4;
+        if (maxC == c.r)
+            hue = std::fmod((c.g - c.b) / delta + 6, 6.0f);
+        else if (maxC == c.g)
+            hue = (c.b - c.r) / delta + 2;
+        else
+            hue = (c.r - c.g) / delta + 4;
         hue /= 6;
     }
     const float saturation = maxC > 0 ? delta / maxC : 0;

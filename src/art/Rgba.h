@@ -22,8 +22,12 @@ struct Rgba {
 inline Rgba Mix(const Rgba& x, const Rgba& y, float t) {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
-inline Rgba Lighten(const Rgba& c, float t) { return Mix(c, {1, 1, 1, c.a}, std::clamp(t, 0.0f, 1.0f)); }  // towards white
-inline Rgba Darken(const Rgba& c, float t) { return Mix(c, {0, 0, 0, c.a}, std::clamp(t, 0.0f, 1.0f)); }   // towards black
+inline Rgba Lighten(const Rgba& c, float t) {
+    return Mix(c, {1, 1, 1, c.a}, std::clamp(t, 0.0f, 1.0f));
+}  // towards white
+inline Rgba Darken(const Rgba& c, float t) {
+    return Mix(c, {0, 0, 0, c.a}, std::clamp(t, 0.0f, 1.0f));
+}  // towards black
 // > 0 lightens, < 0 darkens.
 inline Rgba Shade(const Rgba& c, float amount) { return amount >= 0 ? Lighten(c, amount) : Darken(c, -amount); }
 inline float Luma(const Rgba& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }

@@ -92,10 +92,16 @@ ShapeBuilder& ShapeBuilder::Scope(float x0, float x1, float cy, float radius) {
     const float length = x1 - x0;
     const float bell = radius * 1.7f;
     Round(Region::Sight, x0 + length * 0.12f, cy - radius, x1 - length * 0.2f, cy + radius, radius * 0.5f);
-    Poly(Region::Sight, {{x0, cy - radius * 1.25f}, {x0 + length * 0.13f, cy - radius}, {x0 + length * 0.13f, cy + radius},
+    Poly(Region::Sight, {{x0, cy - radius * 1.25f},
+                         {x0 + length * 0.13f, cy - radius},
+                         {x0 + length * 0.13f, cy + radius},
                          {x0, cy + radius * 1.25f}});
-    Poly(Region::Sight, {{x1 - length * 0.22f, cy - radius}, {x1 - length * 0.1f, cy - bell}, {x1, cy - bell},
-                         {x1, cy + bell}, {x1 - length * 0.1f, cy + bell}, {x1 - length * 0.22f, cy + radius}});
+    Poly(Region::Sight, {{x1 - length * 0.22f, cy - radius},
+                         {x1 - length * 0.1f, cy - bell},
+                         {x1, cy - bell},
+                         {x1, cy + bell},
+                         {x1 - length * 0.1f, cy + bell},
+                         {x1 - length * 0.22f, cy + radius}});
     Round(Region::Sight, x0 + length * 0.42f, cy - radius * 1.9f, x0 + length * 0.52f, cy, radius * 0.2f);
     return *this;
 }

@@ -32,9 +32,10 @@ Polygon Splat(Point centre, float radius) {
     const int steps = 72;
     for (int i = 0; i < steps; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * i / steps;
-        const float wobble = 1 + 0.1f * std::sin(5 * angle) + 0.07f * std::sin(11 * angle + 1.3f) +
-                             (i % 9 == 4 ? 0.16f : 0.0f);
-        out.push_back({centre.x + radius * wobble * std::cos(angle), centre.y + radius * 0.86f * wobble * std::sin(angle)});
+        const float wobble =
+            1 + 0.1f * std::sin(5 * angle) + 0.07f * std::sin(11 * angle + 1.3f) + (i % 9 == 4 ? 0.16f : 0.0f);
+        out.push_back(
+            {centre.x + radius * wobble * std::cos(angle), centre.y + radius * 0.86f * wobble * std::sin(angle)});
     }
     return out;
 }
@@ -71,11 +72,11 @@ WeaponShape Charm() {
 
 WeaponShape GearShape(Type type) {
     switch (type) {
-    case Type::Gloves: return Gloves();
-    case Type::Graffity: return Graffity();
-    case Type::Sticker: return Sticker();
-    case Type::Charm: return Charm();
-    default: return RifleShape(Type::AKR);
+        case Type::Gloves: return Gloves();
+        case Type::Graffity: return Graffity();
+        case Type::Sticker: return Sticker();
+        case Type::Charm: return Charm();
+        default: return RifleShape(Type::AKR);
     }
 }
 

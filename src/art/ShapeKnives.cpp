@@ -18,7 +18,8 @@ Polygon Blade(std::vector<Point> spine, std::vector<Point> edge) {
 }
 
 void Teeth(ShapeBuilder& b, Region region, float x0, float x1, float y, float height, float pitch = 2.4f) {
-    for (float x = x0; x + pitch <= x1; x += pitch) b.Poly(region, {{x, y + 0.4f}, {x + pitch * 0.5f, y - height}, {x + pitch, y + 0.4f}});
+    for (float x = x0; x + pitch <= x1; x += pitch)
+        b.Poly(region, {{x, y + 0.4f}, {x + pitch * 0.5f, y - height}, {x + pitch, y + 0.4f}});
 }
 
 WeaponShape Butterfly() {
@@ -26,7 +27,8 @@ WeaponShape Butterfly() {
     b.Poly(R::Blade, {{44, 46.5f}, {78, 45.5f}, {90, 47}, {97, 49.5f}, {86, 53.5f}, {58, 53.8f}, {44, 53.4f}});
     b.Round(R::Handle, 5, 43.2f, 48, 48.2f, 1.6f).Round(R::Handle, 5, 51.8f, 48, 56.8f, 1.6f);
     b.Poly(R::Guard, {{1.5f, 47}, {6, 47}, {6, 53}, {1.5f, 53}});
-    for (float x = 10; x < 42; x += 5) b.Round(R::Detail, x, 44.8f, x + 3, 46.6f, 0.9f).Round(R::Detail, x, 53.4f, x + 3, 55.2f, 0.9f);
+    for (float x = 10; x < 42; x += 5)
+        b.Round(R::Detail, x, 44.8f, x + 3, 46.6f, 0.9f).Round(R::Detail, x, 53.4f, x + 3, 55.2f, 0.9f);
     b.Disc(R::Detail, 46, 45.7f, 1.1f).Disc(R::Detail, 46, 54.3f, 1.1f);
     return b.Build();
 }
@@ -36,7 +38,8 @@ void PushDagger(ShapeBuilder& b, float x, float y) {
     b.Holed(R::Handle, {{x, y}, {x + 7, y + 2}, {x + 7, y + 22}, {x, y + 24}, {x - 2, y + 12}},
             {{x + 2, y + 6}, {x + 4.5f, y + 7}, {x + 4.5f, y + 17}, {x + 2, y + 18}});
     b.Box(R::Guard, x + 7, y + 6, x + 9.5f, y + 18);
-    b.Poly(R::Blade, {{x + 9.5f, y + 6.5f}, {x + 30, y + 8.5f}, {x + 44, y + 12}, {x + 30, y + 15.5f}, {x + 9.5f, y + 17.5f}});
+    b.Poly(R::Blade,
+           {{x + 9.5f, y + 6.5f}, {x + 30, y + 8.5f}, {x + 44, y + 12}, {x + 30, y + 15.5f}, {x + 9.5f, y + 17.5f}});
     b.Line(R::Detail, {{x + 11, y + 12}, {x + 38, y + 12}}, 0.8f);
 }
 
@@ -60,10 +63,23 @@ WeaponShape FlipKnife() {
 
 WeaponShape Kommando() {
     ShapeBuilder b(Type::jKommando);
-    b.Poly(R::Blade, {{40, 44.8f}, {76, 44}, {83, 45.5f}, {90, 45}, {97, 47.8f}, {91, 51.5f}, {80, 55}, {60, 56.2f}, {40, 55.6f}});
+    b.Poly(
+        R::Blade,
+        {{40, 44.8f}, {76, 44}, {83, 45.5f}, {90, 45}, {97, 47.8f}, {91, 51.5f}, {80, 55}, {60, 56.2f}, {40, 55.6f}});
     Teeth(b, R::Blade, 52, 72, 44.4f, 1.8f);
-    b.Poly(R::Handle, {{7, 46}, {38, 45.5f}, {38, 55.5f}, {33, 55.5f}, {31, 57}, {28, 55.5f}, {24, 55.5f}, {22, 57}, {19, 55.5f},
-                       {15, 55.5f}, {13, 57}, {10, 55.5f}, {7, 55.5f}});
+    b.Poly(R::Handle, {{7, 46},
+                       {38, 45.5f},
+                       {38, 55.5f},
+                       {33, 55.5f},
+                       {31, 57},
+                       {28, 55.5f},
+                       {24, 55.5f},
+                       {22, 57},
+                       {19, 55.5f},
+                       {15, 55.5f},
+                       {13, 57},
+                       {10, 55.5f},
+                       {7, 55.5f}});
     b.Round(R::Guard, 1.5f, 44.5f, 8, 56.5f, 2).Round(R::Guard, 37, 40.5f, 41.5f, 60.5f, 1.4f);
     b.Line(R::Detail, {{44, 48.8f}, {74, 48}}, 1.3f);
     return b.Build();
@@ -164,19 +180,19 @@ WeaponShape Fang() {
 
 WeaponShape KnifeShape(Type type) {
     switch (type) {
-    case Type::Butterfly: return Butterfly();
-    case Type::DaggerKnife: return DaggerKnife();
-    case Type::FlipKnife: return FlipKnife();
-    case Type::jKommando: return Kommando();
-    case Type::Karambit: return Karambit();
-    case Type::Kunai: return Kunai();
-    case Type::M9Bayonet: return M9Bayonet();
-    case Type::Scorpion: return ScorpionKnife();
-    case Type::Tanto: return Tanto();
-    case Type::Kukri: return Kukri();
-    case Type::Stiletto: return Stiletto();
-    case Type::Fang: return Fang();
-    default: return RifleShape(Type::AKR);
+        case Type::Butterfly: return Butterfly();
+        case Type::DaggerKnife: return DaggerKnife();
+        case Type::FlipKnife: return FlipKnife();
+        case Type::jKommando: return Kommando();
+        case Type::Karambit: return Karambit();
+        case Type::Kunai: return Kunai();
+        case Type::M9Bayonet: return M9Bayonet();
+        case Type::Scorpion: return ScorpionKnife();
+        case Type::Tanto: return Tanto();
+        case Type::Kukri: return Kukri();
+        case Type::Stiletto: return Stiletto();
+        case Type::Fang: return Fang();
+        default: return RifleShape(Type::AKR);
     }
 }
 

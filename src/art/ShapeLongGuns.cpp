@@ -12,8 +12,17 @@ using R = Region;
 
 WeaponShape Awm() {
     ShapeBuilder b(Type::AWM);
-    b.Holed(R::Stock, {{31, 41}, {5, 43.5f}, {2.5f, 45}, {2.5f, 57}, {5, 58}, {16, 55}, {22, 52.5f}, {25, 59.5f}, {31.5f, 59.5f},
-                       {31, 50}},
+    b.Holed(R::Stock,
+            {{31, 41},
+             {5, 43.5f},
+             {2.5f, 45},
+             {2.5f, 57},
+             {5, 58},
+             {16, 55},
+             {22, 52.5f},
+             {25, 59.5f},
+             {31.5f, 59.5f},
+             {31, 50}},
             {{19.5f, 46}, {27.5f, 46}, {27.5f, 49}, {23.5f, 50.5f}});
     b.Poly(R::Stock, {{7, 43.4f}, {8.5f, 40.6f}, {21, 40.6f}, {22, 42.6f}});
     b.Box(R::Barrel, 79, 43, 94.5f, 45.4f).Round(R::Barrel, 94, 41.8f, 98.5f, 46.6f, 0.8f);
@@ -32,8 +41,22 @@ WeaponShape Awm() {
 WeaponShape M40() {
     ShapeBuilder b(Type::M40);
     b.Box(R::Barrel, 74, 41.4f, 97, 43.2f);
-    b.Poly(R::Stock, {{3, 44}, {6, 42.6f}, {24, 42.2f}, {28, 40.5f}, {76, 40.5f}, {78.5f, 42}, {78.5f, 44.6f}, {60, 46.5f},
-                      {40, 47}, {34, 48}, {31, 55.5f}, {25, 55.5f}, {26.5f, 49}, {14, 52}, {5, 56.5f}, {3, 56}});
+    b.Poly(R::Stock, {{3, 44},
+                      {6, 42.6f},
+                      {24, 42.2f},
+                      {28, 40.5f},
+                      {76, 40.5f},
+                      {78.5f, 42},
+                      {78.5f, 44.6f},
+                      {60, 46.5f},
+                      {40, 47},
+                      {34, 48},
+                      {31, 55.5f},
+                      {25, 55.5f},
+                      {26.5f, 49},
+                      {14, 52},
+                      {5, 56.5f},
+                      {3, 56}});
     b.Box(R::Grip, 2.2f, 43.6f, 4.2f, 56.4f);
     b.Box(R::Body, 30, 38.6f, 54, 41.6f);
     b.Box(R::Detail, 35, 35.6f, 38, 38.6f).Box(R::Detail, 48, 35.6f, 51, 38.6f);
@@ -87,7 +110,8 @@ WeaponShape Sm1014() {
     b.Box(R::Detail, 85.5f, 38.4f, 88.5f, 46);
     b.Poly(R::Body, {{26, 39}, {30, 37.6f}, {58, 37.6f}, {58, 46.8f}, {26, 47.4f}});
     b.Round(R::Handguard, 58, 41.6f, 77, 47.4f, 2);
-    b.Holed(R::Sight, {{29, 37.8f}, {30, 33.5f}, {35, 33.5f}, {36, 37.8f}}, {{31.2f, 37.2f}, {31.5f, 35}, {33.5f, 35}, {33.8f, 37.2f}});
+    b.Holed(R::Sight, {{29, 37.8f}, {30, 33.5f}, {35, 33.5f}, {36, 37.8f}},
+            {{31.2f, 37.2f}, {31.5f, 35}, {33.5f, 35}, {33.8f, 37.2f}});
     b.Poly(R::Sight, {{92, 38.9f}, {92.6f, 36.6f}, {94, 36.6f}, {94.6f, 38.9f}});
     b.Slant(R::Grip, 28, 34.5f, 46.5f, 11, -4);
     b.Arc(R::Detail, 39.5f, 47, 3.8f, 2.7f, 0, 180);
@@ -102,7 +126,8 @@ WeaponShape Spas() {
     b.Poly(R::Stock, {{2.5f, 52}, {0.5f, 56}, {3, 56.5f}, {5, 52}});
     b.Box(R::Barrel, 56, 39, 95, 41.8f);
     b.Round(R::Magazine, 56, 42.4f, 90, 45.8f, 1.6f);
-    b.Holed(R::Detail, {{60, 37.8f}, {86, 37.8f}, {86, 42}, {60, 42}}, {{61, 38.6f}, {85, 38.6f}, {85, 41.2f}, {61, 41.2f}});
+    b.Holed(R::Detail, {{60, 37.8f}, {86, 37.8f}, {86, 42}, {60, 42}},
+            {{61, 38.6f}, {85, 38.6f}, {85, 41.2f}, {61, 41.2f}});
     for (float x = 63; x < 84; x += 4) b.Disc(R::Detail, x, 39.9f, 0.8f);
     b.Poly(R::Body, {{26, 38.2f}, {29, 36.8f}, {57, 36.8f}, {57, 47.2f}, {26, 47.6f}});
     b.Round(R::Handguard, 62, 41.4f, 80, 48.6f, 2.4f);
@@ -117,13 +142,13 @@ WeaponShape Spas() {
 
 WeaponShape LongGunShape(Type type) {
     switch (type) {
-    case Type::AWM: return Awm();
-    case Type::M40: return M40();
-    case Type::M110: return M110();
-    case Type::M60: return M60();
-    case Type::SM1014: return Sm1014();
-    case Type::SPAS: return Spas();
-    default: return RifleShape(Type::AKR);
+        case Type::AWM: return Awm();
+        case Type::M40: return M40();
+        case Type::M110: return M110();
+        case Type::M60: return M60();
+        case Type::SM1014: return Sm1014();
+        case Type::SPAS: return Spas();
+        default: return RifleShape(Type::AKR);
     }
 }
 

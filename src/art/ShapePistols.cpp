@@ -15,9 +15,19 @@ void Serrations(ShapeBuilder& b, float x0, float x1, float y0, float y1) {
 }
 
 void LoopGuard(ShapeBuilder& b, float x0, float x1, float y, float depth) {
-    b.Holed(R::Detail, {{x0, y}, {x1, y}, {x1, y + depth * 0.35f}, {x1 - 3, y + depth}, {x0 + 1, y + depth}, {x0 - 1.5f, y + depth * 0.4f}},
-            {{x0 + 1.8f, y + 0.6f}, {x1 - 1.6f, y + 0.6f}, {x1 - 1.6f, y + depth * 0.35f}, {x1 - 4, y + depth - 1.6f},
-             {x0 + 2, y + depth - 1.6f}, {x0 + 0.6f, y + depth * 0.4f}});
+    b.Holed(R::Detail,
+            {{x0, y},
+             {x1, y},
+             {x1, y + depth * 0.35f},
+             {x1 - 3, y + depth},
+             {x0 + 1, y + depth},
+             {x0 - 1.5f, y + depth * 0.4f}},
+            {{x0 + 1.8f, y + 0.6f},
+             {x1 - 1.6f, y + 0.6f},
+             {x1 - 1.6f, y + depth * 0.35f},
+             {x1 - 4, y + depth - 1.6f},
+             {x0 + 2, y + depth - 1.6f},
+             {x0 + 0.6f, y + depth * 0.4f}});
     b.Poly(R::Detail, {{x0 + 3.5f, y + 0.4f}, {x0 + 5, y + 0.4f}, {x0 + 4, y + depth * 0.55f}});
 }
 
@@ -45,7 +55,8 @@ WeaponShape FiveSeven() {
     b.Poly(R::Frame, {{19, 41}, {84, 41}, {84, 45}, {58, 45}, {56, 47}, {30, 47}, {19, 45}});
     b.Rail(R::Frame, 64, 83, 47, 1.5f);
     b.Poly(R::Grip, {{19, 44.5f}, {35, 46}, {27.5f, 82}, {25.5f, 84}, {13, 84}, {11.5f, 81}});
-    b.Holed(R::Detail, {{37, 46}, {58, 46}, {58, 57}, {39, 57}, {36, 50}}, {{39.5f, 47}, {56.3f, 47}, {56.3f, 55.4f}, {40.2f, 55.4f}, {38.4f, 50}});
+    b.Holed(R::Detail, {{37, 46}, {58, 46}, {58, 57}, {39, 57}, {36, 50}},
+            {{39.5f, 47}, {56.3f, 47}, {56.3f, 55.4f}, {40.2f, 55.4f}, {38.4f, 50}});
     b.Poly(R::Detail, {{42, 46.8f}, {43.5f, 46.8f}, {42.6f, 52}});
     Serrations(b, 22, 33, 35, 40);
     return b.Build();
@@ -119,13 +130,13 @@ WeaponShape Berettas() {
 
 WeaponShape PistolShape(Type type) {
     switch (type) {
-    case Type::Deagle: return Deagle();
-    case Type::FiveSeven: return FiveSeven();
-    case Type::P350: return P350();
-    case Type::USP: return Usp();
-    case Type::Tec9: return Tec9();
-    case Type::Berettas: return Berettas();
-    default: return RifleShape(Type::AKR);
+        case Type::Deagle: return Deagle();
+        case Type::FiveSeven: return FiveSeven();
+        case Type::P350: return P350();
+        case Type::USP: return Usp();
+        case Type::Tec9: return Tec9();
+        case Type::Berettas: return Berettas();
+        default: return RifleShape(Type::AKR);
     }
 }
 

@@ -17,7 +17,9 @@ void TriggerGroup(ShapeBuilder& b, float x, float y) {
 WeaponShape Akr() {
     ShapeBuilder b(Type::AKR);
     b.Poly(R::Stock, {{28, 39.5f}, {5, 44}, {3, 45.5f}, {3, 56.5f}, {6, 57.5f}, {28, 48.5f}});
-    b.Box(R::Barrel, 74, 41.6f, 92, 44.2f).Box(R::Barrel, 74, 36.2f, 78, 41.6f).Round(R::Barrel, 91, 40.6f, 97.5f, 45.2f, 0.8f);
+    b.Box(R::Barrel, 74, 41.6f, 92, 44.2f)
+        .Box(R::Barrel, 74, 36.2f, 78, 41.6f)
+        .Round(R::Barrel, 91, 40.6f, 97.5f, 45.2f, 0.8f);
     b.Round(R::Handguard, 57, 35.6f, 75.5f, 38.6f, 1.4f);
     b.Poly(R::Handguard, {{58, 39}, {73, 39.2f}, {75.5f, 40.8f}, {75.5f, 45.8f}, {73, 47.5f}, {58, 47.8f}});
     b.Poly(R::Body, {{26, 39}, {29, 37.2f}, {58.5f, 37.2f}, {59.5f, 38.5f}, {59.5f, 48}, {26, 48.5f}});
@@ -59,8 +61,9 @@ void ArLower(ShapeBuilder& b, bool fixedStock) {
     b.Poly(R::Body, {{30, 45}, {54, 45}, {53, 49.5f}, {45.5f, 49.5f}, {38, 50}, {31, 48}});
     b.CurvedMag(R::Magazine, 43.5f, 50.5f, 49, 15.5f, 2);
     b.Slant(R::Grip, 35.5f, 41.5f, 49.5f, 12, -3.8f);
-    b.Poly(R::Detail, {{40.5f, 49.5f}, {41.5f, 49.5f}, {41.5f, 52}, {49, 52}, {49, 49.5f}, {50, 49.5f}, {50, 53.2f},
-                       {40.5f, 53.2f}});
+    b.Poly(
+        R::Detail,
+        {{40.5f, 49.5f}, {41.5f, 49.5f}, {41.5f, 52}, {49, 52}, {49, 49.5f}, {50, 49.5f}, {50, 53.2f}, {40.5f, 53.2f}});
     b.Poly(R::Detail, {{44, 49.5f}, {45.2f, 49.5f}, {44.4f, 51.8f}});
 }
 
@@ -97,7 +100,8 @@ WeaponShape M16() {
     b.Poly(R::Handguard, {{59, 38.4f}, {80, 39.6f}, {81.5f, 41}, {81.5f, 44.5f}, {80, 46}, {59, 47.2f}});
     b.Poly(R::Sight, {{78.5f, 41}, {80, 32.5f}, {81.6f, 32.5f}, {83.5f, 41}});
     b.Poly(R::Body, {{29.5f, 38}, {60, 38}, {60, 45.5f}, {29.5f, 45.5f}});
-    b.Poly(R::Sight, {{32, 38}, {33.5f, 32}, {55.5f, 32}, {57.5f, 38}, {53.5f, 38}, {52.5f, 34.8f}, {38, 34.8f}, {37, 38}});
+    b.Poly(R::Sight,
+           {{32, 38}, {33.5f, 32}, {55.5f, 32}, {57.5f, 38}, {53.5f, 38}, {52.5f, 34.8f}, {38, 34.8f}, {37, 38}});
     ArLower(b, true);
     for (float x = 62; x < 79; x += 2.4f) b.Box(R::Detail, x, 40.2f, x + 0.8f, 45.4f);
     return b.Build();
@@ -169,15 +173,15 @@ WeaponShape FabM() {
 
 WeaponShape RifleShape(Type type) {
     switch (type) {
-    case Type::AKR12: return Akr12();
-    case Type::M4: return M4();
-    case Type::M4A1: return M4a1();
-    case Type::M16: return M16();
-    case Type::Famas: return Famas();
-    case Type::FnFal: return FnFal();
-    case Type::G22: return G22();
-    case Type::FabM: return FabM();
-    default: return Akr();
+        case Type::AKR12: return Akr12();
+        case Type::M4: return M4();
+        case Type::M4A1: return M4a1();
+        case Type::M16: return M16();
+        case Type::Famas: return Famas();
+        case Type::FnFal: return FnFal();
+        case Type::G22: return G22();
+        case Type::FabM: return FabM();
+        default: return Akr();
     }
 }
 

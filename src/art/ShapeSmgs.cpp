@@ -42,8 +42,25 @@ WeaponShape Mp7() {
 WeaponShape P90() {
     ShapeBuilder b(Type::P90);
     b.Box(R::Barrel, 78, 41, 87, 43.6f).Round(R::Barrel, 86, 40, 92, 44.6f, 0.8f);
-    b.Holed(R::Body, {{5, 44}, {7, 38.5f}, {13, 35.5f}, {30, 35}, {72, 35.5f}, {77, 38}, {80, 42}, {78.5f, 47}, {71, 49.5f},
-                      {64, 58}, {56, 60}, {50, 57.5f}, {46, 51}, {38, 51}, {31, 57}, {21, 59}, {11, 57}, {5.5f, 51}},
+    b.Holed(R::Body,
+            {{5, 44},
+             {7, 38.5f},
+             {13, 35.5f},
+             {30, 35},
+             {72, 35.5f},
+             {77, 38},
+             {80, 42},
+             {78.5f, 47},
+             {71, 49.5f},
+             {64, 58},
+             {56, 60},
+             {50, 57.5f},
+             {46, 51},
+             {38, 51},
+             {31, 57},
+             {21, 59},
+             {11, 57},
+             {5.5f, 51}},
             {{52.5f, 47}, {59, 46.5f}, {62, 49.5f}, {57, 55}, {52.5f, 52.5f}});
     b.Round(R::Magazine, 18, 30.6f, 73, 35.8f, 1.6f);
     b.Round(R::Sight, 56, 25.5f, 68, 31, 1.6f);
@@ -86,11 +103,11 @@ WeaponShape Mac10() {
 
 WeaponShape SmgShape(Type type) {
     switch (type) {
-    case Type::MP7: return Mp7();
-    case Type::P90: return P90();
-    case Type::UMP45: return Ump45();
-    case Type::MAC10: return Mac10();
-    default: return Mp5();
+        case Type::MP7: return Mp7();
+        case Type::P90: return P90();
+        case Type::UMP45: return Ump45();
+        case Type::MAC10: return Mac10();
+        default: return Mp5();
     }
 }
 

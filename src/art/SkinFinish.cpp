@@ -47,7 +47,8 @@ void ApplyFinish(Canvas& canvas, std::string_view finish, const StyleContext& c)
     } else if (finish == "holo") {
         canvas.Modify([&](int x, int y, Rgba& colour) {
             const Point p = c.Local(x, y);
-            const float hue = Fract(p.x * 1.4f + c.Height(p) * 0.8f + Noise::Fractal(p.x * 3, p.y * 3, c.seed, 3) * 0.6f);
+            const float hue =
+                Fract(p.x * 1.4f + c.Height(p) * 0.8f + Noise::Fractal(p.x * 3, p.y * 3, c.seed, 3) * 0.6f);
             colour = Mix(colour, Screen(colour, FromHsv(hue, 0.6f, 0.85f)), 0.42f);
             colour = Lighten(colour, 0.25f * Specular(c, p, 0.25f, 0.2f, 0.08f) + Sparkle(c, x, y, 0.03f));
         });

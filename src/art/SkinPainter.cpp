@@ -29,21 +29,22 @@ Rgba RegionColour(Region region, bool gear, const Rgba& pattern, const StyleCont
     const Rgba gunmetal = Mix(Rgba::Hex(0x2c2f35), palette.Main(), 0.12f + 0.03f * c.detail);
     const Rgba trim = Darken(palette[1], 0.3f);
     switch (region) {
-    case Region::Barrel:
-    case Region::Sight: return Brushed(gunmetal, c, p);
-    case Region::Detail: return gear ? palette.Accent() : Brushed(Mix(Rgba::Hex(0x1b1c1f), palette.Main(), 0.08f), c, p);
-    case Region::Guard: return Brushed(Lighten(palette.Accent(), 0.08f), c, p);
-    case Region::Grip:
-    case Region::Handle: {
-        const float stipple = (Noise::Smooth(p.x * 160, p.y * 160, c.seed + 11) - 0.5f) * 0.12f;
-        const Rgba base = c.detail >= 2 ? Mix(Darken(pattern, 0.25f), trim, 0.4f) : trim;
-        return Shade(base, stipple);
-    }
-    case Region::Magazine: return c.detail == 0 ? Shade(trim, 0.1f) : Shade(pattern, -0.08f);
-    case Region::Frame: return Shade(pattern, -0.1f);
-    case Region::Stock: return Shade(pattern, -0.04f);
-    case Region::Handguard: return Shade(pattern, 0.03f);
-    default: return pattern;
+        case Region::Barrel:
+        case Region::Sight: return Brushed(gunmetal, c, p);
+        case Region::Detail:
+            return gear ? palette.Accent() : Brushed(Mix(Rgba::Hex(0x1b1c1f), palette.Main(), 0.08f), c, p);
+        case Region::Guard: return Brushed(Lighten(palette.Accent(), 0.08f), c, p);
+        case Region::Grip:
+        case Region::Handle: {
+            const float stipple = (Noise::Smooth(p.x * 160, p.y * 160, c.seed + 11) - 0.5f) * 0.12f;
+            const Rgba base = c.detail >= 2 ? Mix(Darken(pattern, 0.25f), trim, 0.4f) : trim;
+            return Shade(base, stipple);
+        }
+        case Region::Magazine: return c.detail == 0 ? Shade(trim, 0.1f) : Shade(pattern, -0.08f);
+        case Region::Frame: return Shade(pattern, -0.1f);
+        case Region::Stock: return Shade(pattern, -0.04f);
+        case Region::Handguard: return Shade(pattern, 0.03f);
+        default: return pattern;
     }
 }
 
@@ -71,7 +72,8 @@ StyleContext SkinContext(const mainDBTypes::ArtDescriptor& descriptor, int size)
     if (const WeaponShape* shape = SubjectShape(descriptor)) {
         const auto [low, high] = shape->Bounds();
         const float longer = std::max({high.x - low.x, high.y - low.y, 1e-3f});
-        context.toLocal = pixelsToUnit.Then(Affine::Translate(-low.x, -low.y)).Then(Affine::Scale(1 / longer, 1 / longer));
+        context.toLocal =
+            pixelsToUnit.Then(Affine::Translate(-low.x, -low.y)).Then(Affine::Scale(1 / longer, 1 / longer));
         context.extent = {(high.x - low.x) / longer, (high.y - low.y) / longer};
     } else {
         context.toLocal = pixelsToUnit;

@@ -10,10 +10,20 @@ namespace {
 using StylePainter = void (*)(Canvas&, const StyleContext&);
 
 constexpr std::array<std::pair<std::string_view, StylePainter>, 14> painters{{
-    {"solid", PaintSolid}, {"noise", PaintNoise}, {"camo", PaintCamo}, {"stripes", PaintStripes},
-    {"gradient", PaintGradient}, {"geometric", PaintGeometric}, {"marks", PaintMarks}, {"splatter", PaintSplatter},
-    {"hexgrid", PaintHexgrid}, {"waves", PaintWaves}, {"marble", PaintMarble}, {"flames", PaintFlames},
-    {"circuit", PaintCircuit}, {"metallic", PaintMetallic},
+    {"solid", PaintSolid},
+    {"noise", PaintNoise},
+    {"camo", PaintCamo},
+    {"stripes", PaintStripes},
+    {"gradient", PaintGradient},
+    {"geometric", PaintGeometric},
+    {"marks", PaintMarks},
+    {"splatter", PaintSplatter},
+    {"hexgrid", PaintHexgrid},
+    {"waves", PaintWaves},
+    {"marble", PaintMarble},
+    {"flames", PaintFlames},
+    {"circuit", PaintCircuit},
+    {"metallic", PaintMetallic},
 }};
 
 StylePainter Find(std::string_view style) {

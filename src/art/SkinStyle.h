@@ -11,11 +11,11 @@
 namespace art {
 
 struct StyleContext {
-    Affine toLocal;       // texture pixels -> local units, the outline's longer side spanning 1
-    Point extent{1, 1};   // the outline's box in local units, from (0, 0)
+    Affine toLocal;      // texture pixels -> local units, the outline's longer side spanning 1
+    Point extent{1, 1};  // the outline's box in local units, from (0, 0)
     Palette palette;
     uint32_t seed = 0;
-    int detail = 0;       // 0 plain .. 5 richest
+    int detail = 0;  // 0 plain .. 5 richest
 
     Point Local(int x, int y) const { return toLocal.Apply({x + 0.5f, y + 0.5f}); }
     // Local position with y measured 0 (top) .. 1 (bottom) of the outline's box.

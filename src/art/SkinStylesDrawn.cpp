@@ -63,7 +63,8 @@ void PaintShards(Canvas& canvas, const StyleContext& c, float scale) {
     canvas.PaintAll([&](int x, int y) {
         const Point p = c.Local(x, y);
         const Noise::Cell cell = Noise::Cellular(p.x * scale, p.y * scale, c.seed);
-        Rgba colour = Shade(PaletteHash(c.palette, cell.id), (Noise::Hash(FloorInt(cell.id * 977), 1, c.seed) - 0.5f) * 0.25f);
+        Rgba colour =
+            Shade(PaletteHash(c.palette, cell.id), (Noise::Hash(FloorInt(cell.id * 977), 1, c.seed) - 0.5f) * 0.25f);
         colour = Shade(colour, 0.12f * (0.5f - cell.nearest));
         return Mix(colour, Darken(line, 0.3f), 1 - Smoothstep(0.02f, 0.06f, cell.second - cell.nearest));
     });
@@ -101,9 +102,9 @@ void PaintTriangles(Canvas& canvas, const StyleContext& c, float scale) {
 void PaintGeometric(Canvas& canvas, const StyleContext& c) {
     const float scale = 5.0f + static_cast<float>(c.seed / 3 % 4) + c.detail;
     switch (c.seed % 3) {
-    case 0: PaintShards(canvas, c, scale); break;
-    case 1: PaintArgyle(canvas, c, scale * 0.9f); break;
-    default: PaintTriangles(canvas, c, scale * 1.2f); break;
+        case 0: PaintShards(canvas, c, scale); break;
+        case 1: PaintArgyle(canvas, c, scale * 0.9f); break;
+        default: PaintTriangles(canvas, c, scale * 1.2f); break;
     }
 }
 
@@ -117,7 +118,8 @@ void PaintMarks(Canvas& canvas, const StyleContext& c) {
         const float length = rng.Uniform(0.06f, 0.22f);
         const Point to = from + Point{std::cos(angle), std::sin(angle)} * length;
         const Rgba colour = c.palette[1 + i % std::max<size_t>(1, c.palette.Size() - 1)];
-        FillLocal(canvas, c, {HandStroke(rng, from, to, rng.Uniform(0.008f, 0.022f))}, colour.WithAlpha(rng.Uniform(0.75f, 0.95f)));
+        FillLocal(canvas, c, {HandStroke(rng, from, to, rng.Uniform(0.008f, 0.022f))},
+                  colour.WithAlpha(rng.Uniform(0.75f, 0.95f)));
     }
     const int marks = 8 + 3 * c.detail;
     for (int i = 0; i < marks; ++i) {
@@ -127,8 +129,10 @@ void PaintMarks(Canvas& canvas, const StyleContext& c) {
         if (i % 3 == 0) {
             FillLocal(canvas, c, {Ring(at, size, size * 0.6f, 20)}, colour);
         } else if (i % 3 == 1) {
-            FillLocal(canvas, c, {HandStroke(rng, at - Point{size, size}, at + Point{size, size}, size * 0.35f),
-                                  HandStroke(rng, at - Point{size, -size}, at + Point{size, -size}, size * 0.35f)}, colour);
+            FillLocal(canvas, c,
+                      {HandStroke(rng, at - Point{size, size}, at + Point{size, size}, size * 0.35f),
+                       HandStroke(rng, at - Point{size, -size}, at + Point{size, -size}, size * 0.35f)},
+                      colour);
         } else {
             FillLocal(canvas, c, {Disc(at, size * 0.5f, 16)}, colour);
         }
@@ -136,7 +140,8 @@ void PaintMarks(Canvas& canvas, const StyleContext& c) {
 }
 
 void PaintSplatter(Canvas& canvas, const StyleContext& c) {
-    PaintNoise(canvas, StyleContext{c.toLocal, c.extent, Palette({c.palette[0], Shade(c.palette[0], -0.12f)}), c.seed, 0});
+    PaintNoise(canvas,
+               StyleContext{c.toLocal, c.extent, Palette({c.palette[0], Shade(c.palette[0], -0.12f)}), c.seed, 0});
     Rng rng(c.seed);
     const int splats = 10 + 5 * c.detail;
     for (int i = 0; i < splats; ++i) {
@@ -147,7 +152,8 @@ void PaintSplatter(Canvas& canvas, const StyleContext& c) {
         for (int d = 0; d < drops; ++d) {
             const float angle = rng.Uniform(0, 6.28f);
             const float distance = radius * rng.Uniform(1.3f, 2.6f);
-            shapes.push_back(Disc(centre + Point{std::cos(angle), std::sin(angle)} * distance, radius * rng.Uniform(0.08f, 0.22f), 12));
+            shapes.push_back(Disc(centre + Point{std::cos(angle), std::sin(angle)} * distance,
+                                  radius * rng.Uniform(0.08f, 0.22f), 12));
         }
         FillLocal(canvas, c, shapes, c.palette[1 + i % std::max<size_t>(1, c.palette.Size() - 1)]);
     }
@@ -163,14 +169,19 @@ void PaintHexgrid(Canvas& canvas, const StyleContext& c) {
         const float q = (sqrt3 / 3 * p.x - p.y / 3) / size, r = (2.0f / 3 * p.y) / size;
         float cx = std::round(q), cz = std::round(r), cy = std::round(-q - r);
         const float dq = std::fabs(cx - q), dr = std::fabs(cz - r), ds = std::fabs(cy + q + r);
-        if (dq > dr && dq > ds) cx = -cy - cz;
-        else if (dr > ds) cz = -cx - cy;
+        if (dq > dr && dq > ds)
+            cx = -cy - cz;
+        else if (dr > ds)
+            cz = -cx - cy;
         const Point centre{size * sqrt3 * (cx + cz / 2), size * 1.5f * cz};
         const float ex = p.x - centre.x, ey = p.y - centre.y;
-        const float d = std::max({std::fabs(ex), std::fabs(ex / 2 + ey * sqrt3 / 2), std::fabs(-ex / 2 + ey * sqrt3 / 2)}) / inradius;
+        const float d =
+            std::max({std::fabs(ex), std::fabs(ex / 2 + ey * sqrt3 / 2), std::fabs(-ex / 2 + ey * sqrt3 / 2)}) /
+            inradius;
         const float h = Noise::Hash(static_cast<int>(cx), static_cast<int>(cz), c.seed);
         Rgba colour = Shade(c.palette[0], (h - 0.5f) * 0.16f);
-        if (h < lit) colour = Mix(PaletteHash(c.palette, h / lit, 2), Lighten(PaletteHash(c.palette, h / lit, 2), 0.4f), 1 - d);
+        if (h < lit)
+            colour = Mix(PaletteHash(c.palette, h / lit, 2), Lighten(PaletteHash(c.palette, h / lit, 2), 0.4f), 1 - d);
         const float edge = Smoothstep(0.82f, 0.92f, d);
         return Mix(colour, line, edge);
     });

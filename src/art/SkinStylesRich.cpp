@@ -32,7 +32,8 @@ void PaintWaves(Canvas& canvas, const StyleContext& c) {
     canvas.PaintAll([&](int x, int y) {
         const Point p = c.Local(x, y);
         const float wobble = swell * std::sin(twoPi * (p.x * along + Noise::Smooth(p.x * 3, p.y * 3, c.seed) * 0.5f));
-        const float t = (p.y + 0.04f * wobble * frequency / 7) * frequency + wobble + (Noise::Fractal(p.x * 5, p.y * 5, c.seed, 3) - 0.5f);
+        const float t = (p.y + 0.04f * wobble * frequency / 7) * frequency + wobble +
+                        (Noise::Fractal(p.x * 5, p.y * 5, c.seed, 3) - 0.5f);
         const int band = FloorInt(t);
         const float f = Fract(t);
         Rgba colour = c.palette[((band % colours) + colours) % colours];
@@ -57,7 +58,8 @@ void PaintMarble(Canvas& canvas, const StyleContext& c) {
                           Noise::Fractal(p.x * 2, p.y * 2, c.seed + 5, 3));
         colour = Mix(colour, vein, std::pow(1 - std::fabs(s), 10.0f) * 0.9f);
         if (c.detail >= 3) {
-            const float fine = std::sin(((p.x * dy - p.y * dx) * frequency * 1.7f + n * turbulence * 1.3f) * std::numbers::pi_v<float>);
+            const float fine = std::sin(((p.x * dy - p.y * dx) * frequency * 1.7f + n * turbulence * 1.3f) *
+                                        std::numbers::pi_v<float>);
             colour = Mix(colour, gold, std::pow(1 - std::fabs(fine), 24.0f));
         }
         return colour;
@@ -98,7 +100,8 @@ void PaintCircuit(Canvas& canvas, const StyleContext& c) {
                     nearest = std::min(nearest, SegmentDistance(g, node, node + Point{1, 0}));
                 if (Noise::Hash(ni, nj, c.seed + 4) < 0.4f)  // and down
                     nearest = std::min(nearest, SegmentDistance(g, node, node + Point{0, 1}));
-                if (Noise::Hash(ni, nj, c.seed + 5) < 0.18f) nearestPad = std::min(nearestPad, std::hypot(g.x - ni, g.y - nj));
+                if (Noise::Hash(ni, nj, c.seed + 5) < 0.18f)
+                    nearestPad = std::min(nearestPad, std::hypot(g.x - ni, g.y - nj));
             }
         Rgba colour = Shade(board, (Noise::Fractal(p.x * 20, p.y * 20, c.seed, 2) - 0.5f) * 0.15f);
         colour = Mix(colour, Mix(board, trace, 0.35f), Smoothstep(width * 3.5f, width, nearest));
@@ -116,7 +119,8 @@ void PaintMetallic(Canvas& canvas, const StyleContext& c) {
     const float scroll = 10.0f + static_cast<float>(c.seed % 6);
     canvas.PaintAll([&](int x, int y) {
         const Point p = c.Local(x, y);
-        const float streak = Noise::Smooth(p.x * 3, p.y * 220, c.seed) * 0.6f + Noise::Smooth(p.x * 9, p.y * 500, c.seed + 1) * 0.4f;
+        const float streak =
+            Noise::Smooth(p.x * 3, p.y * 220, c.seed) * 0.6f + Noise::Smooth(p.x * 9, p.y * 500, c.seed + 1) * 0.4f;
         const float side = c.Height(p) + tilt * (p.x - 0.5f);
         Rgba colour = Mix(upper, lower, Smoothstep(split - 0.01f, split + 0.01f, side));
         colour = Shade(colour, (streak - 0.5f) * 0.22f);

@@ -40,7 +40,8 @@ glm::vec2 SurfaceMap::CentreOf(int column, int row) const {
 
 const SurfaceMap::Cell& SurfaceMap::CellAt(glm::vec2 point) const {
     const glm::vec2 at = glm::floor((point - origin) / cellSize);
-    if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(columns) || at.y >= static_cast<float>(rows)) return emptyCell;
+    if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(columns) || at.y >= static_cast<float>(rows))
+        return emptyCell;
     return At(static_cast<int>(at.x), static_cast<int>(at.y));
 }
 
@@ -56,8 +57,10 @@ void SurfaceMap::Rasterize(const Mesh& mesh) {
         const bool flat = normal.z / glm::length(normal) > 0.9999f;
         const glm::vec2 lo = glm::min(glm::min(glm::vec2(a), glm::vec2(b)), glm::vec2(c)) - origin;
         const glm::vec2 hi = glm::max(glm::max(glm::vec2(a), glm::vec2(b)), glm::vec2(c)) - origin;
-        const int c0 = std::max(0, static_cast<int>(std::floor(lo.x / cellSize))), c1 = std::min(columns - 1, static_cast<int>(hi.x / cellSize));
-        const int r0 = std::max(0, static_cast<int>(std::floor(lo.y / cellSize))), r1 = std::min(rows - 1, static_cast<int>(hi.y / cellSize));
+        const int c0 = std::max(0, static_cast<int>(std::floor(lo.x / cellSize))),
+                  c1 = std::min(columns - 1, static_cast<int>(hi.x / cellSize));
+        const int r0 = std::max(0, static_cast<int>(std::floor(lo.y / cellSize))),
+                  r1 = std::min(rows - 1, static_cast<int>(hi.y / cellSize));
         // Plain floats in the loop over cells: it runs for every cell a cap covers.
         const float ex = b.x - a.x, ey = b.y - a.y, fx = c.x - a.x, fy = c.y - a.y;
         for (int row = r0; row <= r1; ++row)
@@ -80,7 +83,8 @@ void SurfaceMap::FindLevels() {
     std::vector<float> levels;
     for (const Cell& cell : cells) {
         if (cell.level < 0) continue;
-        const bool known = std::any_of(levels.begin(), levels.end(), [&](float z) { return std::abs(z - cell.z) <= levelTolerance; });
+        const bool known =
+            std::any_of(levels.begin(), levels.end(), [&](float z) { return std::abs(z - cell.z) <= levelTolerance; });
         if (!known) levels.push_back(cell.z);
     }
     std::sort(levels.begin(), levels.end());
@@ -113,9 +117,10 @@ SurfaceMap::Table SurfaceMap::Tabulate(F&& fails) const {
 
 // The cells whose centres lie in the box; a box reaching past the grid is not inside.
 SurfaceMap::Window SurfaceMap::WindowOf(glm::vec2 centre, glm::vec2 halfSize) const {
-    const glm::vec2 lo = (centre - halfSize - origin) / cellSize - 0.5f, hi = (centre + halfSize - origin) / cellSize - 0.5f;
-    const Window w{static_cast<int>(std::ceil(lo.x)), static_cast<int>(std::ceil(lo.y)), static_cast<int>(std::floor(hi.x)),
-                   static_cast<int>(std::floor(hi.y)), true};
+    const glm::vec2 lo = (centre - halfSize - origin) / cellSize - 0.5f,
+                    hi = (centre + halfSize - origin) / cellSize - 0.5f;
+    const Window w{static_cast<int>(std::ceil(lo.x)), static_cast<int>(std::ceil(lo.y)),
+                   static_cast<int>(std::floor(hi.x)), static_cast<int>(std::floor(hi.y)), true};
     return {w.c0, w.r0, w.c1, w.r1, w.c0 >= 0 && w.r0 >= 0 && w.c1 < columns && w.r1 < rows};
 }
 

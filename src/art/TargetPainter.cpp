@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "art/RangeAndBombPainters.h"
 #include "art/Noise.h"
+#include "art/RangeAndBombPainters.h"
 
 namespace art {
 
@@ -39,8 +39,7 @@ void PaintBullseye(Canvas& canvas, float s) {
     PaintWood(canvas, ThickLine({{s * 0.62f, s * 0.55f}, {s * 0.72f, s * 0.98f}}, s * 0.05f), 4);
     const Point centre{s * 0.5f, s * 0.42f};
     const Rgba colours[] = {Rgba::Hex(0xf4efe4), Rgba::Hex(0xc8322b)};
-    for (int ring = 0; ring < 5; ++ring)
-        FillShape(canvas, Disc(centre, s * (0.38f - 0.07f * ring)), colours[ring % 2]);
+    for (int ring = 0; ring < 5; ++ring) FillShape(canvas, Disc(centre, s * (0.38f - 0.07f * ring)), colours[ring % 2]);
     FillShape(canvas, Disc(centre, s * 0.05f), Rgba::Hex(0xf2c230));
 }
 
@@ -69,7 +68,8 @@ void PaintSteelPlate(Canvas& canvas, float s) {
     canvas.Paint(plate, [&](int x, int y) {
         const float dx = (static_cast<float>(x) - centre.x) / radius, dy = (static_cast<float>(y) - centre.y) / radius;
         // Lit from the upper left, with a brushed streak and a few splashes of old paint.
-        float shade = 0.3f * (-dx - dy) * 0.5f + 0.1f * (Noise::Value(static_cast<float>(x) / 1.5f, static_cast<float>(y) / 30, 7) - 0.5f);
+        float shade = 0.3f * (-dx - dy) * 0.5f +
+                      0.1f * (Noise::Value(static_cast<float>(x) / 1.5f, static_cast<float>(y) / 30, 7) - 0.5f);
         Rgba c = Shade(steel, shade);
         if (Noise::Value(static_cast<float>(x) / 9, static_cast<float>(y) / 9, 12) > 0.78f) c = Rgba::Hex(0xe8e3d8);
         return c;

@@ -8,9 +8,7 @@ namespace art {
 
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 float ShoelaceArea(const std::vector<glm::vec2>& polygon) {
     float area = 0;

@@ -28,9 +28,7 @@ float Area(const Outline& o) {
     return area * 0.5f;
 }
 
-size_t Occurrences(const Outline& o, glm::vec2 p) {
-    return static_cast<size_t>(std::count(o.begin(), o.end(), p));
-}
+size_t Occurrences(const Outline& o, glm::vec2 p) { return static_cast<size_t>(std::count(o.begin(), o.end(), p)); }
 
 // Snaps near-repeats onto the first copy so cut ends coincide exactly.
 Outline Welded(const Polygon& polygon) {
@@ -320,14 +318,16 @@ Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings) {
             if (o.empty()) continue;
             const auto first = static_cast<uint32_t>(mesh.indices.size());
             AddSolid(mesh, placement, o, part.region, slab);
-            mesh.solids.push_back({first, static_cast<uint32_t>(mesh.indices.size()) - first, static_cast<int>(p),
-                                   part.region});
+            mesh.solids.push_back(
+                {first, static_cast<uint32_t>(mesh.indices.size()) - first, static_cast<int>(p), part.region});
         }
     }
     Recentre(mesh);
     return mesh;
 }
 
-Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings) { return ExtrudeShape(ShapeOf(type), settings); }
+Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings) {
+    return ExtrudeShape(ShapeOf(type), settings);
+}
 
 }  // namespace art

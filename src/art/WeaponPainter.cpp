@@ -14,7 +14,8 @@ Rgba SkinAt(const Canvas& skin, Point unit) {
 }
 
 Rgba WithPattern(const Rgba& colour, const PatternLayer& pattern, Point unit) {
-    const Rgba over = pattern.overlay.Sample(unit.x * pattern.overlay.Width(), unit.y * pattern.overlay.Height(), Wrap::Repeat);
+    const Rgba over =
+        pattern.overlay.Sample(unit.x * pattern.overlay.Width(), unit.y * pattern.overlay.Height(), Wrap::Repeat);
     const float through = Luma(pattern.mask.Sample(unit.x * pattern.mask.Width(), unit.y * pattern.mask.Height()));
     return Mix(colour, over.WithAlpha(1), std::clamp(over.a * through, 0.0f, 1.0f));
 }
@@ -29,7 +30,8 @@ void PaintWeapon(Canvas& out, const WeaponShape& shape, const Canvas& skin, floa
     const float unit = static_cast<float>(std::min(width, height)) / 256.0f;
     const Mask silhouette = SilhouetteMask(shape, fit, width, height);
     const Mask outline = silhouette.Dilated(std::max(1, static_cast<int>(std::lround(2 * unit))));
-    out.Fill(outline.Blurred(4 * unit).Shifted(static_cast<int>(3 * unit), static_cast<int>(6 * unit)), {0, 0, 0, 0.5f});
+    out.Fill(outline.Blurred(4 * unit).Shifted(static_cast<int>(3 * unit), static_cast<int>(6 * unit)),
+             {0, 0, 0, 0.5f});
     out.Fill(outline, Rgba::Hex(0x101215));
 
     const auto [low, high] = shape.Bounds();

@@ -13,12 +13,12 @@ using Type = mainDBTypes::Type;
 
 WeaponShape MakeShape(Type type) {
     switch (FamilyOf(type)) {
-    case ShapeFamily::Rifle: return RifleShape(type);
-    case ShapeFamily::LongGun: return LongGunShape(type);
-    case ShapeFamily::Pistol: return PistolShape(type);
-    case ShapeFamily::Smg: return SmgShape(type);
-    case ShapeFamily::Knife: return KnifeShape(type);
-    case ShapeFamily::Gear: return GearShape(type);
+        case ShapeFamily::Rifle: return RifleShape(type);
+        case ShapeFamily::LongGun: return LongGunShape(type);
+        case ShapeFamily::Pistol: return PistolShape(type);
+        case ShapeFamily::Smg: return SmgShape(type);
+        case ShapeFamily::Knife: return KnifeShape(type);
+        case ShapeFamily::Gear: return GearShape(type);
     }
     return RifleShape(Type::AKR);
 }
@@ -27,28 +27,56 @@ WeaponShape MakeShape(Type type) {
 
 ShapeFamily FamilyOf(Type type) {
     switch (type) {
-    case Type::AKR: case Type::AKR12: case Type::M4: case Type::M4A1: case Type::M16: case Type::Famas:
-    case Type::FnFal: case Type::G22: case Type::FabM:
-        return ShapeFamily::Rifle;
-    case Type::AWM: case Type::M40: case Type::M110: case Type::M60: case Type::SM1014: case Type::SPAS:
-        return ShapeFamily::LongGun;
-    case Type::Deagle: case Type::FiveSeven: case Type::P350: case Type::USP: case Type::Tec9: case Type::Berettas:
-        return ShapeFamily::Pistol;
-    case Type::MP5: case Type::MP7: case Type::P90: case Type::UMP45: case Type::MAC10:
-        return ShapeFamily::Smg;
-    case Type::Butterfly: case Type::DaggerKnife: case Type::FlipKnife: case Type::jKommando: case Type::Karambit:
-    case Type::Kunai: case Type::M9Bayonet: case Type::Scorpion: case Type::Tanto: case Type::Kukri:
-    case Type::Stiletto: case Type::Fang:
-        return ShapeFamily::Knife;
-    case Type::Gloves: case Type::Graffity: case Type::Sticker: case Type::Charm:
-        return ShapeFamily::Gear;
+        case Type::AKR:
+        case Type::AKR12:
+        case Type::M4:
+        case Type::M4A1:
+        case Type::M16:
+        case Type::Famas:
+        case Type::FnFal:
+        case Type::G22:
+        case Type::FabM: return ShapeFamily::Rifle;
+        case Type::AWM:
+        case Type::M40:
+        case Type::M110:
+        case Type::M60:
+        case Type::SM1014:
+        case Type::SPAS: return ShapeFamily::LongGun;
+        case Type::Deagle:
+        case Type::FiveSeven:
+        case Type::P350:
+        case Type::USP:
+        case Type::Tec9:
+        case Type::Berettas: return ShapeFamily::Pistol;
+        case Type::MP5:
+        case Type::MP7:
+        case Type::P90:
+        case Type::UMP45:
+        case Type::MAC10: return ShapeFamily::Smg;
+        case Type::Butterfly:
+        case Type::DaggerKnife:
+        case Type::FlipKnife:
+        case Type::jKommando:
+        case Type::Karambit:
+        case Type::Kunai:
+        case Type::M9Bayonet:
+        case Type::Scorpion:
+        case Type::Tanto:
+        case Type::Kukri:
+        case Type::Stiletto:
+        case Type::Fang: return ShapeFamily::Knife;
+        case Type::Gloves:
+        case Type::Graffity:
+        case Type::Sticker:
+        case Type::Charm: return ShapeFamily::Gear;
     }
     return ShapeFamily::Rifle;
 }
 
 std::string_view RegionName(Region region) {
-    static constexpr std::array<std::string_view, RegionCount> names{
-        "body", "frame", "stock", "barrel", "handguard", "grip", "magazine", "sight", "blade", "guard", "handle", "detail"};
+    static constexpr std::array<std::string_view, RegionCount> names{"body",      "frame", "stock",    "barrel",
+                                                                     "handguard", "grip",  "magazine", "sight",
+                                                                     "blade",     "guard", "handle",   "detail"};
     const auto index = static_cast<size_t>(region);
     return index < names.size() ? names[index] : std::string_view{};
 }

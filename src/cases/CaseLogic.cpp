@@ -79,7 +79,8 @@ void CaseLogic::ShowOdds() {
         if (!lines.empty()) lines += "   ";
         lines += Localize(std::string(EnumName(rarity))) + " " + CaseOdds::FormatPercent(line.percent);
     }
-    if (odds.undrawnDraws > 0) lines += "   " + Localize("No new item") + " " + CaseOdds::FormatPercent(odds.undrawnPercent);
+    if (odds.undrawnDraws > 0)
+        lines += "   " + Localize("No new item") + " " + CaseOdds::FormatPercent(odds.undrawnPercent);
     oddsText->text = lines;
 }
 

@@ -135,7 +135,7 @@ private:
     bool spinning = false;
     bool ownedMode = false;
     bool skipRequested = false;  // the spin under way was run to rest
-    bool skipNext = false;  // skip asked for between two spins of a row
+    bool skipNext = false;       // skip asked for between two spins of a row
     bool fastSpin = false;
     Series series;
 };

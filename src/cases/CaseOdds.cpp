@@ -26,7 +26,8 @@ CaseOdds CaseOdds::Disclose(const DropTable& table, const Items& items) {
     for (size_t r = 0; r < items.size(); ++r) {
         const int draws = table.DrawsSelecting(static_cast<int>(r));
         for (const auto& item : items[r])
-            odds.items.push_back({item.name, static_cast<int>(r), Percent(draws) / static_cast<double>(items[r].size())});
+            odds.items.push_back(
+                {item.name, static_cast<int>(r), Percent(draws) / static_cast<double>(items[r].size())});
     }
     odds.undrawnPercent = Percent(odds.undrawnDraws);
     return odds;

@@ -23,7 +23,8 @@ bool IsCopyOf(const ItemData& entry, const std::string& caseName) {
 int CaseLogic::OwnedCopies() const {
     if (!ownedMode || !PlayerData::instance) return 0;
     const auto& entries = PlayerData::instance->saveData.itemData;
-    return static_cast<int>(std::ranges::count_if(entries, [this](const ItemData& e) { return IsCopyOf(e, case_.name); }));
+    return static_cast<int>(
+        std::ranges::count_if(entries, [this](const ItemData& e) { return IsCopyOf(e, case_.name); }));
 }
 
 std::optional<int> CaseLogic::CopyToOpen() const {

@@ -134,7 +134,8 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     if (collection && collection->CantBeStattrack) stattrack = false;
     info.stattrack = stattrack;
     // A row shows its drops together on its summary, not one overview after another.
-    if (ItemOverview* overview = ItemOverview::instance; overview && !series.active) overview->OpenOverview(info, pattern);
+    if (ItemOverview* overview = ItemOverview::instance; overview && !series.active)
+        overview->OpenOverview(info, pattern);
     if (AudioManager* audio = AudioManager::instance) audio->PlayAudio(AudioManager::Clip::openOverview);
     const ItemData granted =
         InventoryEngine::instance->CreateItem(record, -1, std::nullopt, false, std::nullopt, pattern, stattrack);
@@ -156,8 +157,10 @@ void CaseLogic::GrantDrop(ItemInfo::Info info, const Item& record, int openedInd
     series.summary.Add({granted.info.name, record.rarity, granted.price, granted.info.stattrack});
     CountOpening(false);
     OnDropGranted.Raise(drop);
-    if (series.left > 0) StartRoutine(NextInSeries());
-    else FinishSeries();
+    if (series.left > 0)
+        StartRoutine(NextInSeries());
+    else
+        FinishSeries();
 }
 
 void CaseLogic::ReleaseControls() {
@@ -172,8 +175,10 @@ void CaseLogic::CountOpening(bool showNow) {
     if (prefs.HasKey("countcase")) countcase = prefs.GetInt("countcase");
     if (countcase < std::numeric_limits<int>::max()) ++countcase;
     if (countcase % InterstitialEvery == 0) {
-        if (!showNow) series.interstitialDue = true;
-        else if (yads_interCase::instance) yads_interCase::instance->ShowInterstitial();
+        if (!showNow)
+            series.interstitialDue = true;
+        else if (yads_interCase::instance)
+            yads_interCase::instance->ShowInterstitial();
     }
     prefs.SetInt("countcase", countcase);
 }

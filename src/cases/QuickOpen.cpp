@@ -67,5 +67,6 @@ void CaseLogic::OnFixedStep() {
     platform::Physics2D* physics = platform::Physics2D::Of(*this);
     if (!physics || physics->IsStepping()) return;
     // The scene's own step follows this hook: these are the extra ones.
-    for (int step = 1; step < SpinSpeed::FastStepsPerStep; ++step) physics->FixedStep(platform::Scene::FixedStepSeconds);
+    for (int step = 1; step < SpinSpeed::FastStepsPerStep; ++step)
+        physics->FixedStep(platform::Scene::FixedStepSeconds);
 }

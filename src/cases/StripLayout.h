@@ -36,7 +36,8 @@ inline constexpr double MaxShortfall = Physics.MaxShortfall();
 inline constexpr double MarkerAtStart =
     LeadInCells * CellPitch / 2 + MaxShortfall + (TravelPerForceUnit - MaxShortfall) / 2;
 
-inline constexpr int FirstStopCell = static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MinTravel - MaxShortfall) / CellPitch));
+inline constexpr int FirstStopCell =
+    static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MinTravel - MaxShortfall) / CellPitch));
 inline constexpr int LastStopCell = static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MaxTravel) / CellPitch));
 inline constexpr int CellCount =
     static_cast<int>(StripPhysics::FloorOf((MarkerAtStart + MaxTravel + WindowHalfWidth) / CellPitch)) + 1;
@@ -48,8 +49,10 @@ inline constexpr float TrackOffsetX = -static_cast<float>(StartPosition.x + Mark
 static_assert(FirstStopCell >= LeadInCells, "the strip must stop over a filled cell");
 static_assert(LastStopCell < CellCount, "the strip must never run out of cells");
 static_assert(MaxShortfall < TravelPerForceUnit, "stop points must stay apart from cell edges");
-inline constexpr double QuantaPerCell = static_cast<double>(static_cast<long long>(CellPitch / TravelPerForceUnit + 0.5));
-static_assert(QuantaPerCell * TravelPerForceUnit - CellPitch < 1e-3 && CellPitch - QuantaPerCell * TravelPerForceUnit < 1e-3,
+inline constexpr double QuantaPerCell =
+    static_cast<double>(static_cast<long long>(CellPitch / TravelPerForceUnit + 0.5));
+static_assert(QuantaPerCell * TravelPerForceUnit - CellPitch < 1e-3 &&
+                  CellPitch - QuantaPerCell * TravelPerForceUnit < 1e-3,
               "cell edges must fall on whole travel quanta");
 static_assert(MarkerAtStart - WindowHalfWidth >= 0 && MarkerAtStart + WindowHalfWidth <= LeadInCells * CellPitch,
               "the lead-in must fill the window at the start");

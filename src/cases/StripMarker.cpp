@@ -11,6 +11,8 @@ int CellUnderMarker(float stripX) {
     return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(StripLayout::CellCount - 1)));
 }
 
-float CellCentreX(float stripX, int cell) { return stripX + (static_cast<float>(cell) + 0.5f) * StripLayout::CellPitch; }
+float CellCentreX(float stripX, int cell) {
+    return stripX + (static_cast<float>(cell) + 0.5f) * StripLayout::CellPitch;
+}
 
 }  // namespace StripMarker

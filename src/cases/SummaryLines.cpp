@@ -16,8 +16,8 @@ std::string InCurrency(double amount, mainDBTypes::Currency currency) {
 
 SummaryLines SummaryLines::Compose(const OpeningSummary& summary) {
     SummaryLines lines;
-    lines.heading = summary.CaseName() + " · " +
-                    LocalizeFormat("Cases opened: {0}", std::to_string(summary.Drops().size()));
+    lines.heading =
+        summary.CaseName() + " · " + LocalizeFormat("Cases opened: {0}", std::to_string(summary.Drops().size()));
     for (const OpeningSummary::Drop& drop : summary.Drops()) {
         Row row;
         row.name = drop.stattrack ? LocalizeFormat("StatTrack {0}", drop.name) : drop.name;

@@ -52,7 +52,8 @@ void AccountEngine::OnFirstFrame() {
         [this](double value, Currency currency) { UpdateValues(value, currency); });
     // The rank and "MAX" are composed here, so they follow a language switch from here too.
     if (LocalizationManager::instance)
-        languageSubscription = LocalizationManager::instance->OnLanguageChanged.Subscribe([this] { UpdateLvlValues(0); });
+        languageSubscription =
+            LocalizationManager::instance->OnLanguageChanged.Subscribe([this] { UpdateLvlValues(0); });
     UpdateLvlValues(0);
     UpdateValues(0, Currency::Gold);
     ChangeAvatar(PlayerData::instance->saveData.avatarID);
@@ -91,7 +92,7 @@ void AccountEngine::UpdateLvlValues(int exp) {
     save.lvl = std::clamp(save.lvl, 0, TopLevelIndex);
     save.points = std::max(0, save.points);
     save.points = exp > 0 && save.points > std::numeric_limits<int>::max() - exp ? std::numeric_limits<int>::max()
-                                                                                : save.points + exp;
+                                                                                 : save.points + exp;
     if (save.lvl < TopLevelIndex && save.points >= catalogue.TitleAt(save.lvl).poitnsToUp) {
         ++save.lvl;
         save.points = 0;

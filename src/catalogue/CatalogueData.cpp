@@ -39,9 +39,7 @@ void CatalogueData::FillN() {
     for (const auto& item : listed->collection) n.push_back(item.name);
 }
 
-const CatalogueData::ObjectInfo* CatalogueData::CollectionAt(int index) const {
-    return SafeAt(mainDB_, index);
-}
+const CatalogueData::ObjectInfo* CatalogueData::CollectionAt(int index) const { return SafeAt(mainDB_, index); }
 
 const CatalogueData::ObjectInfo* CatalogueData::CollectionAt(Collection_ collection) const {
     return SafeAt(mainDB_, static_cast<int64_t>(collection));
@@ -54,8 +52,7 @@ const CatalogueData::ObjectInfo& CatalogueData::FindCollection(std::string_view 
     return emptyCollection;
 }
 
-const CatalogueData::ObjectInfo::Collection& CatalogueData::FindItem(int collection,
-                                                                     std::string_view name) const {
+const CatalogueData::ObjectInfo::Collection& CatalogueData::FindItem(int collection, std::string_view name) const {
     const ObjectInfo* info = CollectionAt(collection);
     if (info == nullptr) return emptyItem;
     for (const auto& item : info->collection) {

@@ -57,8 +57,7 @@ struct CatalogueData : mainDBTypes {
     // What the case can drop, one list per rarity Common..Arcane: for every name of includes, in
     // order, the item of the case's collection with that name and rarity. Unknown names and Gold
     // or Silver items fall out.
-    std::array<std::vector<ObjectInfo::Collection>, ChanceCount> DroppableItems(
-        const CaseInfo& caseInfo) const;
+    std::array<std::vector<ObjectInfo::Collection>, ChanceCount> DroppableItems(const CaseInfo& caseInfo) const;
     // The most items any one case can drop: the case screen lists that many at most.
     size_t MostDroppableItems() const;
 

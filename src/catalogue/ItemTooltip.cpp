@@ -19,8 +19,10 @@ std::string HexRgb(const platform::Color& color) { return color.ToHex().substr(0
 
 std::string KindLine(const ItemTooltipFacts& facts) {
     std::string line = Colored(Localize(std::string(EnumName(facts.rarity))), HexRgb(facts.rarityColor));
-    if (facts.type == mainDBTypes::Type::Sticker) line += " · " + Localize("Sticker");
-    else if (facts.type == mainDBTypes::Type::Charm) line += " · " + Localize("Charm");
+    if (facts.type == mainDBTypes::Type::Sticker)
+        line += " · " + Localize("Sticker");
+    else if (facts.type == mainDBTypes::Type::Charm)
+        line += " · " + Localize("Charm");
     if (facts.stattrack) line += " · " + Colored(Localize("StatTrack"), StatTrackColor);
     return line;
 }

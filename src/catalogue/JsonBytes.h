@@ -23,7 +23,8 @@ inline uint64_t SpecialBytes(uint64_t word, bool nonAscii) {
     constexpr uint64_t ones = 0x0101010101010101;
     constexpr uint64_t highs = 0x8080808080808080;
     const auto bytesBelow = [](uint64_t v, uint64_t n) { return (v - ones * n) & ~v & highs; };
-    const uint64_t marks = bytesBelow(word ^ (ones * '"'), 1) | bytesBelow(word ^ (ones * '\\'), 1) | bytesBelow(word, 0x20);
+    const uint64_t marks =
+        bytesBelow(word ^ (ones * '"'), 1) | bytesBelow(word ^ (ones * '\\'), 1) | bytesBelow(word, 0x20);
     return nonAscii ? marks | (word & highs) : marks;
 }
 

@@ -141,7 +141,10 @@ uint32_t JsonCursor::ReadHex4() {
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) {
         const char c = text[at++];
-        const int digit = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        const int digit = IsDigit(c)               ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
         if (digit < 0) Fail("a bad \\u escape");
         value = value * 16 + uint32_t(digit);
     }
@@ -156,7 +159,8 @@ JsonCursor::ScannedNumber JsonCursor::ScanNumber() {
     size_t digitCount = 0;
     const auto digits = [&] {
         const size_t first = at;
-        for (; at < text.size() && IsDigit(text[at]); ++at) number.digits = number.digits * 10 + uint64_t(text[at] - '0');
+        for (; at < text.size() && IsDigit(text[at]); ++at)
+            number.digits = number.digits * 10 + uint64_t(text[at] - '0');
         if (at == first) Fail("a malformed number");
         digitCount += at - first;
     };
@@ -199,7 +203,7 @@ JsonNumber JsonCursor::ReadNumber() {
     }
     // A whole number below 2^53 and a power of ten up to 1e22 are both exact doubles, so one
     // division rounds correctly: the same double any exact conversion gives.
-    constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (scanned.exact && scanned.digits < (uint64_t(1) << 53) && scanned.fractionDigits <= 22) {
         result.value = double(scanned.digits) / powers[scanned.fractionDigits];
@@ -229,8 +233,14 @@ void JsonCursor::Skip() {
     bool replaced = false;
     do {
         switch (Peek()) {
-            case JsonKind::Object: BeginObject(); open.push_back(true); break;
-            case JsonKind::Array: BeginArray(); open.push_back(false); break;
+            case JsonKind::Object:
+                BeginObject();
+                open.push_back(true);
+                break;
+            case JsonKind::Array:
+                BeginArray();
+                open.push_back(false);
+                break;
             case JsonKind::String: ScanString(scratch, replaced); break;
             case JsonKind::Number: ScanNumber(); break;
             case JsonKind::Bool: ReadBool(); break;

@@ -22,7 +22,9 @@ constexpr size_t MaxNumberText = 32;
 class JsonOut {
 public:
     explicit JsonOut(size_t capacity, std::string* base64 = nullptr)
-        : buffer(std::make_unique_for_overwrite<char[]>(capacity)), end(buffer.get()), capacity(capacity),
+        : buffer(std::make_unique_for_overwrite<char[]>(capacity)),
+          end(buffer.get()),
+          capacity(capacity),
           base64(base64) {}
 
     void Reserve(size_t bytes) {

@@ -38,7 +38,9 @@ void LogOutcome(const fs::path& path, const LoadResult& result) {
             Log::Info("Loaded " + path.string() + " with " + std::to_string(result.data.itemData.size()) + " entries");
             return;
         case LoadStatus::Repaired: Log::Warning("Repaired the save file " + path.string() + " while loading:"); break;
-        case LoadStatus::Unreadable: Log::Error("Cannot read the save file " + path.string() + "; starting fresh:"); break;
+        case LoadStatus::Unreadable:
+            Log::Error("Cannot read the save file " + path.string() + "; starting fresh:");
+            break;
     }
     for (const std::string& problem : result.problems) Log::Warning("  " + problem);
 }

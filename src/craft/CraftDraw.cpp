@@ -20,8 +20,10 @@ std::vector<CollectionShare> CountByCollection(const std::vector<mainDBTypes::Co
     for (mainDBTypes::Collection_ collection : inputs) {
         auto it = std::find_if(shares.begin(), shares.end(),
                                [collection](const CollectionShare& share) { return share.collection == collection; });
-        if (it == shares.end()) shares.push_back({collection, 1});
-        else ++it->count;
+        if (it == shares.end())
+            shares.push_back({collection, 1});
+        else
+            ++it->count;
     }
     return shares;
 }
@@ -61,13 +63,14 @@ std::vector<CraftOutcome> CraftOutcomes(const CatalogueData& catalogue, const st
             continue;
         }
         for (int position : candidates)
-            outcomes.push_back({shares[i].collection, position, collectionChance / static_cast<double>(candidates.size())});
+            outcomes.push_back(
+                {shares[i].collection, position, collectionChance / static_cast<double>(candidates.size())});
     }
     return outcomes;
 }
 
 CraftPick DrawCraftResult(const CatalogueData& catalogue, const std::vector<CollectionShare>& shares, int next,
-                             platform::Random& random) {
+                          platform::Random& random) {
     if (shares.empty()) return {};
     const int r = random.Range(0, CraftDrawRange);
     const mainDBTypes::Collection_ chosen = shares[ChooseCollection(shares, r)].collection;

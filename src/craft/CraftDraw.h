@@ -53,4 +53,4 @@ struct CraftPick {
 
 // The draw itself: r in [0, 101) chooses the collection, then a uniform pick among its candidates.
 CraftPick DrawCraftResult(const CatalogueData& catalogue, const std::vector<CollectionShare>& shares, int next,
-                             platform::Random& random);
+                          platform::Random& random);

@@ -23,8 +23,7 @@ constexpr int InterstitialEvery = 3;
 std::string Localized(const std::string& key) {
     try {
         if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
-    } catch (const std::out_of_range&) {
-    }
+    } catch (const std::out_of_range&) {}
     return key;
 }
 

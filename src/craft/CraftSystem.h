@@ -16,7 +16,7 @@
 namespace platform {
 class Button;
 class Text;
-}
+}  // namespace platform
 
 class CraftSystem : public platform::ComponentOf<CraftSystem>, public platform::SingleInstance<CraftSystem> {
 public:
@@ -27,8 +27,8 @@ public:
     std::vector<int> toCraft;
     mainDBTypes::RarityGradation targetRarity = mainDBTypes::RarityGradation::Common;
 
-    platform::Text* oddsText = nullptr;  // the list of possible results and their chances
-    platform::Text* message = nullptr;   // why the last craft gave nothing
+    platform::Text* oddsText = nullptr;       // the list of possible results and their chances
+    platform::Text* message = nullptr;        // why the last craft gave nothing
     platform::Button* craftButton = nullptr;  // pressable only with ten inputs chosen
     // Raised after a trade with the ten inputs given up and the item made; the scene records it.
     std::function<void(const std::vector<ItemData>& inputs, const ItemData& made)> onCrafted;

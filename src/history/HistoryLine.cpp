@@ -19,9 +19,12 @@ bool TooDeep(std::string_view line) {
     bool inString = false, escaped = false;
     for (char c : line) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -100,8 +103,8 @@ std::string FormatLine(const HistoryRecord& record) {
         if (item.stattrack) entry["stattrack"] = true;
         items.push_back(std::move(entry));
     }
-    Json line{{"time", record.time},          {"kind", record.kind},  {"source", record.source},
-              {"items", std::move(items)},    {"won", Amounts(record.won)}, {"spent", Amounts(record.spent)}};
+    Json line{{"time", record.time},       {"kind", record.kind},        {"source", record.source},
+              {"items", std::move(items)}, {"won", Amounts(record.won)}, {"spent", Amounts(record.spent)}};
     if (!record.odds.empty()) line["odds"] = record.odds;
     // Names come from the catalogue and saved data: invalid UTF-8 is replaced, never thrown on.
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);

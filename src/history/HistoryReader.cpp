@@ -34,8 +34,10 @@ void HistoryLineReader::EndLine() {
     if (overlong) {
         ++read.skipped;
     } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
-        if (std::optional<HistoryRecord> record = ParseLine(line)) read.records.push_back(std::move(*record));
-        else ++read.skipped;
+        if (std::optional<HistoryRecord> record = ParseLine(line))
+            read.records.push_back(std::move(*record));
+        else
+            ++read.skipped;
     }
     line.clear();
     overlong = false;

@@ -19,14 +19,14 @@ struct CaseTally {
 };
 
 struct RarityLuck {
-    int drops = 0;                // openings with odds that gave this rarity
-    double observedPercent = 0;   // of those openings
-    double expectedPercent = 0;   // the mean disclosed chance over the same openings
+    int drops = 0;               // openings with odds that gave this rarity
+    double observedPercent = 0;  // of those openings
+    double expectedPercent = 0;  // the mean disclosed chance over the same openings
 };
 
 struct HistoryStats {
     int openings = 0;
-    std::vector<CaseTally> cases;  // most opened first, then by name
+    std::vector<CaseTally> cases;         // most opened first, then by name
     std::optional<HistoryItem> bestDrop;  // the dearest item a case gave; the first of equals
     std::string bestDropCase;
     bool arcaneSeen = false;
@@ -35,7 +35,7 @@ struct HistoryStats {
     // went out, per currency.
     std::array<double, CurrencyCount> won{};
     std::array<double, CurrencyCount> spent{};
-    int openingsWithOdds = 0;  // the openings the luck figures are taken over
+    int openingsWithOdds = 0;                        // the openings the luck figures are taken over
     std::array<RarityLuck, DropRarityCount> luck{};  // Common to Arcane
 };
 

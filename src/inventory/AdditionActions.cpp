@@ -8,23 +8,15 @@ AdditionActionSet AdditionActionsFor(const ItemData& entry, bool framedArcane) {
     // A NaN price fails the comparison too: nothing is sold for an unknown price.
     const bool sellable = entry.price > 0;
     switch (entry.type) {
-        case ItemType::Case:
-            show(AdditionAction::Open);
-            return shown;
-        case ItemType::Knife:
-            break;
-        case ItemType::Sticker:
-            show(AdditionAction::Sticker);
-            break;
-        case ItemType::Charm:
-            show(AdditionAction::Charm);
-            break;
+        case ItemType::Case: show(AdditionAction::Open); return shown;
+        case ItemType::Knife: break;
+        case ItemType::Sticker: show(AdditionAction::Sticker); break;
+        case ItemType::Charm: show(AdditionAction::Charm); break;
         case ItemType::Weapon:
             show(AdditionAction::Use);
             if (!framedArcane) show(AdditionAction::Craft);
             break;
-        case ItemType::None:
-            return shown;
+        case ItemType::None: return shown;
     }
     show(AdditionAction::Inspect);
     if (sellable) show(AdditionAction::Sell);

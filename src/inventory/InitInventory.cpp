@@ -59,7 +59,9 @@ void InitInventory::OnCloned(const platform::CloneMap& map) {
     pool.clear();
 }
 
-platform::RecyclingListView* InitInventory::List() const { return Object().GetComponent<platform::RecyclingListView>(); }
+platform::RecyclingListView* InitInventory::List() const {
+    return Object().GetComponent<platform::RecyclingListView>();
+}
 
 void InitInventory::Register() {
     if (platform::RecyclingListView* list = List()) {

@@ -63,8 +63,10 @@ void InventoryEngine::DestroyContent(int index) {
         return;
     }
     int& selected = PlayerData::instance->saveData.selectedWeapon;
-    if (index == selected) selected = -1;
-    else if (index < selected) --selected;
+    if (index == selected)
+        selected = -1;
+    else if (index < selected)
+        --selected;
     entries.erase(entries.begin() + index);
     ListChanged();
 }

@@ -16,7 +16,6 @@ void SetActive(platform::Image* image, bool active) {
     if (image) image->Object().SetActive(active);
 }
 
-
 }  // namespace
 
 void ItemCellBinder::HideBadges() {

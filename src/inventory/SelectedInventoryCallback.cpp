@@ -70,7 +70,8 @@ void SelectedInventoryCallback::OnPointerClick(const platform::PointerEventData&
     if (!weapon) return;
     if (inventory->isCraftActive) {
         inventory->SelectWeaponForCraft(index);
-        if (const InventorySelected* after = CandidateAt(index); after && selected) selected->SetActive(after->selected);
+        if (const InventorySelected* after = CandidateAt(index); after && selected)
+            selected->SetActive(after->selected);
     }
     const bool stickerMode = inventory->isStickerSelected;
     const bool charmMode = !stickerMode && inventory->isCharmSelected;

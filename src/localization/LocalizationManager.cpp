@@ -24,8 +24,7 @@ bool FillTable(const nlohmann::json& document, std::unordered_map<std::string, s
     for (const nlohmann::json& item : *items) {
         const auto key = item.find("key");
         const auto value = item.find("value");
-        if (!item.is_object() || key == item.end() || !key->is_string() || value == item.end() ||
-            !value->is_string()) {
+        if (!item.is_object() || key == item.end() || !key->is_string() || value == item.end() || !value->is_string()) {
             platform::Log::Error("Language table " + langName + " has an item without a text key and value");
             return false;
         }

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         });
     cli.add_option("--promo-list", options.promoListAddress,
                    "Address of the promo-code list (http, https, or file:; default in content/settings.json)");
-    cli.add_option("--export-art", options.exportArtDir, "Write every generated picture and review sheets as PNG files to this folder");
+    cli.add_option("--export-art", options.exportArtDir,
+                   "Write every generated picture and review sheets as PNG files to this folder");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

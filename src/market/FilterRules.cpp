@@ -5,8 +5,8 @@
 namespace {
 
 // Everything after the kind's word and its separator.
-constexpr size_t ItemPrefix = 5;       // "Item_"
-constexpr size_t CategoryPrefix = 9;   // "Category_"
+constexpr size_t ItemPrefix = 5;      // "Item_"
+constexpr size_t CategoryPrefix = 9;  // "Category_"
 
 std::string_view ValueOf(std::string_view chipName, size_t prefix) {
     return chipName.size() > prefix ? chipName.substr(prefix) : std::string_view{};
@@ -31,7 +31,9 @@ bool PassesCategory(std::string_view word, const ItemInfo& entry) {
 
 }  // namespace
 
-bool FilterSelection::IsEmpty() const { return item.empty() && rarity.empty() && collection.empty() && category.empty(); }
+bool FilterSelection::IsEmpty() const {
+    return item.empty() && rarity.empty() && collection.empty() && category.empty();
+}
 
 bool FilterSelection::Contains(std::string_view chipName) const {
     for (const auto* list : {&item, &rarity, &collection, &category})
@@ -57,9 +59,8 @@ bool PassesFilter(const FilterSelection& selection, const ItemInfo& entry) {
     const std::string_view type = EnumName(entry.additionalInfo.type);
     const std::string_view rarity = EnumName(entry.additionalInfo.rarity);
     const std::string_view collection = EnumName(entry.info.collection);
-    return AnyOrNone(selection.item, [type](const std::string& name) {
-               return !type.empty() && ValueOf(name, ItemPrefix) == type;
-           }) &&
+    return AnyOrNone(selection.item,
+                     [type](const std::string& name) { return !type.empty() && ValueOf(name, ItemPrefix) == type; }) &&
            AnyOrNone(selection.rarity, [rarity](const std::string& name) { return NamedAndHeld(name, rarity); }) &&
            AnyOrNone(selection.collection,
                      [collection](const std::string& name) { return NamedAndHeld(name, collection); }) &&

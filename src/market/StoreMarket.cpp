@@ -160,7 +160,8 @@ void StoreEngine::AcceptOffer(double mPrice, platform::GameObject* button_, bool
     if (!AccountEngine::instance->EditCurrencyValues(mPrice, mainDBTypes::Currency::Gold)) return;
     if (control) control->interactable = false;
     if (button_) SetText(TextOf(button_->Child(0)), Localized("Sold"));
-    const ItemData bought = InventoryEngine::instance->CreateItem(collect, mPrice, std::nullopt, false, std::nullopt, 0, stattrack);
+    const ItemData bought =
+        InventoryEngine::instance->CreateItem(collect, mPrice, std::nullopt, false, std::nullopt, 0, stattrack);
     if (onItemBought) onItemBought(bought);
     CountAndShowInterstitial(AcceptedKey, InterstitialEveryAccepted);
 }

@@ -78,8 +78,8 @@ void ItemOverview::OpenOverview(const platform::GameObject* obj, bool isStickerS
 
 void ItemOverview::OpenOverview(const ItemData& entry, bool isStickerSelected, const std::string& id,
                                 bool isCharmSelected) {
-    const std::optional<int> index = InventoryEngine::instance ? InventoryEngine::instance->IndexOfEntry(entry)
-                                                               : std::nullopt;
+    const std::optional<int> index =
+        InventoryEngine::instance ? InventoryEngine::instance->IndexOfEntry(entry) : std::nullopt;
     itemIndex = index.value_or(-1);
     itemData = entry;
     OpenOverview(itemData.info, itemData.info.pattern);
@@ -109,7 +109,8 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
         SetActive(patternO, true);
         if (pattern == 0) pattern = platform::Services::Current().random.Range(1, 1000);
         platform::GameObject* label = patternO ? patternO->Child(1) : nullptr;
-        if (auto* text = label ? label->GetComponent<platform::Text>() : nullptr) text->text = ComposePatternLabel(pattern);
+        if (auto* text = label ? label->GetComponent<platform::Text>() : nullptr)
+            text->text = ComposePatternLabel(pattern);
     }
     DrawStickers(info);
     DrawCharm(info);
@@ -174,7 +175,8 @@ void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type typ
     }
     if (type == mainDBTypes::Type::Charm) {
         platform::GameObject* body = model.Child(CharmModelBodyChild);
-        if (auto* renderer = body ? body->GetComponent<platform::MeshRenderer>() : nullptr) renderer->mesh = itemDBinfo.mesh;
+        if (auto* renderer = body ? body->GetComponent<platform::MeshRenderer>() : nullptr)
+            renderer->mesh = itemDBinfo.mesh;
         return;
     }
     SetActive(model.Child(0), stattrack);

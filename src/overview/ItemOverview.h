@@ -35,8 +35,8 @@ public:
     platform::Image* collectionBG = nullptr;
     // One child per item type, named like the type, each a model (see SetModel).
     platform::GameObject* models = nullptr;
-    std::shared_ptr<platform::Material> material;          // the models' skin
-    std::shared_ptr<platform::Material> stickerMaterial;   // the "Sticker" model's face
+    std::shared_ptr<platform::Material> material;                         // the models' skin
+    std::shared_ptr<platform::Material> stickerMaterial;                  // the "Sticker" model's face
     std::array<std::shared_ptr<platform::Material>, 4> stickersMaterial;  // slot art in "Base_Map"
     std::array<platform::GameObject*, 4> stickers{};
     platform::Text* itemName = nullptr;

@@ -42,4 +42,3 @@ void ModelLayouts::OnCreate() {
         if (const std::optional<Type> type = ParseEnum<Type>(model.Name())) Place(model, *type);
     }
 }
-

@@ -23,4 +23,3 @@ private:
     // for more than one type.
     std::shared_ptr<std::jthread> warmUp;
 };
-

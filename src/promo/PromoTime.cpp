@@ -30,8 +30,7 @@ std::optional<platform::Clock::TimePoint> ParsePromoTime(std::string_view text) 
     civil.day = Digits(text, 8, 2);
     civil.hour = Digits(text, 11, 2);
     civil.minute = Digits(text, 14, 2);
-    if (civil.year < 0 || civil.month < 0 || civil.day < 0 || civil.hour < 0 || civil.minute < 0)
-        return std::nullopt;
+    if (civil.year < 0 || civil.month < 0 || civil.day < 0 || civil.hour < 0 || civil.minute < 0) return std::nullopt;
     // The clock counts nanoseconds in 64 bits: years outside 1678-2261 would overflow it.
     if (civil.year < EarliestYear || civil.year > LatestYear) return std::nullopt;
     return platform::Clock::FromCivilUtc(civil);

@@ -45,7 +45,8 @@ void PromocodesInit::FillToJson() {
     platform::Services& services = platform::Services::Current();
     const auto now = services.clock.UtcNow();
     AllPromo sample;
-    sample.promocodes.push_back({SampleCode, FormatPromoTime(now), FormatPromoTime(now + std::chrono::hours(24)), 1000, 1000});
+    sample.promocodes.push_back(
+        {SampleCode, FormatPromoTime(now), FormatPromoTime(now + std::chrono::hours(24)), 1000, 1000});
     allPromo = sample;
     const auto path = services.files.ResourcesDir() / ListFileName;
     if (platform::Files::WriteFileAtomically(path, ToPrettyJson(sample)))

@@ -29,7 +29,8 @@ std::optional<std::string> CheckEntry(const CatalogueData& catalogue, size_t ind
     const auto& item = catalogue.FindItem(info.collection, info.name);
     if (info.name.empty() || &item == &CatalogueData::emptyItem)
         return EntryText(index, "its collection holds no item called \"" + info.name + "\"");
-    if (entry.type != mainDBTypes::InventoryKindOf(item.type)) return EntryText(index, "its kind does not match the item");
+    if (entry.type != mainDBTypes::InventoryKindOf(item.type))
+        return EntryText(index, "its kind does not match the item");
     if (!SlotsName(catalogue, info.stickers, Type::Sticker)) return EntryText(index, "a sticker slot names no sticker");
     if (!SlotsName(catalogue, info.charm, Type::Charm)) return EntryText(index, "the charm slot names no charm");
     return std::nullopt;

@@ -71,8 +71,8 @@ std::vector<fs::path> SaveTransfer::ListExports() const {
 
 TransferOutcome SaveTransfer::Refuse(TransferOutcome outcome, TransferProblem problem) const {
     outcome.problem = problem;
-    platform::Log::Warning("Save transfer with " + outcome.path.string() + " refused: " +
-                           std::string(TransferProblemKey(problem)) +
+    platform::Log::Warning("Save transfer with " + outcome.path.string() +
+                           " refused: " + std::string(TransferProblemKey(problem)) +
                            (outcome.detail.empty() ? "" : " (" + outcome.detail + ")"));
     return outcome;
 }
@@ -96,7 +96,8 @@ TransferOutcome SaveTransfer::Export(const SaveData& save, std::string_view type
 // The same reader the game starts with; anything it had to repair or leave out is a refusal, since
 // an import must bring the save over whole or not at all.
 TransferProblem SaveTransfer::ReadChecked(const fs::path& path, TransferOutcome& outcome) const {
-    if (const TransferProblem problem = CheckImportSource(path, SaveLimits::MaxFileBytes); problem != TransferProblem::None)
+    if (const TransferProblem problem = CheckImportSource(path, SaveLimits::MaxFileBytes);
+        problem != TransferProblem::None)
         return problem;
     LoadResult read = SaveFile(path).Read();
     switch (read.status) {

@@ -21,7 +21,8 @@ std::string TypedPathFor(const fs::path& file, const fs::path& exportsFolder) {
 
 TransferProblem CheckImportSource(const fs::path& path, size_t maxBytes) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? TransferProblem::NotFound : TransferProblem::Unreadable;
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? TransferProblem::NotFound : TransferProblem::Unreadable;
     if (S_ISDIR(info.st_mode)) return TransferProblem::IsFolder;
     if (!S_ISREG(info.st_mode)) return TransferProblem::NotAFile;
     if (size_t(info.st_size) > maxBytes) return TransferProblem::TooLarge;

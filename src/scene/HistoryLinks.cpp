@@ -48,7 +48,8 @@ void AddEntry(HistoryRecord& record, const mainDB& catalogue, const ItemData& en
 std::vector<double> DisclosedOdds(const CaseLogic& cases) {
     std::vector<double> odds(history::DropRarityCount, 0.0);
     for (const CaseOdds::RarityLine& line : CaseOdds::Disclose(DropTable(cases.chances), cases.items).rarities)
-        if (line.rarity >= 0 && line.rarity < history::DropRarityCount) odds[static_cast<size_t>(line.rarity)] = line.percent;
+        if (line.rarity >= 0 && line.rarity < history::DropRarityCount)
+            odds[static_cast<size_t>(line.rarity)] = line.percent;
     return odds;
 }
 
@@ -91,35 +92,39 @@ void LinkMarket(StoreEngine& store, const mainDB& catalogue, history::DropHistor
         log.Record(std::move(record));
     };
     StoreEngine* shop = &store;
-    log.feeds.push_back(store.OnCasesBought.Subscribe([shop, &catalogue, &log](const mainDBTypes::CaseInfo& bought,
-                                                                               int count) {
-        HistoryRecord record = Record(history::KindShop, "shop");
-        for (int i = 0; i < count; ++i) record.items.push_back(history::CaseOf(catalogue, bought.name));
-        // The panel's total for the copies bought, in the currency it asked for.
-        record.spent[static_cast<size_t>(shop->currency)] = shop->currentPrice;
-        log.Record(std::move(record));
-    }));
+    log.feeds.push_back(
+        store.OnCasesBought.Subscribe([shop, &catalogue, &log](const mainDBTypes::CaseInfo& bought, int count) {
+            HistoryRecord record = Record(history::KindShop, "shop");
+            for (int i = 0; i < count; ++i) record.items.push_back(history::CaseOf(catalogue, bought.name));
+            // The panel's total for the copies bought, in the currency it asked for.
+            record.spent[static_cast<size_t>(shop->currency)] = shop->currentPrice;
+            log.Record(std::move(record));
+        }));
 }
 
 std::function<void(const std::vector<ItemData>&, double, double)> RewardRecorder(std::string source,
-                                                                                  const mainDB& catalogue,
-                                                                                  history::DropHistory& log) {
-    return [source = std::move(source), &catalogue, &log](const std::vector<ItemData>& items, double gold, double coin) {
-        HistoryRecord record = Record(history::KindReward, source);
-        for (const ItemData& entry : items) AddEntry(record, catalogue, entry);
-        record.won[history::Gold] += gold;
-        record.won[history::Coin] += coin;
-        log.Record(std::move(record));
-    };
+                                                                                 const mainDB& catalogue,
+                                                                                 history::DropHistory& log) {
+    return
+        [source = std::move(source), &catalogue, &log](const std::vector<ItemData>& items, double gold, double coin) {
+            HistoryRecord record = Record(history::KindReward, source);
+            for (const ItemData& entry : items) AddEntry(record, catalogue, entry);
+            record.won[history::Gold] += gold;
+            record.won[history::Coin] += coin;
+            log.Record(std::move(record));
+        };
 }
 
 void LinkRewards(const SceneManagers& managers, history::DropHistory& log) {
     const mainDB& catalogue = *managers.catalogue;
-    const std::pair<RewardedPlacement*, const char*> ads[] = {
-        {managers.freeGold, "ad:gold"},          {managers.freeCoins, "ad:coin"},
-        {managers.itemRewards.awms, "ad:awm"},   {managers.itemRewards.daggers, "ad:daggers"},
-        {managers.itemRewards.deagles, "ad:deagle"}, {managers.itemRewards.stickers, "ad:sticker"},
-        {managers.itemRewards.cases, "ad:case"}, {managers.itemRewards.randarc, "ad:arcane"}};
+    const std::pair<RewardedPlacement*, const char*> ads[] = {{managers.freeGold, "ad:gold"},
+                                                              {managers.freeCoins, "ad:coin"},
+                                                              {managers.itemRewards.awms, "ad:awm"},
+                                                              {managers.itemRewards.daggers, "ad:daggers"},
+                                                              {managers.itemRewards.deagles, "ad:deagle"},
+                                                              {managers.itemRewards.stickers, "ad:sticker"},
+                                                              {managers.itemRewards.cases, "ad:case"},
+                                                              {managers.itemRewards.randarc, "ad:arcane"}};
     for (const auto& [placement, source] : ads)
         if (placement) placement->onRewardGranted = RewardRecorder(source, catalogue, log);
     const auto paid = [&log](std::string source, double gold, double coin) {

@@ -11,7 +11,7 @@
 namespace scene {
 
 std::function<bool(const std::string&)> MakeOwnedCaseOpener(InventoryEngine& inventory, CaseLogic& cases,
-                                                             platform::GameObject& cellParent) {
+                                                            platform::GameObject& cellParent) {
     platform::GameObject& cell = cellParent.AddChild("OwnedCaseCell");
     // It only carries a name; nothing draws, takes input or runs on it.
     cell.SetActive(false);

@@ -151,8 +151,10 @@ SceneLinks LinkFeatures(const SceneManagers& managers, platform::Services& servi
 
 GameSettings LoadSettings(const platform::Services& services, const SceneSettings& scene) {
     GameSettings settings;
-    if (auto text = services.files.ReadResource("settings.json")) settings = ParseGameSettings(*text);
-    else platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
+    if (auto text = services.files.ReadResource("settings.json"))
+        settings = ParseGameSettings(*text);
+    else
+        platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
     if (!scene.promoListAddress.empty()) settings.promoListAddress = scene.promoListAddress;
     settings.promoListAddress = ResolvePromoListAddress(settings.promoListAddress, scene.contentDir);
     return settings;
@@ -179,8 +181,8 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     LinkInventoryUpward(*managers.inventory);
     const SceneLinks links = LinkFeatures(managers, services);
     GameSettings gameSettings = LoadSettings(services, settings);
-    return SceneContext{scene,  services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,
-                        {},     links};
+    return SceneContext{scene, services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,
+                        {},    links};
 }
 
 }  // namespace scene

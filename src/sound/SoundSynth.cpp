@@ -71,8 +71,9 @@ platform::AudioClipPtr SoundSynth::Click() {
     std::vector<float> out = synth::Silence(0.05);
     AddPartial(out, {.frequency = 2100, .endFrequency = 1500, .glide = 0.01, .attack = 0.0005, .decay = 0.006});
     AddPartial(out, {.frequency = 520, .endFrequency = 380, .glide = 0.02, .level = 0.6, .decay = 0.012});
-    AddNoiseBand(out, {.length = 0.006, .fromHz = 5000, .toHz = 3000, .resonance = 0.8, .level = 0.5, .seed = 11,
-                       .loudness = Fade});
+    AddNoiseBand(
+        out,
+        {.length = 0.006, .fromHz = 5000, .toHz = 3000, .resonance = 0.8, .level = 0.5, .seed = 11, .loudness = Fade});
     return Make("click", std::move(out), 0.5f);
 }
 
@@ -82,8 +83,9 @@ platform::AudioClipPtr SoundSynth::Click2() {
     AddPartial(out, {.frequency = 1250, .endFrequency = 880, .glide = 0.015, .attack = 0.0008, .decay = 0.01});
     AddPartial(out, {.frequency = 3250, .endFrequency = 2300, .glide = 0.015, .level = 0.25, .decay = 0.005});
     AddPartial(out, {.frequency = 240, .endFrequency = 200, .glide = 0.02, .level = 0.5, .decay = 0.018});
-    AddNoiseBand(out, {.length = 0.005, .fromHz = 2500, .toHz = 1800, .resonance = 0.6, .level = 0.4, .seed = 23,
-                       .loudness = Fade});
+    AddNoiseBand(
+        out,
+        {.length = 0.005, .fromHz = 2500, .toHz = 1800, .resonance = 0.6, .level = 0.4, .seed = 23, .loudness = Fade});
     return Make("click2", std::move(out), 0.5f);
 }
 
@@ -93,8 +95,9 @@ platform::AudioClipPtr SoundSynth::Tick() {
     AddPartial(out, {.frequency = 4200, .endFrequency = 3900, .glide = 0.005, .attack = 0.0003, .decay = 0.0035});
     AddPartial(out, {.frequency = 6300, .level = 0.35, .attack = 0.0003, .decay = 0.002});
     AddPartial(out, {.frequency = 1600, .level = 0.3, .attack = 0.0005, .decay = 0.005});
-    AddNoiseBand(out, {.length = 0.003, .fromHz = 6500, .toHz = 6500, .resonance = 1, .level = 0.4, .seed = 5,
-                       .loudness = Fade});
+    AddNoiseBand(
+        out,
+        {.length = 0.003, .fromHz = 6500, .toHz = 6500, .resonance = 1, .level = 0.4, .seed = 5, .loudness = Fade});
     return Make("tick", std::move(out), 0.4f);
 }
 
@@ -107,9 +110,16 @@ platform::AudioClipPtr SoundSynth::OpenCase() {
         AddPartial(out, {.start = start, .frequency = 2730 * pitch, .level = 0.5, .attack = 0.0004, .decay = 0.008});
         AddPartial(out, {.start = start, .frequency = 4400 * pitch, .level = 0.3, .attack = 0.0004, .decay = 0.005});
     }
-    AddPartial(out, {.frequency = 130, .endFrequency = 90, .glide = 0.05, .level = 0.9, .attack = 0.002, .decay = 0.05});
-    AddNoiseBand(out, {.start = 0.05, .length = 0.68, .fromHz = 400, .toHz = 4000, .resonance = 0.35, .level = 1.6,
-                       .seed = 77, .loudness = Gust});
+    AddPartial(out,
+               {.frequency = 130, .endFrequency = 90, .glide = 0.05, .level = 0.9, .attack = 0.002, .decay = 0.05});
+    AddNoiseBand(out, {.start = 0.05,
+                       .length = 0.68,
+                       .fromHz = 400,
+                       .toHz = 4000,
+                       .resonance = 0.35,
+                       .level = 1.6,
+                       .seed = 77,
+                       .loudness = Gust});
     return Make("openCase", std::move(out), 0.8f);
 }
 
@@ -117,9 +127,19 @@ platform::AudioClipPtr SoundSynth::OpenCase() {
 platform::AudioClipPtr SoundSynth::OpenPack() {
     constexpr double length = 0.5;
     std::vector<float> out = synth::Silence(0.55);
-    AddNoiseBand(out, {.length = length, .fromHz = 3000, .toHz = 6000, .resonance = 0.7, .level = 1, .seed = 101,
+    AddNoiseBand(out, {.length = length,
+                       .fromHz = 3000,
+                       .toHz = 6000,
+                       .resonance = 0.7,
+                       .level = 1,
+                       .seed = 101,
                        .loudness = Tear(length, 303)});
-    AddNoiseBand(out, {.length = length, .fromHz = 900, .toHz = 1600, .resonance = 1, .level = 0.35, .seed = 202,
+    AddNoiseBand(out, {.length = length,
+                       .fromHz = 900,
+                       .toHz = 1600,
+                       .resonance = 1,
+                       .level = 0.35,
+                       .seed = 202,
                        .loudness = Tear(length, 303)});
     AddCrinkles(out, length, 36, 404);
     return Make("openPack", std::move(out), 0.7f);
@@ -132,11 +152,16 @@ platform::AudioClipPtr SoundSynth::Reveal() {
     for (int index = 0; index < 4; ++index) {
         const double start = 0.075 * index;
         const bool last = index == 3;
-        AddBell(out, {.start = start, .frequency = notes[index], .ratio = 2, .index = 1.5,
-                      .level = 0.8 + 0.065 * index, .decay = last ? 0.4 : 0.3});
+        AddBell(out, {.start = start,
+                      .frequency = notes[index],
+                      .ratio = 2,
+                      .index = 1.5,
+                      .level = 0.8 + 0.065 * index,
+                      .decay = last ? 0.4 : 0.3});
         AddPartial(out, {.start = start, .frequency = 2 * notes[index], .level = 0.15, .attack = 0.002, .decay = 0.25});
     }
-    AddNoiseBand(out, {.length = 0.35, .fromHz = 800, .toHz = 6000, .resonance = 0.7, .level = 0.3, .seed = 9,
-                       .loudness = Arch});
+    AddNoiseBand(
+        out,
+        {.length = 0.35, .fromHz = 800, .toHz = 6000, .resonance = 0.7, .level = 0.3, .seed = 9, .loudness = Arch});
     return Make("openOverview", std::move(out), 0.75f);
 }

@@ -139,7 +139,8 @@ void Finish(std::vector<float>& samples, float peak) {
     // A tenth of the sound, at most 60 ms: long enough that the cut is inaudible.
     const double seconds = static_cast<double>(samples.size()) / SampleRate;
     const auto fade = static_cast<size_t>(std::min(0.06, 0.1 * seconds) * SampleRate);
-    for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     float loudest = 0;
     for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
     if (loudest <= 0) return;

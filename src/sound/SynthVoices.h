@@ -28,13 +28,13 @@ private:
 };
 
 struct Partial {
-    double start = 0;        // seconds
-    double frequency = 440;  // Hz at the start
-    double endFrequency = 0; // Hz reached after `glide`; 0 keeps `frequency`
-    double glide = 0;        // seconds
+    double start = 0;         // seconds
+    double frequency = 440;   // Hz at the start
+    double endFrequency = 0;  // Hz reached after `glide`; 0 keeps `frequency`
+    double glide = 0;         // seconds
     double level = 1;
-    double attack = 0.001;   // seconds of linear rise
-    double decay = 0.1;      // seconds for the level to fall to 1/e
+    double attack = 0.001;  // seconds of linear rise
+    double decay = 0.1;     // seconds for the level to fall to 1/e
 };
 void AddPartial(std::vector<float>& out, const Partial& partial);
 

@@ -29,8 +29,8 @@ void EscapeToClose::OnFirstFrame() {
     auto* input = GetScene()->GetSystem<platform::PointerInput>();
     if (!input) return;
     keySubscription = input->keyPressed.Subscribe([this](const std::string& key) {
-        const bool isEscape = std::ranges::equal(key, std::string_view("escape"),
-                                                 [](char a, char b) { return std::tolower(a) == b; });
+        const bool isEscape =
+            std::ranges::equal(key, std::string_view("escape"), [](char a, char b) { return std::tolower(a) == b; });
         if (isEscape && IsActiveAndEnabled()) CloseTopPanel();
     });
 }

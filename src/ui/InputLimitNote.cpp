@@ -24,8 +24,8 @@ void InputLimitNote::Show() {
 
 void InputLimitNote::OnFrame() {
     if (!note || !note->IsActiveSelf() || !field) return;
-    const bool belowLimit =
-        field->characterLimit > 0 && platform::Utf8::Length(field->GetText()) < static_cast<size_t>(field->characterLimit);
+    const bool belowLimit = field->characterLimit > 0 &&
+                            platform::Utf8::Length(field->GetText()) < static_cast<size_t>(field->characterLimit);
     const platform::Scene* scene = GetScene();
     if (belowLimit || (scene && scene->UnscaledTime() - shownAt >= ShowSeconds)) note->SetActive(false);
 }

@@ -51,7 +51,8 @@ void Scroll::SetVerticalNormalizedPosition(float value) {
 
 void Scroll::OnCreate() {
     if (platform::Scene* scene = GetScene())
-        if (platform::GameObject* camera = scene->Find("Main Camera")) mainCamera = camera->GetComponent<platform::Camera>();
+        if (platform::GameObject* camera = scene->Find("Main Camera"))
+            mainCamera = camera->GetComponent<platform::Camera>();
     platform::GameObject* top = &Object();
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
     canvasRect = top;

@@ -33,7 +33,7 @@ public:
     platform::GameObject* viewport = nullptr;
     // Only its vertical anchored position is changed: 0 shows the list's start, larger lifts it.
     platform::GameObject* content = nullptr;
-    float decelration = 0.135f;  // share of the glide speed lost every frame
+    float decelration = 0.135f;   // share of the glide speed lost every frame
     float scrollSensitivity = 0;  // canvas units per wheel notch on a screen as tall as the canvas
     OnValueChanged onValueChanged;
 

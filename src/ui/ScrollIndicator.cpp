@@ -21,8 +21,8 @@ void ScrollIndicator::Follow() {
     bar->SetActive(travel > 0);
     if (travel <= 0) return;
     const float trackHeight = bar->LocalRect().height;
-    const float shown = std::clamp((scroll->content->LocalRect().height - travel) / scroll->content->LocalRect().height,
-                                   0.05f, 1.0f);
+    const float shown =
+        std::clamp((scroll->content->LocalRect().height - travel) / scroll->content->LocalRect().height, 0.05f, 1.0f);
     const float length = trackHeight * shown;
     handle->rect.sizeDelta.y = length;
     handle->rect.anchoredPosition.y = -(1 - scroll->VerticalNormalizedPosition()) * (trackHeight - length);

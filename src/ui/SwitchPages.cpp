@@ -7,8 +7,10 @@
 #include "platform/widgets/Image.h"
 
 void SwitchPages::Switch(int index) {
-    if (type == Type::Sections) SwitchSection(index);
-    else SwitchPage(index);
+    if (type == Type::Sections)
+        SwitchSection(index);
+    else
+        SwitchPage(index);
 }
 
 void SwitchPages::SwitchPage(int page) {
@@ -44,7 +46,8 @@ void SwitchPages::Hide(int page, float buttonAlpha, float buttonGrey) {
         group->alpha = 0;
         group->blocksRaycasts = false;
     }
-    if (index < buttons.size() && buttons[index]) buttons[index]->color = {buttonGrey, buttonGrey, buttonGrey, buttonAlpha};
+    if (index < buttons.size() && buttons[index])
+        buttons[index]->color = {buttonGrey, buttonGrey, buttonGrey, buttonAlpha};
 }
 
 void SwitchPages::Show(int page) {

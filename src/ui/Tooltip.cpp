@@ -66,8 +66,10 @@ void Tooltip::OnFrame() {
     if (scene->UnscaledTime() - restedSince + 1e-9 < RestSeconds) return;
     const auto* marker = hovered->GetComponent<TooltipSource>();
     const std::string text = marker->text ? marker->text(*hovered) : std::string();
-    if (text.empty()) Hide();
-    else Show(text, input->ScreenToCanvas(input->PointerPosition()));
+    if (text.empty())
+        Hide();
+    else
+        Show(text, input->ScreenToCanvas(input->PointerPosition()));
 }
 
 void Tooltip::Show(const std::string& text, glm::vec2 pointer) {
@@ -79,8 +81,7 @@ void Tooltip::Show(const std::string& text, glm::vec2 pointer) {
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0, 1};
     rect.sizeDelta = size;
-    rect.anchoredPosition =
-        PlaceBeside(pointer, size, {platform::Scene::CanvasWidth, platform::Scene::CanvasHeight});
+    rect.anchoredPosition = PlaceBeside(pointer, size, {platform::Scene::CanvasWidth, platform::Scene::CanvasHeight});
     panel->SetActive(true);
 }
 

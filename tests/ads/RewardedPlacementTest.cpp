@@ -139,7 +139,8 @@ TEST_F(RewardedTest, RewardedByIdPaysOnlyTheMembersOwnNumber) {
         double coin;
     };
     const std::vector<Case> cases = {
-        {gold, 3, 2000, 0}, {gold, 2, 0, 0}, {coins, 2, 0, 2000}, {coins, 3, 0, 0}, {casino, 2, 0, 2000}, {casino, 1, 0, 0},
+        {gold, 3, 2000, 0}, {gold, 2, 0, 0},      {coins, 2, 0, 2000},
+        {coins, 3, 0, 0},   {casino, 2, 0, 2000}, {casino, 1, 0, 0},
     };
     for (const Case& c : cases) {
         game.player->SetGold(0);

@@ -135,8 +135,8 @@ TEST(WindowSizeOption, ReadsOnlySizesTheWindowCanTake) {
         const char* text;
         bool valid;
     };
-    const Case cases[] = {{"1920x1080", true}, {"960X480", true},   {"2560x1080", true}, {"959x480", false},
-                          {"960x479", false},  {"1920*1080", false}, {"x1080", false},   {"1920x", false},
+    const Case cases[] = {{"1920x1080", true},   {"960X480", true},      {"2560x1080", true},      {"959x480", false},
+                          {"960x479", false},    {"1920*1080", false},   {"x1080", false},         {"1920x", false},
                           {"-1920x1080", false}, {"1920x1080x2", false}, {"99999999x1080", false}, {"", false},
                           {"16385x1080", false}, {" 1920x1080", false}};
     for (const Case& c : cases) EXPECT_EQ(app::ParseWindowSize(c.text).has_value(), c.valid) << c.text;
@@ -155,8 +155,14 @@ TEST_F(DesktopRunnerTest, BackgroundsFillWindowsOfEveryShape) {
         int width = 0, height = 0;
         const auto pixels = Pixels(options.screenshotPath, width, height);
         ASSERT_EQ(glm::ivec2(width, height), *app::ParseWindowSize(size)) << size;
-        for (const glm::ivec2 at : {glm::ivec2{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1},
-                                    {width / 2, 0}, {width / 2, height - 1}, {0, height / 2}, {width - 1, height / 2}}) {
+        for (const glm::ivec2 at : {glm::ivec2{0, 0},
+                                    {width - 1, 0},
+                                    {0, height - 1},
+                                    {width - 1, height - 1},
+                                    {width / 2, 0},
+                                    {width / 2, height - 1},
+                                    {0, height / 2},
+                                    {width - 1, height / 2}}) {
             const unsigned char* pixel = &pixels[(static_cast<size_t>(at.y) * width + at.x) * 4];
             EXPECT_GT(pixel[0] + pixel[1] + pixel[2], 30) << size << " at " << at.x << "," << at.y;
         }

@@ -17,8 +17,8 @@
 #include "catalogue/SaveFile.h"
 #include "history/HistoryReader.h"
 #include "support/ShowcaseSave.h"
-#include "support/WorkshopSave.h"
 #include "support/TempDir.h"
+#include "support/WorkshopSave.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatistic
 struct Damage {
     const char* what;
     void (*make)(const std::filesystem::path& history);
-    int skipped;         // lines the reader counts as damaged afterwards
-    bool unreadable;     // the path is no file the history can use
-    const char* shown;   // the openings the statistics screen shows
+    int skipped;        // lines the reader counts as damaged afterwards
+    bool unreadable;    // the path is no file the history can use
+    const char* shown;  // the openings the statistics screen shows
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
@@ -169,7 +169,8 @@ TEST_P(HistoryOfEveryKind, IsRecordedAsItHappens) {
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, HistoryOfEveryKind,
     ::testing::Values(
-        Play{"market_trade.script", NoSave,
+        Play{"market_trade.script",
+             NoSave,
              {"reward pm", "reward vk", "reward tg", "shop shop", "case \"Fable\" Case", "market_sell market",
               "market_buy market"}},
         Play{"craft_ten.script", testsupport::WriteWorkshopSave, {"craft craft"}},

@@ -62,8 +62,8 @@ size_t Temporaries(const fs::path& folder) {
 TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries) {
     testsupport::TempDir folder;
     std::mt19937 random(20);
-    int previous = 0;  // what the file held before the child started
-    int generation = 1;  // the child's first record
+    int previous = 0;                              // what the file held before the child started
+    int generation = 1;                            // the child's first record
     int previousCounted = -1, previousNamed = -1;  // the two preferences before the child started
     ASSERT_TRUE(SaveFile(folder / std::string(SaveFile::FileName)).Save(Record(0)));
     const int kills = Kills();
@@ -95,7 +95,8 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
             const bool untouched = counted == previousCounted && named == previousNamed;
             const bool written = counted >= generation && (named == counted || named == counted - 1 ||
                                                            (counted == generation && named == previousNamed));
-            ASSERT_TRUE(untouched || written) << "kill " << kill << ": countcase " << counted << ", generation " << named;
+            ASSERT_TRUE(untouched || written)
+                << "kill " << kill << ": countcase " << counted << ", generation " << named;
             previousCounted = counted;
             previousNamed = named;
         }

@@ -40,8 +40,10 @@ TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCoun
     EXPECT_EQ(skin["floats"]["_Angel"], testsupport::ShowcasePattern);
     const nlohmann::json* slots = ChildNamed(weapon, {"Holder", "Stickers"});
     ASSERT_NE(slots, nullptr);
-    EXPECT_NE((*slots)["children"][0]["components"][0]["material"]["textures"]["Base_Map"]["sprite"], "art/transparent");
-    EXPECT_EQ((*slots)["children"][1]["components"][0]["material"]["textures"]["Base_Map"]["sprite"], "art/transparent");
+    EXPECT_NE((*slots)["children"][0]["components"][0]["material"]["textures"]["Base_Map"]["sprite"],
+              "art/transparent");
+    EXPECT_EQ((*slots)["children"][1]["components"][0]["material"]["textures"]["Base_Map"]["sprite"],
+              "art/transparent");
     // A slot's rectangle carries its scale: 100 units wide unplaced, a few units once sized for the model.
     EXPECT_LT((*slots)["children"][0]["rect"]["width"].get<double>(), 50) << "slots were put in their places";
     EXPECT_TRUE((*ChildNamed(weapon, {"Holder", "CharmMain"}))["active"].get<bool>());

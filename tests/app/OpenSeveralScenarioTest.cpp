@@ -44,7 +44,8 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     int cases = 0, drops = 0;
     double value = 0;
     for (const nlohmann::json& entry : save["itemData"]) {
-        if (entry["type"] == 2) ++cases;
+        if (entry["type"] == 2)
+            ++cases;
         else {
             ++drops;
             value += entry["price"].get<double>();

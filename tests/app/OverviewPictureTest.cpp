@@ -68,16 +68,19 @@ protected:
     };
     StageBox StagePixels(const platform::PixelImage& image) {
         const platform::Rect stage = renderer.Fit().ToPixels(Stage().WorldRect());
-        return {std::max(static_cast<int>(stage.x), 0), std::max(image.height - static_cast<int>(stage.y + stage.height), 0),
+        return {std::max(static_cast<int>(stage.x), 0),
+                std::max(image.height - static_cast<int>(stage.y + stage.height), 0),
                 std::min(static_cast<int>(stage.x + stage.width), image.width),
                 std::min(image.height - static_cast<int>(stage.y), image.height)};
     }
     Difference Compare(const platform::PixelImage& a, const platform::PixelImage& b) {
         const platform::Rect stage = renderer.Fit().ToPixels(Stage().WorldRect());
-        const int top = a.height - static_cast<int>(stage.y + stage.height), bottom = a.height - static_cast<int>(stage.y);
+        const int top = a.height - static_cast<int>(stage.y + stage.height),
+                  bottom = a.height - static_cast<int>(stage.y);
         Difference difference;
         for (int y = std::max(top, 0); y < std::min(bottom, a.height); ++y)
-            for (int x = std::max(static_cast<int>(stage.x), 0); x < std::min(static_cast<int>(stage.x + stage.width), a.width); ++x) {
+            for (int x = std::max(static_cast<int>(stage.x), 0);
+                 x < std::min(static_cast<int>(stage.x + stage.width), a.width); ++x) {
                 const size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
                 int delta = 0;
                 for (int c = 0; c < 3; ++c) delta += std::abs(a.rgba[at + c] - b.rgba[at + c]);
@@ -106,8 +109,7 @@ protected:
 };
 
 TEST_F(OverviewPictureTest, EachKindOfItemIsDrawnAsAModelFillingTheStage) {
-    const std::pair<int, const char*> items[] = {
-        {0, "stattrack-rifle"}, {2, "knife"}, {3, "sticker"}, {4, "charm"}};
+    const std::pair<int, const char*> items[] = {{0, "stattrack-rifle"}, {2, "knife"}, {3, "sticker"}, {4, "charm"}};
     for (const auto& [cell, name] : items) {
         Inspect(cell);
         const platform::PixelImage shown = Draw(name);

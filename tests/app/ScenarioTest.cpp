@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>
@@ -14,8 +14,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScenarioRunner.h"
 #include "support/ShowcaseSave.h"
-#include "support/WorkshopSave.h"
 #include "support/TempDir.h"
+#include "support/WorkshopSave.h"
 
 namespace {
 
@@ -206,11 +206,13 @@ std::vector<std::string> AllowedLatinTexts(const std::map<std::string, std::stri
 }
 
 void EraseAll(std::string& text, const std::string& part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.replace(at, part.size(), " ");
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.replace(at, part.size(), " ");
 }
 
 // Every label text of the objects that show (active, under active parents).
-void ShownTexts(const nlohmann::json& object, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+void ShownTexts(const nlohmann::json& object, const std::string& path,
+                std::vector<std::pair<std::string, std::string>>& out) {
     if (!object["active"].get<bool>()) return;
     const std::string here = path + "/" + object["name"].get<std::string>();
     for (const nlohmann::json& component : object["components"])
@@ -234,13 +236,13 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
         for (std::string piece; std::getline(pieces, piece);) {
             piece.erase(0, piece.find_first_not_of(' '));
             piece.erase(piece.find_last_not_of(' ') + 1);
-            if (std::any_of(piece.begin(), piece.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            if (std::any_of(piece.begin(), piece.end(),
+                            [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
                 englishOnly.push_back(piece);
         }
     }
     const std::vector<std::string> allowed = AllowedLatinTexts(russian);
-    const std::regex tags("<[^>]*>"), grades(R"(\b[IVX]+\b)"), latin("[A-Za-z]"),
-        marketGold(R"(([0-9]) G\b)");
+    const std::regex tags("<[^>]*>"), grades(R"(\b[IVX]+\b)"), latin("[A-Za-z]"), marketGold(R"(([0-9]) G\b)");
     std::set<std::string> screens;
     for (size_t line = 0; line < run.lines.size(); ++line) {
         const nlohmann::json scene = run.Json(line);
@@ -254,9 +256,10 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
             for (const std::string& name : allowed) EraseAll(text, name);
             for (const std::string& word : englishOnly)
                 EXPECT_EQ(text.find(word), std::string::npos) << "'" << word << "' in '" << shown << "' at " << path;
-            text = std::regex_replace(text, grades, " ");  // a rank's Roman grade
+            text = std::regex_replace(text, grades, " ");        // a rank's Roman grade
             text = std::regex_replace(text, marketGold, "$1 ");  // market prices' fixed " G"
-            EXPECT_FALSE(std::regex_search(text, latin)) << "'" << shown << "' at " << path << " (dump " << line << "): " << text;
+            EXPECT_FALSE(std::regex_search(text, latin))
+                << "'" << shown << "' at " << path << " (dump " << line << "): " << text;
         }
     }
     for (const char* screen : {"Pages", "TopBar", "TabBar", "ActionPanel", "CaseScreen", "PurchasePanel", "Overview",
@@ -414,8 +417,8 @@ TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltere
     const nlohmann::json catalogue = nlohmann::json::parse(file);
     const nlohmann::json& fable = catalogue["mainDB_"][0];
     const std::set<std::string> nonGuns = {"Butterfly", "DaggerKnife", "FlipKnife", "jKommando", "Karambit", "Kunai",
-                                           "M9Bayonet", "Scorpion", "Gloves", "Graffity", "Tanto", "Kukri",
-                                           "Stiletto", "Fang", "Sticker", "Charm"};
+                                           "M9Bayonet", "Scorpion",    "Gloves",    "Graffity",  "Tanto",    "Kukri",
+                                           "Stiletto",  "Fang",        "Sticker",   "Charm"};
     std::set<std::string> rareFable;
     int expected = 0;
     for (const nlohmann::json& item : fable["collection"]) {
@@ -475,8 +478,9 @@ TEST(ScenarioTest, TheShopScrollsByWheelAndByDragToItsLastCase) {
 
 // How many saved entries carry this name.
 size_t CountNamed(const nlohmann::json& save, const std::string& name) {
-    return static_cast<size_t>(std::count_if(save["itemData"].begin(), save["itemData"].end(),
-                                             [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
+    return static_cast<size_t>(
+        std::count_if(save["itemData"].begin(), save["itemData"].end(),
+                      [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
 }
 
 const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
@@ -657,9 +661,12 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
         ASSERT_EQ(text.back(), 'G') << text;
         const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
         paid += prize;
-        if (!streak || prize == bets[spin]) streak.reset();
-        else if (prize < bets[spin]) ++*streak;
-        else if (*streak >= 3) streak = 0;
+        if (!streak || prize == bets[spin])
+            streak.reset();
+        else if (prize < bets[spin])
+            ++*streak;
+        else if (*streak >= 3)
+            streak = 0;
     }
     const double gold = 2500 - 100 - 250 - 50 + paid;
     EXPECT_DOUBLE_EQ(std::stod(TextOf(run.Json(4))), gold);

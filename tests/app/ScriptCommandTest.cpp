@@ -73,7 +73,8 @@ TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
         {"drag Canvas 0 -4e38\n", "line 1: 'drag' expects distances of at most 1000000 pixels"},
         {"wheel Canvas\n", "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
         {"wheel Canvas 1.5\n", "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
-        {"wheel Canvas 1001\n", "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
+        {"wheel Canvas 1001\n",
+         "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
         {"hover\n", "line 1: 'hover' expects an object path"},
         {"hover Canvas more\n", "line 1: 'hover' has unexpected words at the end"},
     };

@@ -124,9 +124,10 @@ TEST(StartUpTest, AFinalSaveThatFailsEndsAHeadlessRunWithAnError) {
 TEST(StartUpTest, TheFirstFailedSaveShowsTheNoticeWithItsReason) {
     testsupport::TempDir data;
     fs::create_directory(data / "saves.quillmont");
-    const GameRun run = RunGame(data.Path(), "", "dump Canvas/SaveNotice\npause\nresume\ndump Canvas/SaveNotice\n"
-                                             "dump Canvas/SaveNotice/Reason\ntap Canvas/SaveNotice/Close\n"
-                                             "pause\nresume\ndump Canvas/SaveNotice\n");
+    const GameRun run = RunGame(data.Path(), "",
+                                "dump Canvas/SaveNotice\npause\nresume\ndump Canvas/SaveNotice\n"
+                                "dump Canvas/SaveNotice/Reason\ntap Canvas/SaveNotice/Close\n"
+                                "pause\nresume\ndump Canvas/SaveNotice\n");
     std::istringstream lines(run.out);
     std::vector<nlohmann::json> dumps;
     for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));

@@ -8,7 +8,8 @@
 // Each glyph is a white shape of its own, big enough to read on a button and with room around it.
 TEST(ActionIconPainterTest, EveryActionHasADistinctWhiteGlyph) {
     std::set<std::vector<uint8_t>> seen;
-    for (const char* name : {"charm", "inspect", "open", "craft", "sticker", "sell", "use", "pattern", "pointer-left", "pointer-right"}) {
+    for (const char* name :
+         {"charm", "inspect", "open", "craft", "sticker", "sell", "use", "pattern", "pointer-left", "pointer-right"}) {
         const auto icon = art::MakeBuiltInArt(std::string(art::ActionIconPrefix) + name);
         ASSERT_TRUE(icon.has_value()) << name;
         int covered = 0;

@@ -51,12 +51,13 @@ TEST(ArtExportTest, WritesEveryPictureAndTheSheets) {
     testsupport::TempDir dir;
     std::ostringstream log;
     ASSERT_EQ(art::ExportArt(SmallCatalogue(), dir.Path(), log), 0) << log.str();
-    for (const char* file : {"item/Fable/AKR/Test/icon.png", "item/Fable/AKR/Test/skin.png", "item/Fable/AKR/Test/pattern.png",
-                             "collection/Fable/badge.png", "case/Fable Case/icon.png", "title/01.png", "mask/AKR.png"})
+    for (const char* file :
+         {"item/Fable/AKR/Test/icon.png", "item/Fable/AKR/Test/skin.png", "item/Fable/AKR/Test/pattern.png",
+          "collection/Fable/badge.png", "case/Fable Case/icon.png", "title/01.png", "mask/AKR.png"})
         EXPECT_TRUE(IsPng(dir / file)) << file;
     EXPECT_FALSE(fs::exists(dir / "item/Fable/Charm/Bell/mesh.png"));
-    for (const char* sheet : {"icons Fable.png", "skins.png", "patterns.png", "badges.png", "cases.png", "titles.png", "masks.png",
-                              "silhouettes.png"})
+    for (const char* sheet : {"icons Fable.png", "skins.png", "patterns.png", "badges.png", "cases.png", "titles.png",
+                              "masks.png", "silhouettes.png"})
         EXPECT_TRUE(IsPng(dir / "sheets" / sheet)) << sheet;
     EXPECT_NE(log.str().find("wrote 7 pictures"), std::string::npos) << log.str();
 }

@@ -157,7 +157,8 @@ TEST(ArtGeneratorTest, NewLayoutSkinIsPublishedHalfTurned) {
         return std::vector<uint8_t>(image.Pixel(x, y), image.Pixel(x, y) + 4);
     };
     const float w = static_cast<float>(published->width), h = static_cast<float>(published->height);
-    for (glm::vec2 pixel : {glm::vec2(3, 7), glm::vec2(40, 200), glm::vec2(128, 90), glm::vec2(250, 17), glm::vec2(77, 131)}) {
+    for (glm::vec2 pixel :
+         {glm::vec2(3, 7), glm::vec2(40, 200), glm::vec2(128, 90), glm::vec2(250, 17), glm::vec2(77, 131)}) {
         const glm::vec2 uv{(pixel.x + 0.5f) / w, 1 - (pixel.y + 0.5f) / h};
         EXPECT_EQ(sample(*published, {1 - uv.x, 1 - uv.y}), sample(uprightPixels, uv)) << pixel.x << ", " << pixel.y;
     }
@@ -167,7 +168,8 @@ TEST(ArtGeneratorTest, NewLayoutSkinIsPublishedHalfTurned) {
         for (auto& item : collection.collection)
             if (item.texture == newer->texture) item.newUV = false;
     const art::ArtGenerator plain(flagOff);
-    EXPECT_EQ(arttest::HashPixels(*plain.Make(newer->icon.name)), arttest::HashPixels(*generator.Make(newer->icon.name)));
+    EXPECT_EQ(arttest::HashPixels(*plain.Make(newer->icon.name)),
+              arttest::HashPixels(*generator.Make(newer->icon.name)));
     EXPECT_EQ(arttest::HashPixels(*plain.Make(newer->texture.name)), arttest::HashPixels(uprightPixels));
 }
 

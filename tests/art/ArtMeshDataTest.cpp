@@ -6,7 +6,8 @@ namespace {
 
 art::Mesh OneTriangle() {
     art::Mesh mesh;
-    mesh.vertices = {{{0, 0, 0}, {0, 0, 1}, {0, 0}, 3}, {{1, 0, 0}, {0, 0, 1}, {1, 0.25f}, 3}, {{0, 1, 0}, {0, 0, 1}, {0.5f, 1}, 3}};
+    mesh.vertices = {
+        {{0, 0, 0}, {0, 0, 1}, {0, 0}, 3}, {{1, 0, 0}, {0, 0, 1}, {1, 0.25f}, 3}, {{0, 1, 0}, {0, 0, 1}, {0.5f, 1}, 3}};
     mesh.indices = {0, 1, 2};
     mesh.boundsMax = {1, 1, 0};
     return mesh;

@@ -11,7 +11,8 @@
 namespace arttest {
 
 inline uint64_t HashPixels(const platform::PixelImage& image) {
-    uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(image.width) << 32 ^ static_cast<uint64_t>(image.height);
+    uint64_t h =
+        1469598103934665603ull ^ static_cast<uint64_t>(image.width) << 32 ^ static_cast<uint64_t>(image.height);
     for (uint8_t byte : image.rgba) h = (h ^ byte) * 1099511628211ull;
     return h;
 }
@@ -26,8 +27,9 @@ inline mainDBTypes::ArtDescriptor Describe(std::string style, std::string subjec
     d.seed = seed;
     d.detail = detail;
     d.finish = std::move(finish);
-    d.palette = {*platform::Color::FromHex("#6b8f4e"), *platform::Color::FromHex("#d9c27a"), *platform::Color::FromHex("#3e2f1c"),
-                 *platform::Color::FromHex("#a65d3f"), *platform::Color::FromHex("#f2ead0")};
+    d.palette = {*platform::Color::FromHex("#6b8f4e"), *platform::Color::FromHex("#d9c27a"),
+                 *platform::Color::FromHex("#3e2f1c"), *platform::Color::FromHex("#a65d3f"),
+                 *platform::Color::FromHex("#f2ead0")};
     return d;
 }
 

@@ -28,15 +28,16 @@ TEST(BuiltInArtTest, StatTrackDisplayIsADarkPanelWithOrangeDigits) {
         for (int x = 0; x < display.Width(); ++x) {
             const art::Rgba c = display.At(x, y);
             EXPECT_EQ(c.a, 1.0f);
-            const bool lit = std::abs(c.r - 0xee / 255.0f) < 0.05f && std::abs(c.g - 0xad / 255.0f) < 0.05f && std::abs(c.b - 0x3e / 255.0f) < 0.05f;
+            const bool lit = std::abs(c.r - 0xee / 255.0f) < 0.05f && std::abs(c.g - 0xad / 255.0f) < 0.05f &&
+                             std::abs(c.b - 0x3e / 255.0f) < 0.05f;
             orange += lit;
             upperOrange += y < display.Height() / 3 && c.r > 0.45f && c.r > c.b + 0.2f;
             dark += c.r + c.g + c.b < 0.4f;
         }
     const int total = display.Width() * display.Height();
-    EXPECT_GT(orange, total / 40);          // the digits
-    EXPECT_GT(upperOrange, 50);             // the word above them
-    EXPECT_GT(dark, total / 2);             // the panel itself
+    EXPECT_GT(orange, total / 40);  // the digits
+    EXPECT_GT(upperOrange, 50);     // the word above them
+    EXPECT_GT(dark, total / 2);     // the panel itself
     EXPECT_EQ(art::MakeBuiltInArt("art/stattrack")->width, art::StatTrackWidth);
 }
 
@@ -89,7 +90,8 @@ TEST(BuiltInArtTest, TheCasinoCardIsAnOpaqueLightTintableCardAndThePointerAWedge
     ASSERT_TRUE(pointer.has_value());
     auto rowCover = [&](int y) {
         int covered = 0;
-        for (int x = 0; x < pointer->width; ++x) covered += pointer->rgba[(static_cast<size_t>(y) * pointer->width + x) * 4 + 3] > 128;
+        for (int x = 0; x < pointer->width; ++x)
+            covered += pointer->rgba[(static_cast<size_t>(y) * pointer->width + x) * 4 + 3] > 128;
         return covered;
     };
     EXPECT_GT(rowCover(pointer->height / 5), rowCover(pointer->height * 3 / 4));

@@ -25,7 +25,9 @@ TEST(CharmMeshTest, ChainHangsInFourLinksBelowItsTop) {
     bool inside = false;
     for (float y = 0.001f; y > -0.4f; y -= 0.001f) {
         bool hit = false;
-        for (const auto& v : chain.vertices) hit = hit || (std::abs(v.position.y - y) < 0.0006f && std::abs(v.position.x) < 0.01f && std::abs(v.position.z) < 0.01f);
+        for (const auto& v : chain.vertices)
+            hit = hit || (std::abs(v.position.y - y) < 0.0006f && std::abs(v.position.x) < 0.01f &&
+                          std::abs(v.position.z) < 0.01f);
         if (hit && !inside) ++crossings;
         inside = hit;
     }

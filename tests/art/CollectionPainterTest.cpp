@@ -10,9 +10,14 @@ TEST(CollectionPainterTest, InitialsOfATitle) {
         const char* title;
         const char* initials;
     };
-    const Case cases[] = {{"Fable", "F"},          {"Hot Winter Party 2023", "HWP23"}, {"Halloween 2019", "H19"},
-                          {"2 Years", "2"},        {"Project Z9", "PZ"},              {"Cursed Souls", "CS"},
-                          {"", ""},                {"  Space  Vision ", "SV"}};
+    const Case cases[] = {{"Fable", "F"},
+                          {"Hot Winter Party 2023", "HWP23"},
+                          {"Halloween 2019", "H19"},
+                          {"2 Years", "2"},
+                          {"Project Z9", "PZ"},
+                          {"Cursed Souls", "CS"},
+                          {"", ""},
+                          {"  Space  Vision ", "SV"}};
     for (const Case& c : cases) EXPECT_EQ(art::CollectionInitials(c.title), c.initials) << c.title;
 }
 

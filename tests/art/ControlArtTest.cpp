@@ -21,7 +21,8 @@ Average AverageOf(const platform::PixelImage& image) {
         average.b += p[2];
         average.opaque += p[3] == 255 ? 1 : 0;
     }
-    for (double* channel : {&average.r, &average.g, &average.b, &average.opaque}) *channel /= static_cast<double>(pixels);
+    for (double* channel : {&average.r, &average.g, &average.b, &average.opaque})
+        *channel /= static_cast<double>(pixels);
     return average;
 }
 

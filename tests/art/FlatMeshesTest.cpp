@@ -26,7 +26,8 @@ TEST(FlatMeshesTest, CardAndCounterCarryThePictureOnTheirFront) {
         platform::MeshData mesh;
         glm::vec2 elsewhere;
     };
-    const Case cases[] = {{"sticker", art::StickerCardMesh(), {0.5f, 0.5f}}, {"stattrack", art::StatTrackMesh(), {0.002f, 0.5f}}};
+    const Case cases[] = {{"sticker", art::StickerCardMesh(), {0.5f, 0.5f}},
+                          {"stattrack", art::StatTrackMesh(), {0.002f, 0.5f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.mesh.IsValid());

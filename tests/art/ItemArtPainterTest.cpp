@@ -26,15 +26,16 @@ TEST(ItemArtPainterTest, StickerIsDieCutOnTransparency) {
 
 TEST(ItemArtPainterTest, CharmShapesDiffer) {
     std::set<uint64_t> shapes;
-    for (const char* shape : {"cube", "orb", "dice", "skull", "star", "gem", "coin", "ring", "bell", "fish", "key", "heart"})
+    for (const char* shape :
+         {"cube", "orb", "dice", "skull", "star", "gem", "coin", "ring", "bell", "fish", "key", "heart"})
         shapes.insert(arttest::HashCanvas(art::PaintCharm(arttest::Describe("charm", shape), 64)));
     EXPECT_EQ(shapes.size(), 12u);
 }
 
 TEST(ItemArtPainterTest, AvatarsAreRoundAndDifferBySubject) {
     std::set<uint64_t> faces;
-    for (const char* subject : {"fox", "owl", "wolf", "bear", "lynx", "raven", "shark", "cobra", "skull", "ghost", "visor", "mask",
-                                "crown", "bolt", "comet", "gear"}) {
+    for (const char* subject : {"fox", "owl", "wolf", "bear", "lynx", "raven", "shark", "cobra", "skull", "ghost",
+                                "visor", "mask", "crown", "bolt", "comet", "gear"}) {
         const art::Canvas avatar = art::PaintAvatar(arttest::Describe("avatar", subject), 96);
         EXPECT_FLOAT_EQ(avatar.At(2, 2).a, 0) << subject;
         EXPECT_FLOAT_EQ(avatar.At(48, 48).a, 1) << subject;

@@ -14,7 +14,8 @@ art::Mask VisibleRegion(Type type, Region region, int size) {
     const art::WeaponShape& shape = art::ShapeOf(type);
     const art::Affine map = art::Affine::Scale(static_cast<float>(size), static_cast<float>(size));
     art::Mask out(size, size);
-    for (const art::ShapePart& part : shape.parts) art::FillPart(out, part, map, part.region == region ? art::MaskOp::Union : art::MaskOp::Subtract);
+    for (const art::ShapePart& part : shape.parts)
+        art::FillPart(out, part, map, part.region == region ? art::MaskOp::Union : art::MaskOp::Subtract);
     return out.Grown(-3);
 }
 
@@ -37,8 +38,9 @@ TEST(MaskPainterTest, PatternShowsOnBodiesAndBladesNotOnBarrelsOrGrips) {
         Region region;
         bool shows;
     };
-    const Case cases[] = {{Type::AKR, Region::Body, true},    {Type::AKR, Region::Barrel, false}, {Type::AKR, Region::Grip, false},
-                          {Type::AWM, Region::Stock, true},   {Type::AWM, Region::Sight, false},  {Type::Karambit, Region::Blade, true},
+    const Case cases[] = {{Type::AKR, Region::Body, true},        {Type::AKR, Region::Barrel, false},
+                          {Type::AKR, Region::Grip, false},       {Type::AWM, Region::Stock, true},
+                          {Type::AWM, Region::Sight, false},      {Type::Karambit, Region::Blade, true},
                           {Type::Karambit, Region::Guard, false}, {Type::Deagle, Region::Body, true}};
     const int size = 256;
     for (const Case& c : cases) {

@@ -11,7 +11,9 @@
 
 namespace meshtest {
 
-inline glm::vec3 Corner(const platform::MeshData& mesh, size_t index) { return mesh.vertices[mesh.indices[index]].position; }
+inline glm::vec3 Corner(const platform::MeshData& mesh, size_t index) {
+    return mesh.vertices[mesh.indices[index]].position;
+}
 
 inline glm::vec3 FaceNormal(const platform::MeshData& mesh, size_t t) {
     return glm::cross(Corner(mesh, t + 1) - Corner(mesh, t), Corner(mesh, t + 2) - Corner(mesh, t));
@@ -25,7 +27,8 @@ inline std::optional<float> HitFromFront(const platform::MeshData& mesh, glm::ve
         const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         if (area <= 1e-12f) continue;
         const glm::vec2 p = at - glm::vec2(a);
-        const float s = (p.x * (c.y - a.y) - p.y * (c.x - a.x)) / area, u = ((b.x - a.x) * p.y - (b.y - a.y) * p.x) / area;
+        const float s = (p.x * (c.y - a.y) - p.y * (c.x - a.x)) / area,
+                    u = ((b.x - a.x) * p.y - (b.y - a.y) * p.x) / area;
         if (s < 0 || u < 0 || s + u > 1) continue;
         const float z = a.z + s * (b.z - a.z) + u * (c.z - a.z);
         if (!best || z > *best) best = z;

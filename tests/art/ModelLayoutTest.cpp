@@ -16,7 +16,8 @@ using Type = mainDBTypes::Type;
 class ModelLayoutTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (int i = 0; i < mainDBTypes::TypeCount; ++i) models.push_back(art::ToMeshData(art::ExtrudeWeapon(static_cast<Type>(i))));
+        for (int i = 0; i < mainDBTypes::TypeCount; ++i)
+            models.push_back(art::ToMeshData(art::ExtrudeWeapon(static_cast<Type>(i))));
     }
     static std::vector<platform::MeshData> models;
 };
@@ -61,7 +62,8 @@ TEST_F(ModelLayoutTest, RiflesGetLargerStickersThanPistolsAndKnives) {
     for (Type rifle : {Type::AKR, Type::M4A1, Type::FnFal, Type::Famas})
         EXPECT_GE(art::ModelLayoutOf(rifle).stickerScales[0].x, 0.06f) << EnumName(rifle);
     for (Type small : {Type::Deagle, Type::FiveSeven, Type::Karambit, Type::Stiletto, Type::Kunai})
-        EXPECT_LT(art::ModelLayoutOf(small).stickerScales[0].x, art::ModelLayoutOf(Type::AKR).stickerScales[0].x) << EnumName(small);
+        EXPECT_LT(art::ModelLayoutOf(small).stickerScales[0].x, art::ModelLayoutOf(Type::AKR).stickerScales[0].x)
+            << EnumName(small);
 }
 
 TEST_F(ModelLayoutTest, CharmHangsJustInFrontOfTheBodyNearItsLowerEdge) {

@@ -21,7 +21,8 @@ TEST(NoiseTest, SameInputsSameValuesAndSeedsDiffer) {
 TEST(NoiseTest, ValuesStayInUnitRange) {
     for (int i = 0; i < 2000; ++i) {
         const float x = i * 0.173f - 50, y = i * 0.291f - 80;
-        for (float v : {Noise::Value(x, y, 3), Noise::Smooth(x, y, 3), Noise::Fractal(x, y, 3, 5), Noise::Hash(i, -i, 3)}) {
+        for (float v :
+             {Noise::Value(x, y, 3), Noise::Smooth(x, y, 3), Noise::Fractal(x, y, 3, 5), Noise::Hash(i, -i, 3)}) {
             EXPECT_GE(v, 0.0f);
             EXPECT_LT(v, 1.0f);
         }
@@ -34,8 +35,10 @@ TEST(NoiseTest, PeriodicNoiseWrapsExactly) {
             const float x = i * 0.1f, y = i * 0.07f;
             EXPECT_NEAR(Noise::Value(x, y, 9, period), Noise::Value(x + period, y, 9, period), 1e-5f);
             EXPECT_NEAR(Noise::Value(x, y, 9, period), Noise::Value(x, y - period, 9, period), 1e-5f);
-            EXPECT_NEAR(Noise::Fractal(x, y, 9, 3, period), Noise::Fractal(x + period, y + period, 9, 3, period), 1e-5f);
-            EXPECT_NEAR(Noise::Cellular(x, y, 9, period).nearest, Noise::Cellular(x + period, y, 9, period).nearest, 1e-4f);
+            EXPECT_NEAR(Noise::Fractal(x, y, 9, 3, period), Noise::Fractal(x + period, y + period, 9, 3, period),
+                        1e-5f);
+            EXPECT_NEAR(Noise::Cellular(x, y, 9, period).nearest, Noise::Cellular(x + period, y, 9, period).nearest,
+                        1e-4f);
         }
     }
 }

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* motifs[] = {"swirl", "dots", "lines", "cells", "blots", "rays", "scales"};
 
 float Difference(const art::Rgba& a, const art::Rgba& b) {
-    return std::fabs(a.r * a.a - b.r * b.a) + std::fabs(a.g * a.a - b.g * b.a) + std::fabs(a.b * a.a - b.b * b.a) + std::fabs(a.a - b.a);
+    return std::fabs(a.r * a.a - b.r * b.a) + std::fabs(a.g * a.a - b.g * b.a) + std::fabs(a.b * a.a - b.b * b.a) +
+           std::fabs(a.a - b.a);
 }
 
 // Mean step between neighbouring columns inside the tile, and across its wrap-around seam.
@@ -56,7 +57,8 @@ TEST(PatternPainterTest, OverlayLeavesGapsForTheSkinToShowThrough) {
 TEST(PatternPainterTest, MotifsAndSeedsDiffer) {
     std::set<uint64_t> seen;
     for (const char* motif : motifs)
-        for (uint32_t seed : {1u, 2u}) seen.insert(arttest::HashCanvas(art::PaintPattern(arttest::Describe("pattern", motif, seed), 48)));
+        for (uint32_t seed : {1u, 2u})
+            seen.insert(arttest::HashCanvas(art::PaintPattern(arttest::Describe("pattern", motif, seed), 48)));
     EXPECT_EQ(seen.size(), std::size(motifs) * 2);
 }
 

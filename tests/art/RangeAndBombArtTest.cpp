@@ -15,7 +15,8 @@ TEST(RangeAndBombArtTest, BackgroundsAreWholeOpaquePicturesAndDifferFromEachOthe
         ASSERT_TRUE(picture && picture->IsValid()) << name;
         EXPECT_EQ(picture->width, 2 * picture->height) << name << " fills the 2:1 screen";
         for (int y = 0; y < picture->height; y += 37)
-            for (int x = 0; x < picture->width; x += 41) ASSERT_EQ(AlphaAt(*picture, x, y), 255) << name << " " << x << "," << y;
+            for (int x = 0; x < picture->width; x += 41)
+                ASSERT_EQ(AlphaAt(*picture, x, y), 255) << name << " " << x << "," << y;
         for (const auto& other : pictures) EXPECT_NE(other.rgba, picture->rgba) << name;
         pictures.push_back(*picture);
     }
@@ -27,7 +28,8 @@ TEST(RangeAndBombArtTest, TargetsStandFreeOnAClearGround) {
         ASSERT_TRUE(picture && picture->IsValid()) << target;
         EXPECT_EQ(picture->width, picture->height);
         const int last = picture->width - 1;
-        for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) EXPECT_EQ(AlphaAt(*picture, x, y), 0) << target;
+        for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+            EXPECT_EQ(AlphaAt(*picture, x, y), 0) << target;
         EXPECT_EQ(AlphaAt(*picture, picture->width / 2, picture->height / 2), 255) << target << " has a solid middle";
     }
 }
@@ -49,8 +51,9 @@ TEST(RangeAndBombArtTest, TheFrontWallCoversOnlyTheBottom) {
 }
 
 TEST(RangeAndBombArtTest, OtherNamesAreNotMiniGamePictures) {
-    for (const char* name : {"art/range/map2", "art/range/map", "art/range/map01", "art/range/target4", "art/range/targetx",
-                             "art/bomb/map2", "art/bomb/map-1", "art/range/fronts", "art/range/flash2", "art/glow2"})
+    for (const char* name :
+         {"art/range/map2", "art/range/map", "art/range/map01", "art/range/target4", "art/range/targetx",
+          "art/bomb/map2", "art/bomb/map-1", "art/range/fronts", "art/range/flash2", "art/glow2"})
         EXPECT_FALSE(art::MakeRangeAndBombArt(name).has_value()) << name;
 }
 

@@ -17,7 +17,8 @@ int OpaquePixels(const art::Canvas& canvas) {
 TEST(RankPainterTest, EveryLevelLooksDifferent) {
     std::set<uint64_t> seen;
     const auto d = arttest::Describe("rank", "", 1, 2, "gloss");
-    for (int level = 1; level <= mainDBTypes::TitleCount; ++level) seen.insert(arttest::HashCanvas(art::PaintRank(level, d, 96)));
+    for (int level = 1; level <= mainDBTypes::TitleCount; ++level)
+        seen.insert(arttest::HashCanvas(art::PaintRank(level, d, 96)));
     EXPECT_EQ(seen.size(), static_cast<size_t>(mainDBTypes::TitleCount));
 }
 

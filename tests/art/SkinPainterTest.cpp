@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr const char* styles[] = {"solid", "noise", "camo", "stripes", "gradient", "geometric", "marks",
-                                  "splatter", "hexgrid", "waves", "marble", "flames", "circuit", "metallic"};
+constexpr const char* styles[] = {"solid",    "noise",   "camo",  "stripes", "gradient", "geometric", "marks",
+                                  "splatter", "hexgrid", "waves", "marble",  "flames",   "circuit",   "metallic"};
 constexpr const char* finishes[] = {"matte", "gloss", "metallic", "holo", "foil"};
 
 TEST(SkinPainterTest, SameDescriptorSamePicture) {
@@ -70,7 +70,8 @@ TEST(SkinPainterTest, RarerSkinsOfTheCatalogueAreBusier) {
             const auto* d = catalogue.FindArt(item.texture.name);
             if (!d || !art::IsSkinStyle(d->style)) continue;
             const bool low = item.rarity == mainDBTypes::RarityGradation::Common;
-            const bool high = item.rarity == mainDBTypes::RarityGradation::Legendary || item.rarity == mainDBTypes::RarityGradation::Arcane;
+            const bool high = item.rarity == mainDBTypes::RarityGradation::Legendary ||
+                              item.rarity == mainDBTypes::RarityGradation::Arcane;
             if ((!low || commonCount >= 12) && (!high || rareCount >= 12)) continue;
             const float busy = arttest::Busyness(art::PaintSkin(*d, 96));
             if (low) common += busy, ++commonCount;

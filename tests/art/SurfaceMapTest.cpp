@@ -13,7 +13,8 @@ protected:
         settings.depth[static_cast<size_t>(art::Region::Detail)] = 0.08f;
         settings.bevel = 0;
         const art::WeaponShape shape{mainDBTypes::Type::AKR,
-                                     {{art::Region::Body, {art::Box(0, 0, 1, 0.5f)}}, {art::Region::Detail, {art::Box(0.7f, 0.2f, 0.8f, 0.3f)}}}};
+                                     {{art::Region::Body, {art::Box(0, 0, 1, 0.5f)}},
+                                      {art::Region::Detail, {art::Box(0.7f, 0.2f, 0.8f, 0.3f)}}}};
         return art::ExtrudeShape(shape, settings);
     }
 
@@ -38,12 +39,12 @@ TEST_F(SurfaceMapTest, WindowsAnswerCoverAndFit) {
         bool covers, fits;
     };
     const Case cases[] = {
-        {{-0.3f, 0}, {0.05f, 0.05f}, true, true},    // on the plate
-        {{0.17f, 0}, {0.05f, 0.05f}, true, false},   // reaches over the block, which stands above
-        {{0.25f, 0}, {0.03f, 0.03f}, true, true},    // on top of the block
-        {{0.25f, 0}, {0.08f, 0.03f}, true, false},   // the block's top and the plate far below it
-        {{-0.47f, 0}, {0.05f, 0.05f}, false, false}, // past the plate's edge
-        {{0, 0.2f}, {0.02f, 0.1f}, false, false},    // past the top edge, out of the grid
+        {{-0.3f, 0}, {0.05f, 0.05f}, true, true},     // on the plate
+        {{0.17f, 0}, {0.05f, 0.05f}, true, false},    // reaches over the block, which stands above
+        {{0.25f, 0}, {0.03f, 0.03f}, true, true},     // on top of the block
+        {{0.25f, 0}, {0.08f, 0.03f}, true, false},    // the block's top and the plate far below it
+        {{-0.47f, 0}, {0.05f, 0.05f}, false, false},  // past the plate's edge
+        {{0, 0.2f}, {0.02f, 0.1f}, false, false},     // past the top edge, out of the grid
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.centre.x << ", " << c.centre.y);

@@ -9,9 +9,7 @@ namespace {
 
 using Outline = std::vector<glm::vec2>;
 
-float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 float PolygonArea(const Outline& o) {
     float area = 0;

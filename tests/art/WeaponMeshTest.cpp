@@ -176,7 +176,8 @@ TEST_F(WeaponMeshTest, BevelAddsChamferFacesThatCatchSideLight) {
     const art::Mesh& bevelled = meshes[static_cast<size_t>(Type::Deagle)];
     const auto slanted = [](const art::Mesh& mesh) {
         int count = 0;
-        for (const art::MeshVertex& v : mesh.vertices) count += std::abs(v.normal.z) > 0.1f && std::abs(v.normal.z) < 0.99f;
+        for (const art::MeshVertex& v : mesh.vertices)
+            count += std::abs(v.normal.z) > 0.1f && std::abs(v.normal.z) < 0.99f;
         return count;
     };
     EXPECT_EQ(slanted(sharp), 0);
@@ -200,7 +201,8 @@ TEST(ExtrudeShapeTest, ExtrudesAnyOutline) {
     settings.depth.fill(0.1f);
     settings.bevel = 0;
     settings.length = 2;
-    const art::Mesh box = art::ExtrudeShape({mainDBTypes::Type::AKR, {{art::Region::Body, {art::Box(0.25f, 0.25f, 0.75f, 0.75f)}}}}, settings);
+    const art::Mesh box = art::ExtrudeShape(
+        {mainDBTypes::Type::AKR, {{art::Region::Body, {art::Box(0.25f, 0.25f, 0.75f, 0.75f)}}}}, settings);
     ASSERT_EQ(box.solids.size(), 1u);
     EXPECT_NEAR(box.boundsMax.x - box.boundsMin.x, 2.0f, 1e-5f);
     EXPECT_NEAR(box.boundsMax.z - box.boundsMin.z, 0.1f, 1e-5f);
@@ -216,7 +218,8 @@ TEST(ExtrudeShapeTest, WeaponIsItsOutlineExtruded) {
     const art::Mesh weapon = art::ExtrudeWeapon(Type::Kunai), shape = art::ExtrudeShape(art::ShapeOf(Type::Kunai));
     EXPECT_EQ(weapon.indices, shape.indices);
     ASSERT_EQ(weapon.vertices.size(), shape.vertices.size());
-    for (size_t i = 0; i < weapon.vertices.size(); ++i) EXPECT_EQ(weapon.vertices[i].position, shape.vertices[i].position);
+    for (size_t i = 0; i < weapon.vertices.size(); ++i)
+        EXPECT_EQ(weapon.vertices[i].position, shape.vertices[i].position);
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST_F(AudioManagerTest, TicksAndCuesDoNotCutEachOtherOff) {
     manager->PlaySpinAudio();
     manager->PlaySpinAudio();
     EXPECT_TRUE(manager->audioSource->IsPlaying());
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const BackendCall& call) { return call.what == "stop"; }), 0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const BackendCall& call) { return call.what == "stop"; }),
+              0);
 }
 
 TEST(AudioManagerWiring, MissingSourcesOrSoundsPlayNothingAndDoNotCrash) {

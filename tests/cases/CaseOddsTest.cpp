@@ -15,7 +15,8 @@ Item Named(std::string name) {
 
 TEST(CaseOdds, DisclosesTheWalksRealChancesAndEachItemsShare) {
     const DropTable table({0, 0, 53, 30, 15, 2});
-    const CaseOdds::Items items{{}, {}, {Named("r1"), Named("r2")}, {Named("e1")}, {Named("l1"), Named("l2"), Named("l3")}, {Named("a1")}};
+    const CaseOdds::Items items{
+        {}, {}, {Named("r1"), Named("r2")}, {Named("e1")}, {Named("l1"), Named("l2"), Named("l3")}, {Named("a1")}};
     const CaseOdds odds = CaseOdds::Disclose(table, items);
     ASSERT_EQ(odds.rarities.size(), 4u);
     const int expectedRarity[] = {5, 4, 3, 2};
@@ -53,8 +54,9 @@ TEST(CaseOdds, ARarityWithoutItemsAndATableShortOfTheWholeFillNoCell) {
 
 TEST(CaseOdds, AChanceTooSmallForTwoDecimalsReadsBelowOneHundredth) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0.00%"},          {100.0 / 10001 / 3, "<0.01%"}, {0.0049, "<0.01%"},
-        {0.005, "0.01%"},      {0.0051, "0.01%"},             {2.0098, "2.01%"},
+        {0, "0.00%"},       {100.0 / 10001 / 3, "<0.01%"},
+        {0.0049, "<0.01%"}, {0.005, "0.01%"},
+        {0.0051, "0.01%"},  {2.0098, "2.01%"},
         {100, "100.00%"},
     };
     for (const auto& [percent, text] : cases) EXPECT_EQ(CaseOdds::FormatPercent(percent), text) << percent;

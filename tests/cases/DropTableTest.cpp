@@ -38,11 +38,13 @@ TEST(DropTable, WalkFromTheRarestEntryAtItsBoundaries) {
         int draw;
         std::optional<R> rarity;
     } cases[] = {
-        {&caseTable, 0, R::Arcane},     {&caseTable, 200, R::Arcane},  {&caseTable, 201, R::Legendary},
-        {&caseTable, 1700, R::Legendary}, {&caseTable, 4700, R::Epic}, {&caseTable, 4701, R::Rare},
-        {&caseTable, 10000, R::Rare},   {&boxTable, 0, R::Arcane},     {&boxTable, 10000, R::Common},
-        {&custom, 0, R::Rare},          {&custom, 1000, R::Rare},      {&custom, 1001, R::Uncommon},
-        {&custom, 4001, R::Common},     {&custom, 10000, R::Common},
+        {&caseTable, 0, R::Arcane},      {&caseTable, 200, R::Arcane},
+        {&caseTable, 201, R::Legendary}, {&caseTable, 1700, R::Legendary},
+        {&caseTable, 4700, R::Epic},     {&caseTable, 4701, R::Rare},
+        {&caseTable, 10000, R::Rare},    {&boxTable, 0, R::Arcane},
+        {&boxTable, 10000, R::Common},   {&custom, 0, R::Rare},
+        {&custom, 1000, R::Rare},        {&custom, 1001, R::Uncommon},
+        {&custom, 4001, R::Common},      {&custom, 10000, R::Common},
     };
     for (const Case& c : cases) {
         const std::optional<int> picked = c.table->RarityFor(c.draw);

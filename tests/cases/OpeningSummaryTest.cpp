@@ -51,9 +51,9 @@ TEST(OpeningSummaryTest, AGainReadsWithAPlusSign) {
 }
 
 TEST(SeriesOfferTest, OffersTheStepsOwnedAndAllCopiesBetweenThemUpToTen) {
-    const std::vector<std::pair<int, std::vector<int>>> table{
-        {0, {}}, {1, {}}, {2, {2}}, {3, {2, 3}}, {5, {2, 5}}, {7, {2, 5, 7}},
-        {10, {2, 5, 10}}, {11, {2, 5, 10}}, {500, {2, 5, 10}}};
+    const std::vector<std::pair<int, std::vector<int>>> table{{0, {}},          {1, {}},          {2, {2}},
+                                                              {3, {2, 3}},      {5, {2, 5}},      {7, {2, 5, 7}},
+                                                              {10, {2, 5, 10}}, {11, {2, 5, 10}}, {500, {2, 5, 10}}};
     for (const auto& [owned, counts] : table) EXPECT_EQ(SeriesOffer::Counts(owned), counts) << owned << " owned";
 }
 

@@ -18,11 +18,11 @@ TEST(StripMarkerTest, TheCellUnderTheMarkerFollowsTheStripsTravel) {
     } cases[] = {
         {StripLayout::StartPosition.x, StripLayout::LeadInCells / 2},  // the start: the middle of the lead-in
         {StripLayout::StartPosition.x - 7 * CellPitch, StripLayout::LeadInCells / 2 + 7},
-        {XAtLeftEdgeOf(12), 12},                 // a cell begins at its left edge
-        {XAtLeftEdgeOf(12) + 0.01f, 11},         // a hair short of it, the marker is still on the one before
+        {XAtLeftEdgeOf(12), 12},          // a cell begins at its left edge
+        {XAtLeftEdgeOf(12) + 0.01f, 11},  // a hair short of it, the marker is still on the one before
         {XAtLeftEdgeOf(12) - CellPitch + 0.01f, 12},
         {XAtLeftEdgeOf(StripLayout::CellCount + 5), StripLayout::CellCount - 1},  // past the end: the last cell
-        {XAtLeftEdgeOf(-3), 0},                  // before the start: the first
+        {XAtLeftEdgeOf(-3), 0},                                                   // before the start: the first
     };
     for (const Case& c : cases) EXPECT_EQ(StripMarker::CellUnderMarker(c.stripX), c.cell) << c.stripX;
 }

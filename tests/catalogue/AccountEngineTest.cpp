@@ -69,12 +69,9 @@ TEST_F(AccountEngineTest, CheckedSpendPaysExactlyOrRefusesAndOpensTheOfferPanel)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {100, 0, 100, Currency::Gold, true, 0, 0},
-        {99.99, 500, 100, Currency::Gold, false, 99.99, 500},
-        {500, 100, 30, Currency::Coin, true, 500, 70},
-        {500, 20, 30, Currency::Coin, false, 500, 20},
-        {100, 100, -50, Currency::Gold, false, 100, 100},
-        {100, 100, nan, Currency::Coin, false, 100, 100},
+        {100, 0, 100, Currency::Gold, true, 0, 0},        {99.99, 500, 100, Currency::Gold, false, 99.99, 500},
+        {500, 100, 30, Currency::Coin, true, 500, 70},    {500, 20, 30, Currency::Coin, false, 500, 20},
+        {100, 100, -50, Currency::Gold, false, 100, 100}, {100, 100, nan, Currency::Coin, false, 100, 100},
     };
     for (const Case& c : cases) {
         AccountFixture fixture(dir.Path());
@@ -192,8 +189,11 @@ TEST(BalanceFormatTest, GoldHasTwoDecimalsAndCoinTheShortestPlainDecimalForm) {
         const char* gold;
         const char* coin;
     };
-    const Case cases[] = {{0.5, "0.50", "0.5"}, {1234.5, "1234.50", "1234.5"}, {2500, "2500.00", "2500"},
-                          {0, "0.00", "0"},     {0.1 + 0.2, "0.30", "0.30000000000000004"},
+    const Case cases[] = {{0.5, "0.50", "0.5"},
+                          {1234.5, "1234.50", "1234.5"},
+                          {2500, "2500.00", "2500"},
+                          {0, "0.00", "0"},
+                          {0.1 + 0.2, "0.30", "0.30000000000000004"},
                           // Round balances never switch to an exponent, however large or small.
                           {100000, "100000.00", "100000"},
                           {1e7, "10000000.00", "10000000"},

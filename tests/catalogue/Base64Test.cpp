@@ -19,8 +19,13 @@ std::optional<std::string> DecodeInPieces(std::string_view text, size_t pieceLen
 
 TEST(Base64Test, EncodesTheStandardTestVectors) {
     const std::pair<std::string, std::string> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {"\xFB\xFF", "+/8="},
     };
     for (const auto& [bytes, text] : vectors) {
@@ -48,13 +53,13 @@ TEST(Base64Test, PiecesOfWholeGroupsEncodeLikeTheWhole) {
 
 TEST(Base64Test, RejectsWhatIsNotPaddedBase64) {
     const std::string bad[] = {
-        "Zg",          // padding left off
-        "Zg=",         // incomplete group
-        "Zm9vY",       // stops inside a group
-        "Zg==Zg==",    // data after the padding
-        "Zm9v\x85",    // a space outside ASCII
-        "Zm9v-_8=",    // the URL alphabet
-        "=Zm9",        // padding first
+        "Zg",        // padding left off
+        "Zg=",       // incomplete group
+        "Zm9vY",     // stops inside a group
+        "Zg==Zg==",  // data after the padding
+        "Zm9v\x85",  // a space outside ASCII
+        "Zm9v-_8=",  // the URL alphabet
+        "=Zm9",      // padding first
         "Zm9v====",
     };
     for (const std::string& text : bad) {
@@ -66,13 +71,13 @@ TEST(Base64Test, RejectsWhatIsNotPaddedBase64) {
 
 TEST(Base64Test, SkipsAsciiWhiteSpaceAnywhere) {
     const std::string spaced[] = {
-        "Zm9vYmFy\n",        // the final newline an editor adds
-        "Zm9vYmFy\r\n",      // the same on Windows
-        "\n Zm9vYmFy",       // leading blanks
-        "Zm9v\nYmFy",        // a wrapped line
-        "Zm 9vY\tmF\vy\f",   // between the characters of one group
-        "Zm9vYg==\n\n",      // after the padding
-        "Zm9vYg\n==",        // inside the padding
+        "Zm9vYmFy\n",       // the final newline an editor adds
+        "Zm9vYmFy\r\n",     // the same on Windows
+        "\n Zm9vYmFy",      // leading blanks
+        "Zm9v\nYmFy",       // a wrapped line
+        "Zm 9vY\tmF\vy\f",  // between the characters of one group
+        "Zm9vYg==\n\n",     // after the padding
+        "Zm9vYg\n==",       // inside the padding
     };
     const std::string expected[] = {"foobar", "foobar", "foobar", "foobar", "foobar", "foob", "foob"};
     for (size_t i = 0; i < std::size(spaced); ++i) {

@@ -96,8 +96,8 @@ TEST_F(CatalogueDataFixture, CollectionAndItemLookupsAreBoundsChecked) {
 TEST_F(CatalogueDataFixture, FindItemMatchesExactlyOrGivesTheEmptyRecord) {
     EXPECT_EQ(data.FindItem(0, "M4 \"C\"").price.first, 5.0f);
     EXPECT_EQ(data.FindItem(T::Collection_::Fable, "M4 \"A\"").price.first, 12.5f);
-    const std::pair<int, std::string> misses[] = {{0, "m4 \"a\""}, {0, "M4 \"A\" "}, {1, "M4 \"A\""}, {-3, "M4 \"A\""},
-                                                  {99, "M4 \"A\""}, {0, ""}};
+    const std::pair<int, std::string> misses[] = {{0, "m4 \"a\""},  {0, "M4 \"A\" "}, {1, "M4 \"A\""},
+                                                  {-3, "M4 \"A\""}, {99, "M4 \"A\""}, {0, ""}};
     for (const auto& [collection, name] : misses) {
         const Item& found = data.FindItem(collection, name);
         EXPECT_TRUE(found.name.empty()) << name;

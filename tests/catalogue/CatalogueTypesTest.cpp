@@ -12,8 +12,8 @@ struct Named {
 };
 
 TEST(CatalogueTypes, CollectionValuesAndNames) {
-    const Named table[] = {{0, "Fable"}, {7, "Origin"}, {15, "Nameless"}, {18, "HotWinterParty2023"},
-                           {20, "_2Years"}, {28, "_5Years"}, {29, "_4Years"}, {34, "Luxury"}};
+    const Named table[] = {{0, "Fable"},    {7, "Origin"},   {15, "Nameless"}, {18, "HotWinterParty2023"},
+                           {20, "_2Years"}, {28, "_5Years"}, {29, "_4Years"},  {34, "Luxury"}};
     for (const auto& row : table) {
         EXPECT_EQ(EnumName(static_cast<T::Collection_>(row.value)), row.name);
         EXPECT_EQ(ParseEnum<T::Collection_>(row.name), static_cast<T::Collection_>(row.value));
@@ -23,8 +23,8 @@ TEST(CatalogueTypes, CollectionValuesAndNames) {
 }
 
 TEST(CatalogueTypes, TypeValuesAndNames) {
-    const Named table[] = {{0, "AKR"}, {4, "DaggerKnife"}, {6, "Graffity"}, {14, "jKommando"}, {28, "Scorpion"},
-                           {29, "Sticker"}, {35, "Charm"}, {39, "Berettas"}, {41, "Fang"}};
+    const Named table[] = {{0, "AKR"},      {4, "DaggerKnife"}, {6, "Graffity"},  {14, "jKommando"}, {28, "Scorpion"},
+                           {29, "Sticker"}, {35, "Charm"},      {39, "Berettas"}, {41, "Fang"}};
     for (const auto& row : table) {
         EXPECT_EQ(EnumName(static_cast<T::Type>(row.value)), row.name);
         EXPECT_EQ(ParseEnum<T::Type>(row.name), static_cast<T::Type>(row.value));
@@ -83,11 +83,11 @@ TEST(CatalogueTypes, ClassMembership) {
         T::ItemType kind;
     };
     const Row table[] = {
-        {T::Type::AKR, false, true, T::ItemType::Weapon},       {T::Type::Berettas, false, true, T::ItemType::Weapon},
-        {T::Type::Deagle, false, true, T::ItemType::Weapon},    {T::Type::SPAS, false, true, T::ItemType::Weapon},
-        {T::Type::Gloves, true, false, T::ItemType::Knife},     {T::Type::Graffity, true, false, T::ItemType::Knife},
-        {T::Type::Scorpion, true, false, T::ItemType::Knife},   {T::Type::Fang, true, false, T::ItemType::Knife},
-        {T::Type::jKommando, true, false, T::ItemType::Knife},  {T::Type::Sticker, false, false, T::ItemType::Sticker},
+        {T::Type::AKR, false, true, T::ItemType::Weapon},      {T::Type::Berettas, false, true, T::ItemType::Weapon},
+        {T::Type::Deagle, false, true, T::ItemType::Weapon},   {T::Type::SPAS, false, true, T::ItemType::Weapon},
+        {T::Type::Gloves, true, false, T::ItemType::Knife},    {T::Type::Graffity, true, false, T::ItemType::Knife},
+        {T::Type::Scorpion, true, false, T::ItemType::Knife},  {T::Type::Fang, true, false, T::ItemType::Knife},
+        {T::Type::jKommando, true, false, T::ItemType::Knife}, {T::Type::Sticker, false, false, T::ItemType::Sticker},
         {T::Type::Charm, false, false, T::ItemType::Charm},
     };
     for (const auto& row : table) {

@@ -11,9 +11,14 @@ using C = mainDBTypes::Collection_;
 
 TEST(CollectionNameTest, EnumeratorsReadAsWords) {
     const std::pair<C, const char*> cases[] = {
-        {C::Fable, "Fable"},           {C::DragonRise, "Dragon Rise"},   {C::NewYear2021, "New Year 2021"},
-        {C::_2Years, "2 Years"},       {C::ProjectZ9, "Project Z9"},     {C::SubjectX, "Subject X"},
-        {C::Halloween2019, "Halloween 2019"}, {C::HotWinterParty2023, "Hot Winter Party 2023"},
+        {C::Fable, "Fable"},
+        {C::DragonRise, "Dragon Rise"},
+        {C::NewYear2021, "New Year 2021"},
+        {C::_2Years, "2 Years"},
+        {C::ProjectZ9, "Project Z9"},
+        {C::SubjectX, "Subject X"},
+        {C::Halloween2019, "Halloween 2019"},
+        {C::HotWinterParty2023, "Hot Winter Party 2023"},
     };
     for (const auto& [collection, name] : cases) EXPECT_EQ(CollectionDisplayName(collection), name);
 }

@@ -132,7 +132,9 @@ TEST(JsonCursorTest, WritesUnpairedSurrogatesAsReplacementCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("\ud800")", "\xEF\xBF\xBD"},
         {R"("\udc00x")", "\xEF\xBF\xBDx"},
-        {R"("\ud800\u0041")", "\xEF\xBF\xBD" "A"},
+        {R"("\ud800\u0041")",
+         "\xEF\xBF\xBD"
+         "A"},
         {R"("\ud800\ud800\udc00")", "\xEF\xBF\xBD\xF0\x90\x80\x80"},
     };
     for (const auto& [json, expected] : cases) {

@@ -64,15 +64,17 @@ TEST_F(PlayerDataTest, AnUnreadableFileLeavesANewRecord) {
 TEST_F(PlayerDataTest, BalancesFloorAtZeroAndAnnounceTheValueAsAssigned) {
     PlayerData& player = LoadScene();
     std::vector<Change> changes;
-    auto subscription = player.OnCurrencyValueChanged.Subscribe(
-        [&](double value, Currency currency) { changes.push_back({value, currency}); });
+    auto subscription = player.OnCurrencyValueChanged.Subscribe([&](double value, Currency currency) {
+        changes.push_back({value, currency});
+    });
     player.SetGold(-5);
     EXPECT_EQ(player.Gold(), 0);
     player.SetCoin(7.25);
     player.SetCoin(player.Coin());
     player.SetGold(player.Gold() + 100);
-    EXPECT_EQ(changes, (std::vector<Change>{{-5, Currency::Gold}, {7.25, Currency::Coin}, {7.25, Currency::Coin},
-                                            {100, Currency::Gold}}));
+    EXPECT_EQ(changes,
+              (std::vector<Change>{
+                  {-5, Currency::Gold}, {7.25, Currency::Coin}, {7.25, Currency::Coin}, {100, Currency::Gold}}));
     EXPECT_EQ(player.saveData.gold, 100);
     EXPECT_EQ(player.saveData.coin, 7.25);
 }

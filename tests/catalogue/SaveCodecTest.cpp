@@ -88,10 +88,16 @@ TEST(SaveCodecTest, StringsAreEscapedAndAlwaysValidUtf8) {
 
 TEST(SaveCodecTest, DoublesTakeTheirShortestForm) {
     const std::pair<double, std::string> cases[] = {
-        {0, "0.0"},         {1500, "1500.0"},      {0.1, "0.1"},
-        {21.37, "21.37"},   {0.1 + 0.2, "0.30000000000000004"},
-        {1e12, "1e+12"},    {1e-7, "1e-07"},       {123456789.25, "123456789.25"},
-        {-0.0, "-0.0"},     {std::numeric_limits<double>::infinity(), "0.0"},
+        {0, "0.0"},
+        {1500, "1500.0"},
+        {0.1, "0.1"},
+        {21.37, "21.37"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e12, "1e+12"},
+        {1e-7, "1e-07"},
+        {123456789.25, "123456789.25"},
+        {-0.0, "-0.0"},
+        {std::numeric_limits<double>::infinity(), "0.0"},
         {std::nan(""), "0.0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(EncodedGold(value), text) << value;
@@ -100,15 +106,16 @@ TEST(SaveCodecTest, DoublesTakeTheirShortestForm) {
 TEST(SaveCodecTest, DoublesReadBackToTheSameBits) {
     std::mt19937_64 random(20240611);
     std::uniform_real_distribution<double> money(0, 1e12);
-    std::vector<double> values = {0, 5e-324, DBL_MIN, 0.1, 1.0 / 3, 2.0 / 3, 1e12, std::nextafter(1e12, 0.0),
-                                  9007199254740993.0 / 1e4};
+    std::vector<double> values = {
+        0, 5e-324, DBL_MIN, 0.1, 1.0 / 3, 2.0 / 3, 1e12, std::nextafter(1e12, 0.0), 9007199254740993.0 / 1e4};
     for (int i = 0; i < 2000; ++i) values.push_back(money(random));
     for (int i = 0; i < 200; ++i) values.push_back(std::ldexp(money(random) / 1e12, -(i % 1000)));
     // Prices in hundredths, the common case, which the reader converts on a shorter path.
     for (int i = 0; i < 2000; ++i) values.push_back(double(random() % 10'000'000'000'000) / 100);
     for (int i = 0; i < 200; ++i) values.push_back(double(random() % 1000) / std::pow(10.0, i % 16));
     SaveData data;
-    for (double value : values) data.itemData.push_back(Entry("x", Collection::Fable, value, {}, {}, 0, false, Kind::Case));
+    for (double value : values)
+        data.itemData.push_back(Entry("x", Collection::Fable, value, {}, {}, 0, false, Kind::Case));
     const LoadResult loaded = DecodeSaveJson(EncodeSaveJson(data));
     ASSERT_EQ(loaded.status, LoadStatus::Loaded);
     ASSERT_EQ(loaded.data.itemData.size(), values.size());
@@ -127,9 +134,11 @@ TEST(SaveCodecTest, AnotherJsonReaderSeesTheMembersInDeclarationOrder) {
     const auto json = nlohmann::ordered_json::parse(EncodeSaveJson(savesamples::RichSave()));
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    const std::vector<std::string> expected = {"gold", "coin", "avatarID", "lvl", "points", "name", "id", "qtySpins",
-                                               "enemiesDefeat", "selectedWeapon", "activatedPromo", "itemData",
-                                               "bombsPlanted", "clicks", "goldClickLvl", "coinClickLvl", "loseStrike"};
+    const std::vector<std::string> expected = {
+        "gold",           "coin",      "avatarID",     "lvl",           "points",
+        "name",           "id",        "qtySpins",     "enemiesDefeat", "selectedWeapon",
+        "activatedPromo", "itemData",  "bombsPlanted", "clicks",        "goldClickLvl",
+        "coinClickLvl",   "loseStrike"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(json["name"], "Пётр \"Ace\" \\ 🎯");
     EXPECT_EQ(json["itemData"][1]["info"]["name"], "AKR \"Northern Lights\"");

@@ -103,8 +103,9 @@ std::vector<BadInputCase> BadInputCases() {
              EXPECT_TRUE(data.itemData[0].info.stickers.empty());
              EXPECT_EQ(data.itemData[0].type, Kind::None);
          }},
-        {"bad type numbers", file(R"({"itemData":[)" + ItemJson("A", 3, R"(,"type":9)") + "," +
-                                  ItemJson("B", 3, R"(,"type":"5")") + "," + ItemJson("C", 3, R"(,"type":-1)") + "]}"),
+        {"bad type numbers",
+         file(R"({"itemData":[)" + ItemJson("A", 3, R"(,"type":9)") + "," + ItemJson("B", 3, R"(,"type":"5")") + "," +
+              ItemJson("C", 3, R"(,"type":-1)") + "]}"),
          LoadStatus::Repaired,
          [](const SaveData& data) {
              ASSERT_EQ(data.itemData.size(), 3u);
@@ -142,12 +143,18 @@ std::vector<BadInputCase> BadInputCases() {
              EXPECT_TRUE(data.itemData[1].info.stattrack);
          }},
         {"an old file with three spin counters", file(R"({"qtySpins":[5,6,7]})"), LoadStatus::Loaded,
-         [](const SaveData& data) { EXPECT_EQ(data.qtySpins, (std::vector<int32_t>{5, 6, 7, 0})); }},
+         [](const SaveData& data) {
+             EXPECT_EQ(data.qtySpins, (std::vector<int32_t>{5, 6, 7, 0}));
+         }},
         {"spin counters of the wrong type keep their places", file(R"({"qtySpins":[5,"x",-2,8,9]})"),
          LoadStatus::Repaired,
-         [](const SaveData& data) { EXPECT_EQ(data.qtySpins, (std::vector<int32_t>{5, 0, 0, 8, 9})); }},
+         [](const SaveData& data) {
+             EXPECT_EQ(data.qtySpins, (std::vector<int32_t>{5, 0, 0, 8, 9}));
+         }},
         {"promo codes that are not strings", file(R"({"activatedPromo":["A",1,null,"B"]})"), LoadStatus::Repaired,
-         [](const SaveData& data) { EXPECT_EQ(data.activatedPromo, (std::vector<std::string>{"A", "B"})); }},
+         [](const SaveData& data) {
+             EXPECT_EQ(data.activatedPromo, (std::vector<std::string>{"A", "B"}));
+         }},
         {"absent members keep a new player's values", file(R"({"gold":10.5})"), LoadStatus::Loaded,
          [](const SaveData& data) {
              EXPECT_EQ(data.gold, 10.5);
@@ -166,10 +173,11 @@ std::vector<BadInputCase> BadInputCases() {
              EXPECT_EQ(data.itemData[0].info.name, "A");
          }},
         {"deep nesting in an unknown member",
-         file(R"({"gold":3,"junk":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
-         LoadStatus::Loaded, [](const SaveData& data) { EXPECT_EQ(data.gold, 3); }},
-        {"escaped unicode names", file(R"({"name":"\u0416\u0443\u043a \ud83c\udfaf","itemData":[{"info":{"name":)"
-                                       R"("AKR \"\u0401\"","collection":3}}]})"),
+         file(R"({"gold":3,"junk":)" + std::string(100000, '[') + std::string(100000, ']') + "}"), LoadStatus::Loaded,
+         [](const SaveData& data) { EXPECT_EQ(data.gold, 3); }},
+        {"escaped unicode names",
+         file(R"({"name":"\u0416\u0443\u043a \ud83c\udfaf","itemData":[{"info":{"name":)"
+              R"("AKR \"\u0401\"","collection":3}}]})"),
          LoadStatus::Loaded,
          [](const SaveData& data) {
              EXPECT_EQ(data.name, "Жук 🎯");
@@ -199,10 +207,9 @@ TEST(SaveJsonReaderTest, BadInputKeepsEverythingReadable) {
 TEST(SaveJsonReaderTest, ProblemsNameTheMemberAndWhatHappened) {
     const LoadResult result =
         DecodeSaveJson(R"({"gold":-5,"itemData":[{"info":{"name":"A","collection":40}}],"lvl":"x"})");
-    EXPECT_EQ(result.problems, (std::vector<std::string>{"gold: negative; set to 0",
-                                                         "itemData[0].info.collection: out of range",
-                                                         "itemData[0]: no readable name or collection; left out",
-                                                         "lvl: not a number"}));
+    EXPECT_EQ(result.problems,
+              (std::vector<std::string>{"gold: negative; set to 0", "itemData[0].info.collection: out of range",
+                                        "itemData[0]: no readable name or collection; left out", "lvl: not a number"}));
 }
 
 TEST(SaveJsonReaderTest, UnreadableFilesSayWhy) {

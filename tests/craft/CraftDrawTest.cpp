@@ -45,8 +45,7 @@ constexpr int Rare = static_cast<int>(R::Rare);
 
 TEST(CraftDrawTest, CollectionsAreCountedInTheOrderTheyFirstOccur) {
     const std::vector<C> inputs{C::Empire, C::Fable, C::Empire, C::Sharp, C::Fable, C::Empire};
-    EXPECT_EQ(CountByCollection(inputs),
-              (std::vector<CollectionShare>{{C::Empire, 3}, {C::Fable, 2}, {C::Sharp, 1}}));
+    EXPECT_EQ(CountByCollection(inputs), (std::vector<CollectionShare>{{C::Empire, 3}, {C::Fable, 2}, {C::Sharp, 1}}));
     EXPECT_TRUE(CountByCollection({}).empty());
 }
 
@@ -62,8 +61,8 @@ TEST(CraftDrawTest, TheDrawChoosesTheFirstCollectionWhoseRunningSumReachesIt) {
     };
     const Case cases[] = {
         {&sevenThree, 0, 0},  {&sevenThree, 70, 0}, {&sevenThree, 71, 1}, {&sevenThree, 100, 1},
-        {&threeSeven, 30, 0}, {&threeSeven, 31, 1}, {&ten, 0, 0},          {&ten, 100, 0},
-        {&three, 50, 0},      {&three, 51, 1},      {&three, 80, 1},       {&three, 81, 2},
+        {&threeSeven, 30, 0}, {&threeSeven, 31, 1}, {&ten, 0, 0},         {&ten, 100, 0},
+        {&three, 50, 0},      {&three, 51, 1},      {&three, 80, 1},      {&three, 81, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(ChooseCollection(*c.shares, c.r), c.chosen) << "r = " << c.r;
 }

@@ -91,30 +91,43 @@ const std::string Binary(BinaryBytes, sizeof BinaryBytes - 1);
 INSTANTIATE_TEST_SUITE_P(
     Lines, HistoryReaderTable,
     ::testing::Values(
-        LineCase{"empty file", "", 0, 0},
-        LineCase{"blank lines only", "\n\n  \r\n", 0, 0},
+        LineCase{"empty file", "", 0, 0}, LineCase{"blank lines only", "\n\n  \r\n", 0, 0},
         LineCase{"two whole lines", good0 + "\n" + good5 + "\n", 2, 0},
         LineCase{"last line without its newline but whole", good0 + "\n" + good5, 2, 0},
         LineCase{"torn last line", good0 + "\n" + good5.substr(0, good5.size() / 2), 1, 1},
-        LineCase{"torn line in the middle, then a whole one",
-                 good0 + "\n" + good5.substr(0, 40) + "\n" + good5 + "\n", 2, 1},
+        LineCase{"torn line in the middle, then a whole one", good0 + "\n" + good5.substr(0, 40) + "\n" + good5 + "\n",
+                 2, 1},
         LineCase{"windows line ends", good0 + "\r\n" + good5 + "\r\n", 2, 0},
         LineCase{"garbage", "hello\n{\n}\n[1,2]\nnull\n" + good0 + "\n", 1, 5},
         LineCase{"binary with NULs", Binary + "\n" + good0 + "\n", 1, 1},
-        LineCase{"a record missing its kind", R"({"time":"t","source":"s","items":[]})" "\n", 0, 1},
-        LineCase{"an empty kind", R"({"time":"t","kind":"","source":"s","items":[]})" "\n", 0, 1},
+        LineCase{"a record missing its kind",
+                 R"({"time":"t","source":"s","items":[]})"
+                 "\n",
+                 0, 1},
+        LineCase{"an empty kind",
+                 R"({"time":"t","kind":"","source":"s","items":[]})"
+                 "\n",
+                 0, 1},
         LineCase{"a rarity out of range",
-                 R"({"time":"t","kind":"case","source":"s","items":[{"id":"","name":"n","rarity":9,"price":1}]})" "\n",
+                 R"({"time":"t","kind":"case","source":"s","items":[{"id":"","name":"n","rarity":9,"price":1}]})"
+                 "\n",
                  0, 1},
         LineCase{"a price that is a string",
-                 R"({"time":"t","kind":"case","source":"s","items":[{"id":"","name":"n","rarity":1,"price":"1"}]})" "\n",
+                 R"({"time":"t","kind":"case","source":"s","items":[{"id":"","name":"n","rarity":1,"price":"1"}]})"
+                 "\n",
                  0, 1},
-        LineCase{"an unknown currency", R"({"time":"t","kind":"casino","source":"s","items":[],"won":{"Euro":5}})" "\n",
+        LineCase{"an unknown currency",
+                 R"({"time":"t","kind":"casino","source":"s","items":[],"won":{"Euro":5}})"
+                 "\n",
                  0, 1},
         LineCase{"odds above a hundred",
-                 R"({"time":"t","kind":"case","source":"s","items":[],"odds":[101,0,0,0,0,0]})" "\n", 0, 1},
+                 R"({"time":"t","kind":"case","source":"s","items":[],"odds":[101,0,0,0,0,0]})"
+                 "\n",
+                 0, 1},
         LineCase{"unknown members are ignored",
-                 R"({"time":"t","kind":"shop","source":"s","items":[],"later":{"x":[1]}})" "\n", 1, 0},
+                 R"({"time":"t","kind":"shop","source":"s","items":[],"later":{"x":[1]}})"
+                 "\n",
+                 1, 0},
         LineCase{"deeply nested", std::string(5000, '[') + std::string(5000, ']') + "\n" + good0, 1, 1},
         LineCase{"a huge line between good ones",
                  good0 + "\n{\"time\":\"" + std::string(3 * MaxLineBytes, 'x') + "\"}\n" + good5 + "\n", 2, 1}));

@@ -65,30 +65,65 @@ TEST_P(HistoryStatsTable, Figures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, HistoryStatsTable,
-    ::testing::Values(
-        StatsCase{"no records", {}, 0, {}, "", false, 0, 0, 0, 0},
-        StatsCase{"one opening", {Opening("A", 1, 40)}, 1, {{"A", 1}}, "item 1", false, 1, 40, 100, 0},
-        StatsCase{"an Arcane, then two more",
-                  {Opening("A", 0, 5), Opening("A", 5, 900), Opening("B", 2, 30), Opening("A", 1, 10)},
-                  4, {{"A", 3}, {"B", 1}}, "item 5", true, 2, 945, 400, 0},
-        StatsCase{"the last opening is an Arcane",
-                  {Opening("A", 0, 5), Opening("A", 5, 900)}, 2, {{"A", 2}}, "item 5", true, 0, 905, 200, 0},
-        StatsCase{"equal counts sort by name", {Opening("B", 0, 1), Opening("A", 0, 1)}, 2, {{"A", 1}, {"B", 1}},
-                  "item 0", false, 2, 2, 200, 0},
-        StatsCase{"the first of two equal best drops stays",
-                  {Opening("First", 3, 70), Opening("Second", 4, 70)}, 2, {{"First", 1}, {"Second", 1}}, "item 3",
-                  false, 2, 140, 200, 0},
-        StatsCase{"other kinds count money but no openings; a case purchase is paid by its opening",
-                  {Other(KindCasino, 150, 100), Other(KindReward, 2500, 0, 2500), Other(KindMarketSell, 80, 0),
-                   Other(KindShop, 0, 100),
-                   Opening("A", 2, 20)},
-                  1, {{"A", 1}}, "item 2", false, 1, 2750, 200, 2500}));
+    ::testing::Values(StatsCase{"no records", {}, 0, {}, "", false, 0, 0, 0, 0},
+                      StatsCase{"one opening", {Opening("A", 1, 40)}, 1, {{"A", 1}}, "item 1", false, 1, 40, 100, 0},
+                      StatsCase{"an Arcane, then two more",
+                                {Opening("A", 0, 5), Opening("A", 5, 900), Opening("B", 2, 30), Opening("A", 1, 10)},
+                                4,
+                                {{"A", 3}, {"B", 1}},
+                                "item 5",
+                                true,
+                                2,
+                                945,
+                                400,
+                                0},
+                      StatsCase{"the last opening is an Arcane",
+                                {Opening("A", 0, 5), Opening("A", 5, 900)},
+                                2,
+                                {{"A", 2}},
+                                "item 5",
+                                true,
+                                0,
+                                905,
+                                200,
+                                0},
+                      StatsCase{"equal counts sort by name",
+                                {Opening("B", 0, 1), Opening("A", 0, 1)},
+                                2,
+                                {{"A", 1}, {"B", 1}},
+                                "item 0",
+                                false,
+                                2,
+                                2,
+                                200,
+                                0},
+                      StatsCase{"the first of two equal best drops stays",
+                                {Opening("First", 3, 70), Opening("Second", 4, 70)},
+                                2,
+                                {{"First", 1}, {"Second", 1}},
+                                "item 3",
+                                false,
+                                2,
+                                140,
+                                200,
+                                0},
+                      StatsCase{"other kinds count money but no openings; a case purchase is paid by its opening",
+                                {Other(KindCasino, 150, 100), Other(KindReward, 2500, 0, 2500),
+                                 Other(KindMarketSell, 80, 0), Other(KindShop, 0, 100), Opening("A", 2, 20)},
+                                1,
+                                {{"A", 1}},
+                                "item 2",
+                                false,
+                                1,
+                                2750,
+                                200,
+                                2500}));
 
 TEST(HistoryStatsTest, LuckSetsTheObservedShareBesideTheMeanDisclosedChance) {
     // Four openings of a case with flat odds and one of a case that can only give Common or Rare:
     // the expected column is the mean of the five odds rows, the observed one counts the drops.
-    std::vector<HistoryRecord> records{Opening("A", 0, 1), Opening("A", 0, 1), Opening("A", 2, 1),
-                                       Opening("A", 5, 1), Opening("B", 0, 1, 100, {60, 0, 40, 0, 0, 0})};
+    std::vector<HistoryRecord> records{Opening("A", 0, 1), Opening("A", 0, 1), Opening("A", 2, 1), Opening("A", 5, 1),
+                                       Opening("B", 0, 1, 100, {60, 0, 40, 0, 0, 0})};
     // An opening written without odds counts as an opening but stays out of the luck figures.
     records.push_back(Opening("C", 5, 1, 100, {}));
     const HistoryStats stats = ComputeStats(records);
@@ -104,7 +139,8 @@ TEST(HistoryStatsTest, LuckSetsTheObservedShareBesideTheMeanDisclosedChance) {
 }
 
 TEST(HistoryStatsTest, PerCaseMoneyIsThatCasesOwn) {
-    const HistoryStats stats = ComputeStats({Opening("A", 1, 40, 100), Opening("B", 2, 300, 250), Opening("A", 0, 5, 100)});
+    const HistoryStats stats =
+        ComputeStats({Opening("A", 1, 40, 100), Opening("B", 2, 300, 250), Opening("A", 0, 5, 100)});
     ASSERT_EQ(stats.cases.size(), 2u);
     EXPECT_EQ(stats.cases[0].name, "A");
     EXPECT_DOUBLE_EQ(stats.cases[0].won[Gold], 45);

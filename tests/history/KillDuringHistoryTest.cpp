@@ -27,7 +27,8 @@ HistoryRecord Record(int n) {
     record.source = "case " + std::to_string(n);
     // Long enough that a write takes a while and a kill can land inside one.
     for (int i = 0; i < 20; ++i)
-        record.items.push_back({std::to_string(n) + "/" + std::to_string(i), std::string(200, 'a' + n % 26), n % 6, n * 1.0});
+        record.items.push_back(
+            {std::to_string(n) + "/" + std::to_string(i), std::string(200, 'a' + n % 26), n % 6, n * 1.0});
     record.won = {n * 1.0, 0};
     record.odds = {50, 20, 15, 10, 4, 1};
     return record;

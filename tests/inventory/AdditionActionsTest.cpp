@@ -79,9 +79,9 @@ TEST(AdditionActionsTest, ColoursMatchWithinTheSmallTolerance) {
     };
     const Case cases[] = {
         {arcane, true},
-        {{arcane.r + 5e-6f, arcane.g, arcane.b, arcane.a}, true},  // 2.5e-11 apart
+        {{arcane.r + 5e-6f, arcane.g, arcane.b, arcane.a}, true},   // 2.5e-11 apart
         {{arcane.r + 2e-5f, arcane.g, arcane.b, arcane.a}, false},  // 4e-10 apart
-        {{arcane.r, arcane.g, arcane.b, 0.5f}, false},  // alpha counts too
+        {{arcane.r, arcane.g, arcane.b, 0.5f}, false},              // alpha counts too
         {platform::Color::FromBytes(238, 173, 62), false},
     };
     for (const Case& c : cases) EXPECT_EQ(ColoursMatch(arcane, c.other), c.same) << c.other.r << " " << c.other.a;

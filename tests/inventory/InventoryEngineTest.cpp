@@ -61,7 +61,8 @@ TEST(PriceRollTest, RangeEndsFollowTheSinglePrecisionArithmetic) {
         int low, highest;  // the draw's range is [low, highest + 1)
     };
     const Case cases[] = {
-        {10, false, 1000, 2100}, {10, true, 7300, 15329}, {1, false, 100, 209}, {0, false, 0, 0}, {2.5f, false, 250, 525},
+        {10, false, 1000, 2100}, {10, true, 7300, 15329}, {1, false, 100, 209},
+        {0, false, 0, 0},        {2.5f, false, 250, 525},
     };
     for (const Case& c : cases) {
         platform::Random random(1);
@@ -76,7 +77,7 @@ TEST(PriceRollTest, RangeEndsFollowTheSinglePrecisionArithmetic) {
 }
 
 TEST(PriceRollTest, UnsetMeansInfinityOrAWholePartOfZeroOrLess) {
-    const std::pair<double, bool> cases[] = {{-1, true},  {0, true},  {0.42, true},  {0.999, true},
+    const std::pair<double, bool> cases[] = {{-1, true},   {0, true},   {0.42, true},     {0.999, true},
                                              {1.0, false}, {15, false}, {HUGE_VAL, true}, {-HUGE_VAL, true}};
     for (auto [price, unset] : cases) EXPECT_EQ(IsPriceUnset(price), unset) << price;
 }
@@ -98,7 +99,8 @@ TEST_F(InventoryEngineTest, CreateItemRollsUnsetPricesAndPatternsAndFillsSlots) 
     EXPECT_TRUE(kept.info.stattrack);
 
     fixture.game.Random().Script({999});
-    ItemData patterned = fixture.inventory->CreateItem(fixture.Item(1), 20, std::nullopt, false, std::nullopt, 0, false);
+    ItemData patterned =
+        fixture.inventory->CreateItem(fixture.Item(1), 20, std::nullopt, false, std::nullopt, 0, false);
     EXPECT_EQ(patterned.info.pattern, 999);
 
     ASSERT_EQ(fixture.Entries().size(), 3u);
@@ -121,14 +123,16 @@ TEST_F(InventoryEngineTest, KindsFollowTheTypeClasses) {
     const std::pair<int, ItemType> cases[] = {
         {0, ItemType::Weapon}, {2, ItemType::Knife}, {3, ItemType::Sticker}, {4, ItemType::Charm}};
     for (auto [position, kind] : cases)
-        EXPECT_EQ(fixture.inventory->CreateItem(fixture.Item(position), 5, std::nullopt, false, std::nullopt, 0, false).type,
-                  kind);
+        EXPECT_EQ(
+            fixture.inventory->CreateItem(fixture.Item(position), 5, std::nullopt, false, std::nullopt, 0, false).type,
+            kind);
     fixture.inventory->CreateCase("\"Fable\" Case", false);
     EXPECT_EQ(fixture.Entries().back().type, ItemType::Case);
     EXPECT_EQ(fixture.Entries().back().price, 0);
     EXPECT_TRUE(fixture.Entries().back().info.stickers.empty());
     using T = mainDBTypes::Type;
-    for (T type : {T::Gloves, T::Graffity, T::Scorpion, T::Sticker, T::Charm}) EXPECT_FALSE(InventoryEngine::CheckGun(type));
+    for (T type : {T::Gloves, T::Graffity, T::Scorpion, T::Sticker, T::Charm})
+        EXPECT_FALSE(InventoryEngine::CheckGun(type));
     for (T type : {T::AKR, T::Deagle, T::SPAS, T::Berettas}) EXPECT_TRUE(InventoryEngine::CheckGun(type));
 }
 

@@ -11,8 +11,8 @@ TEST(PanelPlacementTest, OpensLeftOfTheFingerWhenTheRightEdgeLeavesTooLittleRoom
     };
     const Case cases[] = {
         {2160, 1080, 1000, 540, true, {-80, 0}},
-        {2160, 1080, 1659, 540, true, {579, 0}},    // 501 units of room
-        {2160, 1080, 1660, 540, false, {580, 0}},   // exactly 500: not more than the panel's reach
+        {2160, 1080, 1659, 540, true, {579, 0}},   // 501 units of room
+        {2160, 1080, 1660, 540, false, {580, 0}},  // exactly 500: not more than the panel's reach
         {2160, 1080, 2100, 100, false, {1020, -440}},
         {1080, 540, 829, 270, true, {578, 0}},  // half the reference size: s = 0.5
         {1080, 540, 830, 270, false, {580, 0}},

@@ -2,8 +2,8 @@
 
 #include "platform/widgets/CanvasGroup.h"
 #include "support/SelectionScene.h"
-#include "ui/SwitchPages.h"
 #include "support/TempDir.h"
+#include "ui/SwitchPages.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ struct SelectionModesTest : ::testing::Test {
 
     std::vector<int> CandidateIndices() const {
         std::vector<int> indices;
-        for (const InventorySelected& candidate : scene.inventory->invSelected) indices.push_back(candidate.originalIndex);
+        for (const InventorySelected& candidate : scene.inventory->invSelected)
+            indices.push_back(candidate.originalIndex);
         return indices;
     }
     std::string Status() const { return scene.inventory->craftStatus->text; }

@@ -18,13 +18,13 @@ using localizationtest::LocalizationScene;
 const char* const Languages[] = {"en_US", "ru_RU"};
 
 // Keys whose text the caller follows directly with a number.
-const std::set<std::string> ComposedKeys = {"lastPrize", "totalClicks", "EnemyDefeat", "BombsPlanted", "password",
-                                            "PATTERN: "};
+const std::set<std::string> ComposedKeys = {"lastPrize",    "totalClicks", "EnemyDefeat",
+                                            "BombsPlanted", "password",    "PATTERN: "};
 
-const std::set<std::string> CodeKeys = {"Loading", "Watch",   "lastPrize", "totalClicks", "EnemyDefeat",
-                                        "BombsPlanted", "password", "Buy", "Sold",        "status1",
-                                        "status3", "status4", "status5", "status6",     "",
-                                        "CraftNothing", "CraftNothingRow", "CraftChooseTen"};
+const std::set<std::string> CodeKeys = {
+    "Loading",  "Watch",   "lastPrize", "totalClicks",  "EnemyDefeat",     "BombsPlanted",
+    "password", "Buy",     "Sold",      "status1",      "status3",         "status4",
+    "status5",  "status6", "",          "CraftNothing", "CraftNothingRow", "CraftChooseTen"};
 
 std::vector<std::pair<std::string, std::string>> ReadItems(const std::string& language) {
     std::ifstream file(std::filesystem::path(BRASKLIN_CONTENT_DIR) / "Languages" / language, std::ios::binary);

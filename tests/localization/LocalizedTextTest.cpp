@@ -24,7 +24,9 @@ protected:
         object.AddComponent<platform::Text>().text = "authored";
         return object.AddComponent<LocalizedText>(key);
     }
-    std::string TextOf(const std::string& path) const { return game.scene.Find(path)->GetComponent<platform::Text>()->text; }
+    std::string TextOf(const std::string& path) const {
+        return game.scene.Find(path)->GetComponent<platform::Text>()->text;
+    }
 
     LocalizationScene game;
     platform::GameObject* canvas = nullptr;
@@ -179,5 +181,5 @@ TEST(LocalizedTextWithoutATable, ABrokenTableIsNamedOnceAndTheLabelsStayQuiet) {
     EXPECT_EQ(game.scene.Find("Canvas/Buy")->GetComponent<platform::Text>()->text, "");
     const std::vector<std::string> problems = Problems();
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-    EXPECT_NE(problems[0].find("Language table en_US is not valid JSON (") , std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("Language table en_US is not valid JSON ("), std::string::npos) << problems[0];
 }

@@ -47,21 +47,33 @@ struct FilterCase {
 TEST(FilterRulesTest, EitherValueWithinAKindAndEveryKindWithASelection) {
     const FilterCase cases[] = {
         {"nothing selected", {}, {&RareFableAkr, &CommonFableAkr, &Both}, {}},
-        {"two rarities", {"Rarity_Rare", "Rarity_Epic"}, {&RareFableAkr, &EpicFableAkr12, &RareEmpireAwm},
+        {"two rarities",
+         {"Rarity_Rare", "Rarity_Epic"},
+         {&RareFableAkr, &EpicFableAkr12, &RareEmpireAwm},
          {&CommonFableAkr, &UncommonRivalAwm}},
-        {"a rarity and a collection", {"Rarity_Rare", "Collection_Fable"}, {&RareFableAkr},
+        {"a rarity and a collection",
+         {"Rarity_Rare", "Collection_Fable"},
+         {&RareFableAkr},
          {&RareEmpireAwm, &CommonFableAkr, &EpicFableAkr12}},
-        {"the type name must equal the rest of the chip", {"Item_AKR"}, {&RareFableAkr, &CommonFableAkr},
+        {"the type name must equal the rest of the chip",
+         {"Item_AKR"},
+         {&RareFableAkr, &CommonFableAkr},
          {&EpicFableAkr12, &RareEmpireAwm}},
         {"a longer type", {"Item_AKR12"}, {&EpicFableAkr12}, {&RareFableAkr}},
         {"two types", {"Item_AKR12", "Item_AWM"}, {&EpicFableAkr12, &RareEmpireAwm}, {&RareFableAkr}},
         {"rarity names are matched as written", {"Rarity_Uncommon"}, {&UncommonRivalAwm}, {&CommonFableAkr}},
         {"Revival does not hold Rival", {"Collection_Revival"}, {}, {&UncommonRivalAwm}},
-        {"StatTrack or pattern", {"Category_StatTrack", "Category_Pattern"}, {&StatTrackOnly, &PatternOnly, &Both},
+        {"StatTrack or pattern",
+         {"Category_StatTrack", "Category_Pattern"},
+         {&StatTrackOnly, &PatternOnly, &Both},
          {&RareFableAkr}},
-        {"plain: neither StatTrack nor pattern", {"Category_Plain"}, {&RareFableAkr}, {&StatTrackOnly, &PatternOnly, &Both}},
+        {"plain: neither StatTrack nor pattern",
+         {"Category_Plain"},
+         {&RareFableAkr},
+         {&StatTrackOnly, &PatternOnly, &Both}},
         {"type, rarity, collection and category together",
-         {"Item_AKR", "Rarity_Rare", "Collection_Fable", "Category_StatTrack"}, {&StatTrackOnly, &Both},
+         {"Item_AKR", "Rarity_Rare", "Collection_Fable", "Category_StatTrack"},
+         {&StatTrackOnly, &Both},
          {&PatternOnly, &RareFableAkr, &RareEmpireAwm}},
     };
     for (const FilterCase& c : cases) {
@@ -98,8 +110,8 @@ TEST(FilterRulesTest, DeselectingALongerTypeAlsoDropsTheShorterOneItHolds) {
 }
 
 TEST(FilterRulesTest, AnEntryWithAnUnnamedValueMatchesNoChipOfThatKind) {
-    const ItemInfo broken = Entry(static_cast<T::Type>(99), static_cast<T::RarityGradation>(42),
-                                  static_cast<T::Collection_>(77));
+    const ItemInfo broken =
+        Entry(static_cast<T::Type>(99), static_cast<T::RarityGradation>(42), static_cast<T::Collection_>(77));
     EXPECT_FALSE(PassesFilter(Selecting({"Rarity_Rare"}), broken));
     EXPECT_FALSE(PassesFilter(Selecting({"Collection_Fable"}), broken));
     EXPECT_FALSE(PassesFilter(Selecting({"Item_"}), broken));
@@ -119,7 +131,8 @@ TEST(FilterChipsTest, ChipsForWhatTheTradingPlaceHoldsNamedAsTheFilterReadsThem)
     catalogue.mainDB_[6].collection[0].type = T::Type::Fang;
     catalogue.mainDB_[6].DontPresentOnMarket = true;
     const FilterChipNames chips = ChipNamesFor(catalogue);
-    EXPECT_EQ(chips.item, (std::vector<std::string>{"Item_AKR", "Item_AWM", "Item_Gloves", "Item_Sticker", "Item_Charm"}));
+    EXPECT_EQ(chips.item,
+              (std::vector<std::string>{"Item_AKR", "Item_AWM", "Item_Gloves", "Item_Sticker", "Item_Charm"}));
     EXPECT_EQ(chips.rarity, (std::vector<std::string>{"Rarity_Common", "Rarity_Rare", "Rarity_Epic"}));
     EXPECT_EQ(chips.collection, (std::vector<std::string>{"Collection_Fable", "Collection_Rainbow"}));
     EXPECT_EQ(chips.category, (std::vector<std::string>{"Category_StatTrack", "Category_Pattern", "Category_Plain"}));

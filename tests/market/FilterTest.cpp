@@ -18,10 +18,11 @@ protected:
         platform::GameObject& panel = game.scene.CreateObject("FilterPanel");
         filter = &game.managers->AddComponent<Filter>();
         filter->filterMain = &panel;
-        for (const auto& group : {std::vector<std::string>{"Item_AKR", "Item_AKR12", "Item_Gloves"},
-                                  std::vector<std::string>{"Rarity_Rare", "Rarity_Epic", "Rarity_Legendary"},
-                                  std::vector<std::string>{"Collection_Fable", "Collection_Empire"},
-                                  std::vector<std::string>{"Category_StatTrack", "Category_Pattern", "Category_Plain"}}) {
+        for (const auto& group :
+             {std::vector<std::string>{"Item_AKR", "Item_AKR12", "Item_Gloves"},
+              std::vector<std::string>{"Rarity_Rare", "Rarity_Epic", "Rarity_Legendary"},
+              std::vector<std::string>{"Collection_Fable", "Collection_Empire"},
+              std::vector<std::string>{"Category_StatTrack", "Category_Pattern", "Category_Plain"}}) {
             platform::GameObject& chips = panel.AddChild("Group");
             for (const std::string& name : group) chips.AddChild(name).AddComponent<platform::Button>();
             filter->filtres.push_back(&chips);
@@ -43,7 +44,8 @@ protected:
 
     void Tap(const std::string& chip) {
         for (platform::GameObject* group : filter->filtres)
-            if (platform::GameObject* found = group->ChildNamed(chip)) found->GetComponent<platform::Button>()->onClick.Invoke();
+            if (platform::GameObject* found = group->ChildNamed(chip))
+                found->GetComponent<platform::Button>()->onClick.Invoke();
     }
     void Open() {
         filter->OpenCloseFilter();
@@ -78,7 +80,8 @@ TEST_F(FilterTest, ARarityAndACollectionShowOnlyTheirEntriesAndMirrorTheChips) {
     Tap("Rarity_Rare");
     Tap("Collection_Fable");
     Apply();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"AKR \"Swirl\"", "AKR \"Swirl\" ST", "Charm \"Bell\"", "Sticker \"Dot\""}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"AKR \"Swirl\"", "AKR \"Swirl\" ST", "Charm \"Bell\"", "Sticker \"Dot\""}));
     EXPECT_EQ(GridCount(), 4);
     EXPECT_FALSE(filter->filterMain->IsActiveSelf());
     EXPECT_TRUE(section->IsActiveSelf());
@@ -144,7 +147,8 @@ TEST_F(FilterTest, CategoriesStatTrackAndPatternTogetherOrPlainAlone) {
     Tap("Category_Plain");
     Open();
     Apply();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"AKR \"Plain\"", "Charm \"Bell\"", "Gloves \"Soft\"", "Sticker \"Dot\""}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"AKR \"Plain\"", "Charm \"Bell\"", "Gloves \"Soft\"", "Sticker \"Dot\""}));
 }
 
 TEST_F(FilterTest, TheFifthFilteringWithAResultShowsAnInterstitial) {

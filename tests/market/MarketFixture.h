@@ -91,7 +91,9 @@ protected:
     platform::GameObject* Row(int i) const { return store->offers->Child(static_cast<size_t>(i)); }
     platform::Button& BuyControl(int i) const { return *Row(i)->Child(0)->GetComponent<platform::Button>(); }
     std::string Caption(int i) const { return Row(i)->Child(0)->Child(0)->GetComponent<platform::Text>()->text; }
-    std::string RowText(int i, size_t child) const { return Row(i)->Child(child)->GetComponent<platform::Text>()->text; }
+    std::string RowText(int i, size_t child) const {
+        return Row(i)->Child(child)->GetComponent<platform::Text>()->text;
+    }
     int ShownRows() const {
         int shown = 0;
         for (int i = 0; i < OfferRowCount; ++i) shown += Row(i)->IsActiveSelf() ? 1 : 0;

@@ -18,8 +18,14 @@ struct StepCase {
 
 // (base x 2.0999999046325684 - base) / count, to two decimals with midpoints to even.
 const StepCase StepCases[] = {
-    {10, 5, 2.20},   {10, 7, 1.57},   {10, 10, 1.10},  {10, 20, 0.55},
-    {73, 10, 8.03},  {73, 20, 4.01},  {73, 5, 16.06},  {1, 16, 0.07},
+    {10, 5, 2.20},
+    {10, 7, 1.57},
+    {10, 10, 1.10},
+    {10, 20, 0.55},
+    {73, 10, 8.03},
+    {73, 20, 4.01},
+    {73, 5, 16.06},
+    {1, 16, 0.07},
     // 54.99999523...: the single-precision 2.1 keeps the step just under 55, and it rounds up.
     {1000, 20, 55.00},
 };

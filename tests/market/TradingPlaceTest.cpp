@@ -98,8 +98,9 @@ TEST_F(TradingPlaceTest, CollectionsOffTheMarketOrWithoutStatTrackAndNonGunsGetN
     const std::vector<Listed> summary = Summary(ListTradingPlace(catalogue));
     std::vector<std::string> names;
     for (const Listed& entry : summary) names.push_back(entry.name + (entry.stattrack ? " ST" : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"AKR \"NoTrack\"", "AKR \"Low\"", "Karambit \"Edge\"", "Gloves \"Warm\"",
-                                               "Sticker \"Star\"", "Charm \"Bone\"", "AWM \"Rare\"", "AWM \"Rare\" ST"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"AKR \"NoTrack\"", "AKR \"Low\"", "Karambit \"Edge\"", "Gloves \"Warm\"",
+                                        "Sticker \"Star\"", "Charm \"Bone\"", "AWM \"Rare\"", "AWM \"Rare\" ST"}));
 }
 
 TEST(TradingPlaceShuffleTest, TwoEntriesAlwaysSwapAndThreeAlwaysRotate) {

@@ -22,15 +22,13 @@ struct DrawCase {
 };
 
 TEST(CasinoRulesTest, TheRealTableMapsEachDrawBoundaryToItsCell) {
-    const DrawCase cases[] = {{0, 7},     {2, 7},     {3, 6},     {16, 6},    {17, 5},   {158, 5},
-                              {159, 4},   {358, 4},   {359, 3},   {658, 3},   {659, 2},  {1558, 2},
-                              {1559, 1},  {6215, 1},  {6216, 0},  {10000, 0}};
+    const DrawCase cases[] = {{0, 7},   {2, 7},   {3, 6},   {16, 6},   {17, 5},   {158, 5},  {159, 4},  {358, 4},
+                              {359, 3}, {658, 3}, {659, 2}, {1558, 2}, {1559, 1}, {6215, 1}, {6216, 0}, {10000, 0}};
     for (const DrawCase& c : cases) EXPECT_EQ(CasinoRules::PickCell(Real, c.draw), c.cell) << "draw " << c.draw;
 }
 
 TEST(CasinoRulesTest, SoftModeTakesItsElevenPointsForCellTwoOutOfCellZero) {
-    const DrawCase cases[] = {{2, 7},    {658, 3},   {659, 2},   {2658, 2},
-                              {2659, 1}, {7315, 1},  {7316, 0},  {10000, 0}};
+    const DrawCase cases[] = {{2, 7}, {658, 3}, {659, 2}, {2658, 2}, {2659, 1}, {7315, 1}, {7316, 0}, {10000, 0}};
     for (const DrawCase& c : cases) EXPECT_EQ(CasinoRules::PickCell(Soft, c.draw), c.cell) << "draw " << c.draw;
     EXPECT_EQ(CasinoRules::DrawsPicking(Soft, 0), 2685);
     EXPECT_EQ(CasinoRules::DrawsPicking(Soft, 2), 2000);
@@ -40,7 +38,8 @@ TEST(CasinoRulesTest, SoftModeTakesItsElevenPointsForCellTwoOutOfCellZero) {
 TEST(CasinoRulesTest, DrawCountsAgreeWithThePickForEveryDrawOfBothTables) {
     for (const Chances& table : {Real, Soft, defaults.fakeChances}) {
         std::array<int, CasinoRules::CellKinds> counted{};
-        for (int draw = 0; draw < CasinoRules::DrawCount; ++draw) ++counted[static_cast<size_t>(CasinoRules::PickCell(table, draw))];
+        for (int draw = 0; draw < CasinoRules::DrawCount; ++draw)
+            ++counted[static_cast<size_t>(CasinoRules::PickCell(table, draw))];
         for (int cell = 0; cell < static_cast<int>(CasinoRules::CellKinds); ++cell)
             EXPECT_EQ(CasinoRules::DrawsPicking(table, cell), counted[static_cast<size_t>(cell)]) << "cell " << cell;
     }
@@ -102,11 +101,21 @@ TEST(CasinoRulesTest, ABetIsANonNegativeWholeThirtyTwoBitNumber) {
         const char* text;
         std::optional<int> bet;
     };
-    const Case cases[] = {{"", std::nullopt},         {"   ", std::nullopt},      {"-5", std::nullopt},
-                          {"-0", std::nullopt},       {" -5", std::nullopt},      {"abc", std::nullopt},
-                          {"12a", std::nullopt},      {"1e3", std::nullopt},      {"1.5", std::nullopt},
-                          {"2147483648", std::nullopt}, {"+", std::nullopt},      {"0", 0},
-                          {"42", 42},                 {" 42 ", 42},               {"+7", 7},
+    const Case cases[] = {{"", std::nullopt},
+                          {"   ", std::nullopt},
+                          {"-5", std::nullopt},
+                          {"-0", std::nullopt},
+                          {" -5", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"12a", std::nullopt},
+                          {"1e3", std::nullopt},
+                          {"1.5", std::nullopt},
+                          {"2147483648", std::nullopt},
+                          {"+", std::nullopt},
+                          {"0", 0},
+                          {"42", 42},
+                          {" 42 ", 42},
+                          {"+7", 7},
                           {"2147483647", std::numeric_limits<int>::max()}};
     for (const Case& c : cases) EXPECT_EQ(CasinoRules::ParseBet(c.text), c.bet) << '"' << c.text << '"';
 }
@@ -119,7 +128,8 @@ TEST(CasinoRulesTest, ThePayoutIsTheBetChangedByThePercentInSinglePrecision) {
     };
     const Case cases[] = {{-100, 50, 0}, {-75, 100, 25}, {-50, 3, 1.5f}, {0, 50, 50},
                           {150, 10, 25}, {1000, 7, 77},  {1, 0, 0},      {0, 16777217, 16777216.0f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(CasinoRules::Payout(c.percent, c.bet), c.payout) << c.percent << " " << c.bet;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(CasinoRules::Payout(c.percent, c.bet), c.payout) << c.percent << " " << c.bet;
 }
 
 TEST(CasinoRulesTest, TheDefaultTablesPayBackAsTheirDisclosureSays) {

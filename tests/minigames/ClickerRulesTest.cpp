@@ -7,8 +7,8 @@
 namespace {
 
 TEST(ClickerRulesTest, PricesDoubleWithEveryLevelFromTheStartPrice) {
-    const int prices[] = {10,    20,    40,     80,     160,    320,    640,     1280,    2560,   5120,
-                          10240, 20480, 40960,  81920,  163840, 327680, 655360,  1310720, 2621440};
+    const int prices[] = {10,    20,    40,    80,    160,    320,    640,    1280,    2560,   5120,
+                          10240, 20480, 40960, 81920, 163840, 327680, 655360, 1310720, 2621440};
     long long total = 0;
     for (int level = 1; level <= 19; ++level) {
         EXPECT_EQ(ClickerRules::GetNewPrice(10, level), prices[level - 1]) << "level " << level;

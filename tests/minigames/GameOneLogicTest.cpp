@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "minigames/MiniGameScene.h"
 #include "minigames/range/CameraPosition.h"
 #include "minigames/range/GameOneLogic.h"
 #include "minigames/range/RangeRules.h"
 #include "minigames/range/ShotAnimation.h"
-#include "minigames/MiniGameScene.h"
 #include "overview/ItemOverview.h"
 #include "overview/StickersPosition.h"
 #include "platform/audio/AudioMixer.h"
@@ -58,7 +58,8 @@ protected:
             range->enemies.push_back({&target, 0, {}, &health});
             target.SetActive(false);
         }
-        range->enemiesSprites = {{"art/range/target0"}, {"art/range/target1"}, {"art/range/target2"}, {"art/range/target3"}};
+        range->enemiesSprites = {
+            {"art/range/target0"}, {"art/range/target1"}, {"art/range/target2"}, {"art/range/target3"}};
         range->maps = {{{"art/range/map0"}, false, {{-500, 100}, {0, 120}, {500, 100}}},
                        {{"art/range/map1"}, true, {{-600, 0}, {-100, 50}, {400, -20}}}};
         range->BG = &root.AddChild("BG").AddComponent<platform::Image>();
@@ -121,7 +122,8 @@ protected:
         return count;
     }
     ItemData& AddWeapon(std::vector<std::string> stickers, std::vector<std::string> charm) {
-        ItemData entry("AKR \"Swirl\"", mainDBTypes::Collection_::Fable, 12, std::move(stickers), std::move(charm), 123, true);
+        ItemData entry("AKR \"Swirl\"", mainDBTypes::Collection_::Fable, 12, std::move(stickers), std::move(charm), 123,
+                       true);
         entry.type = ItemType::Weapon;
         return scene.Save().itemData.emplace_back(std::move(entry));
     }

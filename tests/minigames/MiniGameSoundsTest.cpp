@@ -19,7 +19,8 @@ TEST(MiniGameSoundsTest, EachSoundIsShortAudibleBelowFullScaleAndTheSameEveryTim
         platform::AudioClipPtr (*make)();
         const char* name;
         double longest;
-    } cases[] = {{RangeSounds::Shot, "shot", 0.5}, {BombSounds::KeyPress, "keyPress", 0.1}, {BombSounds::Planted, "planted", 1}};
+    } cases[] = {
+        {RangeSounds::Shot, "shot", 0.5}, {BombSounds::KeyPress, "keyPress", 0.1}, {BombSounds::Planted, "planted", 1}};
     for (const Case& c : cases) {
         const platform::AudioClipPtr clip = c.make();
         EXPECT_EQ(clip->Name(), c.name);
@@ -37,7 +38,8 @@ TEST(MiniGameSoundsTest, TheShotIsLoudestAtOnceAndDiesAway) {
     const auto& samples = shot->Samples();
     auto peakIn = [&](double from, double to) {
         float peak = 0;
-        for (size_t i = static_cast<size_t>(from * 44100); i < std::min(samples.size(), static_cast<size_t>(to * 44100)); ++i)
+        for (size_t i = static_cast<size_t>(from * 44100);
+             i < std::min(samples.size(), static_cast<size_t>(to * 44100)); ++i)
             peak = std::max(peak, std::abs(samples[i]));
         return peak;
     };

@@ -12,7 +12,10 @@ namespace {
 
 TEST(RoundRewardsTest, CountOneAddsOneAndStopsAtTheLargestCount) {
     const std::pair<int32_t, int32_t> cases[] = {
-        {0, 1}, {14, 15}, {-3, -2}, {std::numeric_limits<int32_t>::max() - 1, std::numeric_limits<int32_t>::max()},
+        {0, 1},
+        {14, 15},
+        {-3, -2},
+        {std::numeric_limits<int32_t>::max() - 1, std::numeric_limits<int32_t>::max()},
         {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()}};
     for (auto [before, after] : cases) {
         int32_t counter = before;
@@ -25,9 +28,10 @@ TEST(RoundRewardsTest, OccasionsAreThePositiveMultiples) {
     struct Case {
         int32_t count, every;
         bool due;
-    } cases[] = {{15, 15, true}, {30, 15, true}, {45, 15, true}, {14, 15, false}, {16, 15, false}, {0, 15, false},
-                 {-15, 15, false}, {7, 7, true}, {21, 7, true}, {8, 7, false}, {5, 0, false}};
-    for (const Case& c : cases) EXPECT_EQ(minigames::IsNthOccasion(c.count, c.every), c.due) << c.count << "/" << c.every;
+    } cases[] = {{15, 15, true},   {30, 15, true}, {45, 15, true}, {14, 15, false}, {16, 15, false}, {0, 15, false},
+                 {-15, 15, false}, {7, 7, true},   {21, 7, true},  {8, 7, false},   {5, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(minigames::IsNthOccasion(c.count, c.every), c.due) << c.count << "/" << c.every;
 }
 
 TEST(RangeRulesTest, DrawsAgainUntilItFindsAHiddenSlot) {
@@ -69,7 +73,8 @@ TEST(BombRulesTest, ADigitCountsOnlyWhereItContinuesTheCode) {
         {"40123456", 0, 40123456, false},  // nothing continues a complete code
     };
     for (const Case& c : cases)
-        EXPECT_EQ(bomb::IsNextDigit(c.entered, c.digit, c.code), c.right) << c.entered << "+" << c.digit << " of " << c.code;
+        EXPECT_EQ(bomb::IsNextDigit(c.entered, c.digit, c.code), c.right)
+            << c.entered << "+" << c.digit << " of " << c.code;
 }
 
 TEST(BombRulesTest, CodesAreEightDigitsAndNeverStartWithZero) {
@@ -81,9 +86,9 @@ TEST(BombRulesTest, CodesAreEightDigitsAndNeverStartWithZero) {
 
 TEST(BombRulesTest, MainRowAndKeypadDigitsTypeTheirDigit) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"0", 0},          {"7", 7},         {"9", 9},        {"Keypad 0", 0},  {"Keypad 5", 5},
-        {"keypad 9", 9},   {"KEYPAD 3", 3},  {"A", {}},       {"Keypad +", {}}, {"Keypad Enter", {}},
-        {"", {}},          {"10", {}},       {"Keypad", {}},  {"Keypad 10", {}}, {"Return", {}},
+        {"0", 0},        {"7", 7},        {"9", 9},       {"Keypad 0", 0},   {"Keypad 5", 5},
+        {"keypad 9", 9}, {"KEYPAD 3", 3}, {"A", {}},      {"Keypad +", {}},  {"Keypad Enter", {}},
+        {"", {}},        {"10", {}},      {"Keypad", {}}, {"Keypad 10", {}}, {"Return", {}},
     };
     for (const auto& [key, digit] : cases) EXPECT_EQ(bomb::DigitOfKey(key), digit) << key;
 }

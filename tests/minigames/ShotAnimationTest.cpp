@@ -30,8 +30,8 @@ protected:
 };
 
 TEST(ShotAnimationCurve, RisesFastFallsOffAndEndsAtRest) {
-    const std::pair<double, double> cases[] = {{-0.1, 0},   {0, 0},      {0.0125, 0.5}, {0.025, 1},
-                                               {0.085, 0.3679}, {0.145, 0.1353}, {0.22, 0},  {1, 0}};
+    const std::pair<double, double> cases[] = {{-0.1, 0},       {0, 0},          {0.0125, 0.5}, {0.025, 1},
+                                               {0.085, 0.3679}, {0.145, 0.1353}, {0.22, 0},     {1, 0}};
     for (auto [seconds, kick] : cases) EXPECT_NEAR(ShotAnimation::KickAt(seconds), kick, 1e-3) << seconds;
 }
 

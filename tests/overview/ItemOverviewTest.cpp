@@ -30,8 +30,8 @@ TEST(ItemOverviewLabels, NameLinePatternAndCollection) {
         {"", R::Common, false, "  <size=50>COMMON</size>"},
     };
     for (const Case& c : cases) EXPECT_EQ(ItemOverview::ComposeItemName(c.name, c.rarity, c.stattrack), c.line);
-    const std::pair<int, const char*> patterns[] = {{7, "PATTERN: 007"}, {42, "PATTERN: 042"}, {999, "PATTERN: 999"},
-                                                    {1000, "PATTERN: 1000"}};
+    const std::pair<int, const char*> patterns[] = {
+        {7, "PATTERN: 007"}, {42, "PATTERN: 042"}, {999, "PATTERN: 999"}, {1000, "PATTERN: 1000"}};
     for (const auto& [pattern, label] : patterns) EXPECT_EQ(ItemOverview::ComposePatternLabel(pattern), label);
     // The collection's name as its cases read, not its enumerator.
     EXPECT_EQ(ItemOverview::ComposeCollectionLabel(C::_2Years), "2 Years Collection");
@@ -193,7 +193,8 @@ TEST(ItemOverviewPattern, OffsetIsATenthPlusAHundredthAndPatternsAHundredApartDi
         EXPECT_NEAR(offset.y, c.offset.y, 1e-4f) << c.pattern;
     }
     for (int pattern : {1, 7, 250, 899}) {
-        const glm::vec2 step = ItemOverview::ComputePatternOffset(pattern + 100) - ItemOverview::ComputePatternOffset(pattern);
+        const glm::vec2 step =
+            ItemOverview::ComputePatternOffset(pattern + 100) - ItemOverview::ComputePatternOffset(pattern);
         EXPECT_NEAR(step.x, 11, 1e-3f) << pattern;
         EXPECT_NEAR(step.y, 9, 1e-3f) << pattern;
     }

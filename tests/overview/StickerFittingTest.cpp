@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/SaveCodec.h"
 #include <fstream>
+#include "catalogue/SaveCodec.h"
 #include "support/SelectionScene.h"
 #include "support/TempDir.h"
 
@@ -17,8 +17,10 @@ struct StickerFittingTest : ::testing::Test {
     // From the panel of the sticker or charm at `source`, picks the candidate at `position`.
     void Fit(int source, int position, bool charm) {
         scene.Target(source);
-        if (charm) scene.inventory->SelectWeaponForCharm();
-        else scene.inventory->SelectWeaponForSticker();
+        if (charm)
+            scene.inventory->SelectWeaponForCharm();
+        else
+            scene.inventory->SelectWeaponForSticker();
         scene.game.Frames(1);
         scene.TapSelection(position);
     }
@@ -37,9 +39,9 @@ struct StickerFittingTest : ::testing::Test {
 };
 
 TEST_F(StickerFittingTest, PreviewInSlotZeroThenTwoRestoresZeroAndSavesTwoIntoTheStoredWeapon) {
-    scene.AddSaved(1, 4, K::Sticker);                     // 0: the sticker being fitted
+    scene.AddSaved(1, 4, K::Sticker);                      // 0: the sticker being fitted
     scene.AddSaved(0, 0, K::Weapon, {"0/3", "", "", ""});  // 1: a weapon with a sticker in slot 0
-    scene.AddSaved(0, 1, K::Weapon);                      // 2
+    scene.AddSaved(0, 1, K::Weapon);                       // 2
     scene.Start();
     Fit(0, 0, false);
     ASSERT_TRUE(scene.overview->stickersMain->IsActiveSelf());
@@ -52,7 +54,8 @@ TEST_F(StickerFittingTest, PreviewInSlotZeroThenTwoRestoresZeroAndSavesTwoIntoTh
     EXPECT_TRUE(IconShown(2));
     EXPECT_EQ(scene.overview->stickersMain->Child(2)->GetComponent<platform::Image>()->color,
               scene.overview->chosenSlotColour);
-    EXPECT_EQ(scene.Entries()[1].info.stickers, (std::vector<std::string>{"0/3", "", "", ""})) << "a preview saves nothing";
+    EXPECT_EQ(scene.Entries()[1].info.stickers, (std::vector<std::string>{"0/3", "", "", ""}))
+        << "a preview saves nothing";
 
     scene.overview->SaveStickerPosition();
     ASSERT_EQ(scene.Entries().size(), 2u) << "the sticker entry is gone";

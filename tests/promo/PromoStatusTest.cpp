@@ -71,13 +71,24 @@ TEST(PromoTime, ReadsOnlyTheExactFormat) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {"2027-03-01 10:00", true}, {"2028-02-29 23:59", true},  {"2027-02-29 10:00", false},
-        {"2027-13-01 10:00", false}, {"2027-03-01 24:00", false}, {"2027-03-01 10:60", false},
-        {"2027-03-01T10:00", false}, {"2027-03-01 10:00 ", false}, {" 2027-03-01 10:00", false},
-        {"2027-3-1 10:00", false},  {"27-03-01 10:00", false},   {"2027-03-01 10:00:00", false},
-        {"+027-03-01 10:00", false}, {"", false},
+        {"2027-03-01 10:00", true},
+        {"2028-02-29 23:59", true},
+        {"2027-02-29 10:00", false},
+        {"2027-13-01 10:00", false},
+        {"2027-03-01 24:00", false},
+        {"2027-03-01 10:60", false},
+        {"2027-03-01T10:00", false},
+        {"2027-03-01 10:00 ", false},
+        {" 2027-03-01 10:00", false},
+        {"2027-3-1 10:00", false},
+        {"27-03-01 10:00", false},
+        {"2027-03-01 10:00:00", false},
+        {"+027-03-01 10:00", false},
+        {"", false},
         // Years the clock cannot hold: reading them used to overflow it.
-        {"3024-12-31 23:59", false}, {"9999-01-01 00:00", false}, {"0001-01-01 00:00", false},
+        {"3024-12-31 23:59", false},
+        {"9999-01-01 00:00", false},
+        {"0001-01-01 00:00", false},
         {"2261-12-31 23:59", true},
     };
     for (const Case& c : cases) EXPECT_EQ(ParsePromoTime(c.text).has_value(), c.valid) << c.text;

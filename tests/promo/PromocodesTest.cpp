@@ -102,7 +102,8 @@ private:
 class PromoServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.Get("/list", [](const httplib::Request&, httplib::Response& r) { r.set_content(List, "application/json"); });
+        server.Get("/list",
+                   [](const httplib::Request&, httplib::Response& r) { r.set_content(List, "application/json"); });
         server.Get("/error", [](const httplib::Request&, httplib::Response& r) {
             r.status = 500;
             r.set_content(List, "application/json");
@@ -124,7 +125,8 @@ protected:
         server.Get("/huge", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(std::string(List) + std::string(100 * 1024, ' '), "application/json");
         });
-        server.Get("/garbage", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
+        server.Get("/garbage",
+                   [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
         server.Get("/to-file", [](const httplib::Request&, httplib::Response& r) {
             r.set_redirect("file://" BRASKLIN_CONTENT_DIR "/BrasklinSimPromocodes.json");
         });
@@ -189,9 +191,8 @@ struct FaultCase {
 TEST_F(PromoServer, FaultsOfTheHostNeverHangOrCrashAndGiveTheirStatus) {
     // An answer that came (even a broken one) is a list that holds no code; a failed download is no list.
     const std::vector<FaultCase> cases = {
-        {"/error", "status1"},     {"/stall", "status1"},     {"/truncated", "status1"}, {"/cut-json", "status3"},
-        {"/huge", "status1"},      {"/garbage", "status3"},   {"/to-file", "status1"},
-        {"/missing", "status1"},
+        {"/error", "status1"}, {"/stall", "status1"},   {"/truncated", "status1"}, {"/cut-json", "status3"},
+        {"/huge", "status1"},  {"/garbage", "status3"}, {"/to-file", "status1"},   {"/missing", "status1"},
     };
     for (const FaultCase& c : cases) {
         PromoFixture game(Address(c.path));

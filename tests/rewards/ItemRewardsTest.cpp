@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/PlayerData.h"
+#include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
+#include "rewards/CheapArcane.h"
 #include "rewards/NamedRewardDraw.h"
 #include "rewards/yads_rew_awms.h"
 #include "rewards/yads_rew_cases.h"
 #include "rewards/yads_rew_daggers.h"
 #include "rewards/yads_rew_deagles.h"
-#include "rewards/yads_rew_stickers.h"
 #include "rewards/yads_rew_randarc.h"
-#include "rewards/CheapArcane.h"
-#include "market/StoreEngine.h"
+#include "rewards/yads_rew_stickers.h"
 #include "support/RealGameScene.h"
 
 namespace {
@@ -26,12 +26,18 @@ struct DrawCase {
 TEST(NamedRewardDraw, EachTableGivesItsRareRewardJustBelowItsThreshold) {
     using namespace rewards;
     const std::vector<DrawCase> cases = {
-        {&AwmReward, 0, "AWM \"Treasure Hunter\""},       {&AwmReward, 8, "AWM \"Treasure Hunter\""},
-        {&AwmReward, 9, "AWM \"Phoenix\""},               {&AwmReward, 100, "AWM \"Phoenix\""},
-        {&DaggerReward, 7, "Dual Daggers\"Harmony\""},    {&DaggerReward, 8, "Dual Daggers \"Jaws\""},
-        {&DeagleReward, 9, "Desert Eagle \"Aureate\""},   {&DeagleReward, 10, "Desert Eagle \"Glory\""},
-        {&StickerReward, 9, "Sticker \"Gold Skull\""},    {&StickerReward, 10, "Sticker \"Sultry\""},
-        {&CaseReward, 8, "\"Nameless\" Case"},            {&CaseReward, 9, "\"Fable\" Case"},
+        {&AwmReward, 0, "AWM \"Treasure Hunter\""},
+        {&AwmReward, 8, "AWM \"Treasure Hunter\""},
+        {&AwmReward, 9, "AWM \"Phoenix\""},
+        {&AwmReward, 100, "AWM \"Phoenix\""},
+        {&DaggerReward, 7, "Dual Daggers\"Harmony\""},
+        {&DaggerReward, 8, "Dual Daggers \"Jaws\""},
+        {&DeagleReward, 9, "Desert Eagle \"Aureate\""},
+        {&DeagleReward, 10, "Desert Eagle \"Glory\""},
+        {&StickerReward, 9, "Sticker \"Gold Skull\""},
+        {&StickerReward, 10, "Sticker \"Sultry\""},
+        {&CaseReward, 8, "\"Nameless\" Case"},
+        {&CaseReward, 9, "\"Fable\" Case"},
     };
     for (const DrawCase& c : cases) EXPECT_EQ(PickNamedReward(*c.table, c.r).name, c.granted) << "r = " << c.r;
 }

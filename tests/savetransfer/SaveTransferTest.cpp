@@ -216,7 +216,8 @@ TEST_F(SaveTransferTest, ThePickerListsOnlyFilesLatestWrittenFirst) {
     const SaveTransfer transfer = Transfer();
     ASSERT_TRUE(transfer.Export(current, "older.txt").Ok());
     ASSERT_TRUE(transfer.Export(current, "newer.txt").Ok());
-    fs::last_write_time(transfer.ExportsFolder() / "older.txt", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(transfer.ExportsFolder() / "older.txt",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
     fs::create_directories(transfer.ExportsFolder() / "sub");
     const std::vector<fs::path> listed = transfer.ListExports();
     ASSERT_EQ(listed.size(), 2u);

@@ -35,8 +35,8 @@ TEST_F(CanvasLayersTest, TheLayerDecidesTheDrawingOrderNotTheOrderOfBuilding) {
     Place(Layer::Panels, "Overview");
     Place(Layer::Backdrop, "Backdrop");
     Place(Layer::Prompts, "Offer");
-    EXPECT_EQ(Order(), (std::vector<std::string>{"Backdrop", "Pages", "CaseScreen", "Purchase", "Overview", "Offer",
-                                                 "Ad"}));
+    EXPECT_EQ(Order(),
+              (std::vector<std::string>{"Backdrop", "Pages", "CaseScreen", "Purchase", "Overview", "Offer", "Ad"}));
     EXPECT_EQ(layers.On(Layer::Panels).size(), 2u);
 }
 

@@ -107,8 +107,7 @@ TEST_F(CaseLogicTest, StatTrackOnlyForGunsOfRareOrHigherOutsideBarredCollections
         {"AKR \"Swirl\"", true, {7, 3}, false},   // drawn, then forced off
         {"AKR \"Plain\"", false, {}, false},      // Common gun: no draw
         {"Gloves \"Soft\"", false, {}, false},    // knife class
-        {"Sticker \"Dot\"", false, {}, false},
-        {"Charm \"Bell\"", false, {}, false},
+        {"Sticker \"Dot\"", false, {}, false},   {"Charm \"Bell\"", false, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item + (c.barred ? " (barred)" : ""));

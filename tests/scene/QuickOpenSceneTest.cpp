@@ -19,7 +19,8 @@ class QuickOpenSceneTest : public ::testing::Test {
 protected:
     // Owns `copies` of the first case and opens the case screen on it.
     void OpenOwnedCase(int copies) {
-        for (int i = 0; i < copies; ++i) InventoryEngine::instance->CreateCase(mainDB::instance->caseDB_[0].name, false);
+        for (int i = 0; i < copies; ++i)
+            InventoryEngine::instance->CreateCase(mainDB::instance->caseDB_[0].name, false);
         game.Frames();
         game.Tap("Canvas/Pages/Inventory/Scroll/Viewport/Content/0");
         game.Tap("Canvas/ActionPanel/Panel/Content/Open");

@@ -113,7 +113,8 @@ TEST_F(SceneWiringTest, EveryPictureIsDrawnAndEveryButtonWiredInEachStateOfTheSc
     StoreEngine::instance->CloseMarketToInventory();
 
     // A sticker's fitting: the weapon list with the bar showing the sticker, then the overview.
-    const auto& records = mainDB::instance->mainDB_[static_cast<size_t>(mainDBTypes::Collection_::Competitive)].collection;
+    const auto& records =
+        mainDB::instance->mainDB_[static_cast<size_t>(mainDBTypes::Collection_::Competitive)].collection;
     const auto sticker = std::find_if(records.begin(), records.end(),
                                       [](const auto& record) { return record.type == mainDBTypes::Type::Sticker; });
     ASSERT_NE(sticker, records.end());

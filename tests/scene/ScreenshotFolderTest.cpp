@@ -19,7 +19,8 @@ TEST(ScreenshotFolderTest, AnAbsoluteSettingWinsElseThePicturesFolder) {
         {"not json", "/home/ann/Pictures"},
         {std::nullopt, "/home/ann/Pictures"},
     };
-    for (const Case& c : cases) EXPECT_EQ(scene::ScreenshotFolder(c.settings, Home), c.folder) << c.settings.value_or("-");
+    for (const Case& c : cases)
+        EXPECT_EQ(scene::ScreenshotFolder(c.settings, Home), c.folder) << c.settings.value_or("-");
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 // components they exercise under Managers, then call Load() and Frame().
 #include <string>
 
+#include <filesystem>
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/PointerInput.h"
-#include <filesystem>
 
 namespace testsupport {
 

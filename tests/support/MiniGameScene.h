@@ -60,7 +60,8 @@ public:
     // the push's draw r (the force is r - 12500).
     void ScriptSpin(int resultDraw, int resultPercent, int force = 0) {
         std::vector<int> script;
-        for (int i = CasinoStripLayout::PlainCells; i < CasinoStripLayout::CellCount; ++i) script.insert(script.end(), {0, 1000});
+        for (int i = CasinoStripLayout::PlainCells; i < CasinoStripLayout::CellCount; ++i)
+            script.insert(script.end(), {0, 1000});
         script.insert(script.end(), {resultDraw, resultPercent, force});
         game.Random().Script(script);
     }

@@ -174,7 +174,8 @@ private:
         overview->selectStickerButton = &root.AddChild("ApplySticker");
         overview->setCharm = &root.AddChild("AttachCharm");
         overview->stickersMain = &root.AddChild("Slots");
-        for (size_t i = 0; i < 4; ++i) overview->stickersMain->AddChild(std::to_string(i)).AddComponent<platform::Image>();
+        for (size_t i = 0; i < 4; ++i)
+            overview->stickersMain->AddChild(std::to_string(i)).AddComponent<platform::Image>();
         overview->charmMain = &root.AddChild("CharmMain");
         overview->charm = &overview->charmMain->AddComponent<platform::MeshRenderer>();
         overview->charmCollider = &overview->charmMain->AddComponent<platform::MeshCollider>();

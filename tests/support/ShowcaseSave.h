@@ -25,7 +25,8 @@ inline SaveData ShowcaseSave() {
     SaveData save;
     save.gold = 1000;
     save.itemData = {
-        entry({"AKR \"Willow Facet\"", C::Fable, 40, {"8/7", "", "8/7", ""}, {"10/7"}, ShowcasePattern, true}, K::Weapon),
+        entry({"AKR \"Willow Facet\"", C::Fable, 40, {"8/7", "", "8/7", ""}, {"10/7"}, ShowcasePattern, true},
+              K::Weapon),
         entry({"AKR \"Willow Facet\"", C::Fable, 40, bare, {""}, ShowcaseOtherPattern, false}, K::Weapon),
         entry({"Karambit \"Tinsel Thread\"", C::NewYear2021, 900, bare, {""}, 77, false}, K::Knife),
         entry({"Sticker \"Bracket Ghost\"", C::Competitive, 3, bare, {""}, 0, false}, K::Sticker),

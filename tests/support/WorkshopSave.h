@@ -39,10 +39,20 @@ inline SaveData WorkshopSave() {
     };
     const char* commons[] = {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""};
     for (int i = 0; i < 10; ++i)
-        save.itemData.push_back(entry({commons[i < 4 ? 0 : i < 7 ? 1 : 2], C::Fable, 2, bare, {""}, 0, false}, K::Weapon));
+        save.itemData.push_back(entry({commons[i < 4   ? 0
+                                               : i < 7 ? 1
+                                                       : 2],
+                                       C::Fable,
+                                       2,
+                                       bare,
+                                       {""},
+                                       0,
+                                       false},
+                                      K::Weapon));
     save.itemData.push_back(entry({"AKR12 \"Clutch Circuit\"", C::Competitive, 2, bare, {""}, 0, false}, K::Weapon));
     save.itemData.push_back(entry({"M4A1 \"Scrim Rift\"", C::Competitive, 2, bare, {""}, 0, false}, K::Weapon));
-    save.itemData.push_back(entry({"Karambit \"Tinsel Thread\"", C::NewYear2021, 900, bare, {""}, 77, false}, K::Knife));
+    save.itemData.push_back(
+        entry({"Karambit \"Tinsel Thread\"", C::NewYear2021, 900, bare, {""}, 77, false}, K::Knife));
     ItemData fableCase("\"Fable\" Case", C::Fable, 0, {}, {}, 0, false);
     save.itemData.push_back(entry(fableCase, K::Case));
     ItemData fableBox("\"Fable\" Box", C::Fable, 0, {}, {}, 0, false);

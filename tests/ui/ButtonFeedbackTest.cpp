@@ -58,26 +58,36 @@ TEST(ButtonFeedbackTest, EachStateHasItsOwnTintOverTheWholeControl) {
         {"hovered over its label", [](Rig& t) { t.input.QueuePointerMove(OnLabel); }, State::Hovered},
         {"the pointer beside it", [](Rig& t) { t.input.QueuePointerMove(Beside); }, State::Normal},
         {"held", [](Rig& t) { t.input.QueuePointerDown(Inside); }, State::Pressed},
-        {"held, then dragged off it", [](Rig& t) {
+        {"held, then dragged off it",
+         [](Rig& t) {
              t.input.QueuePointerDown(Inside);
              t.input.QueuePointerMove(Beside);
-         }, State::Pressed},
-        {"another control held, the pointer now over this one", [](Rig& t) {
+         },
+         State::Pressed},
+        {"another control held, the pointer now over this one",
+         [](Rig& t) {
              t.input.QueuePointerDown(Beside);
              t.input.QueuePointerMove(Inside);
-         }, State::Normal},
-        {"not interactable, hovered", [](Rig& t) {
+         },
+         State::Normal},
+        {"not interactable, hovered",
+         [](Rig& t) {
              t.button.interactable = false;
              t.input.QueuePointerMove(Inside);
-         }, State::Disabled},
-        {"a canvas group above says no", [](Rig& t) {
+         },
+         State::Disabled},
+        {"a canvas group above says no",
+         [](Rig& t) {
              t.control.AddComponent<platform::CanvasGroup>().interactable = false;
              t.input.QueuePointerDown(Inside);
-         }, State::Disabled},
-        {"out of reach (unaffordable), hovered", [](Rig& t) {
+         },
+         State::Disabled},
+        {"out of reach (unaffordable), hovered",
+         [](Rig& t) {
              t.feedback.available = [] { return false; };
              t.input.QueuePointerMove(Inside);
-         }, State::Disabled},
+         },
+         State::Disabled},
     };
     for (const Case& test : cases) {
         Rig fresh;

@@ -4,8 +4,7 @@
 #include "ui/FlowLayout.h"
 
 TEST(FlowLayoutTest, BoxesFillALineAndWrapBelowTheTallestOfIt) {
-    const std::vector<glm::vec2> positions =
-        FlowPositions({{100, 40}, {100, 60}, {100, 40}, {50, 40}}, 330, {10, 5});
+    const std::vector<glm::vec2> positions = FlowPositions({{100, 40}, {100, 60}, {100, 40}, {50, 40}}, 330, {10, 5});
     ASSERT_EQ(positions.size(), 4u);
     EXPECT_EQ(positions[0], glm::vec2(0, 0));
     EXPECT_EQ(positions[1], glm::vec2(110, 0));

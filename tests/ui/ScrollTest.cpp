@@ -147,7 +147,8 @@ TEST_F(ScrollTest, WritingTheNormalizedPositionIsClampedAndAnnouncedOnlyWhenItMo
         float y;
         float read;
     };
-    for (const Case& c : {Case{-0.2f, Travel, 0}, Case{1.5f, 0, 1}, Case{0.5f, Travel / 2, 0.5f}, Case{0.5f, Travel / 2, 0.5f}}) {
+    for (const Case& c :
+         {Case{-0.2f, Travel, 0}, Case{1.5f, 0, 1}, Case{0.5f, Travel / 2, 0.5f}, Case{0.5f, Travel / 2, 0.5f}}) {
         const float before = scroll.VerticalNormalizedPosition();
         changes = 0;
         scroll.SetVerticalNormalizedPosition(c.written);
@@ -175,8 +176,8 @@ TEST_F(ScrollTest, WheelStepsAreScaledBySensitivityAndTheCameraWithoutTouchingAG
         float notches;
         float moved;
     };
-    for (const Case& c : {Case{0, 1080, 1, 0}, Case{120, 1080, 1, 120}, Case{120, 540, 1, 240}, Case{-120, 1080, 1, -120},
-                          Case{120, 1080, -2, -240}}) {
+    for (const Case& c : {Case{0, 1080, 1, 0}, Case{120, 1080, 1, 120}, Case{120, 540, 1, 240},
+                          Case{-120, 1080, 1, -120}, Case{120, 1080, -2, -240}}) {
         scroll.SetVerticalNormalizedPosition(0.5f);
         scroll.scrollSensitivity = c.sensitivity;
         camera.pixelHeight = c.pixelHeight;

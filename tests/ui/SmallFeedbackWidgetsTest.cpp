@@ -104,7 +104,9 @@ TEST(InputFieldLimitTest, OnlyTextTheLimitCutsOffRaisesLimitReached) {
     EXPECT_EQ(reached, 0) << "no limit";
     field.SetText("");
     field.characterLimit = 3;
-    field.TypeText("a\x01" "b");  // a control character is filtered, not cut by the limit
+    field.TypeText(
+        "a\x01"
+        "b");  // a control character is filtered, not cut by the limit
     EXPECT_EQ(reached, 0);
     field.TypeText("c");
     EXPECT_EQ(reached, 0);

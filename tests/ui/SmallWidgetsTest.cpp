@@ -127,14 +127,14 @@ TEST_F(ScrollHiderTest, AnEntryCountsWhenOneOfItsEdgesLiesStrictlyInsideTheBand)
         float position, height;
         bool visible;
     };
-    for (const Case& c : {Case{-600, 100, true},   // wholly inside; the sign of the position is ignored
-                          Case{450, 100, true},    // bottom edge inside
-                          Case{850, 100, true},    // top edge inside
-                          Case{100, 100, false},   // above
-                          Case{950, 100, false},   // below
-                          Case{400, 800, false},   // covers the whole window, both edges outside
-                          Case{500, 100, true},    // top on the band's edge: counts by its bottom
-                          Case{400, 100, false},   // bottom exactly on the top edge, top outside
+    for (const Case& c : {Case{-600, 100, true},    // wholly inside; the sign of the position is ignored
+                          Case{450, 100, true},     // bottom edge inside
+                          Case{850, 100, true},     // top edge inside
+                          Case{100, 100, false},    // above
+                          Case{950, 100, false},    // below
+                          Case{400, 800, false},    // covers the whole window, both edges outside
+                          Case{500, 100, true},     // top on the band's edge: counts by its bottom
+                          Case{400, 100, false},    // bottom exactly on the top edge, top outside
                           Case{900, 50, false}}) {  // top exactly on the bottom edge
         group.alpha = c.visible ? 0.0f : 1.0f;
         EXPECT_EQ(ScrollHider::HideObject(nullptr, &group, c.position, c.height), c.visible) << c.position;

@@ -16,7 +16,8 @@ struct SwitchPagesTest : ::testing::Test {
 
     void SetUp() override {
         for (int i = 0; i < 3; ++i) {
-            tabs->pages.push_back(&scene.CreateObject("Page" + std::to_string(i)).AddComponent<platform::CanvasGroup>());
+            tabs->pages.push_back(
+                &scene.CreateObject("Page" + std::to_string(i)).AddComponent<platform::CanvasGroup>());
             tabs->buttons.push_back(&scene.CreateObject("Tab" + std::to_string(i)).AddComponent<platform::Image>());
         }
         scene.Load();

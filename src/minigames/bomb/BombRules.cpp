@@ -15,8 +15,9 @@ bool IsNextDigit(std::string_view entered, int digit, int32_t code) {
 std::optional<int> DigitOfKey(std::string_view keyName) {
     constexpr std::string_view keypad = "keypad ";
     const bool onKeypad = keyName.size() == keypad.size() + 1 &&
-                          std::ranges::equal(keyName.substr(0, keypad.size()), keypad,
-                                             [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                          std::ranges::equal(keyName.substr(0, keypad.size()), keypad, [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == b;
+                          });
     if (onKeypad) keyName.remove_prefix(keypad.size());
     if (keyName.size() != 1 || keyName[0] < '0' || keyName[0] > '9') return std::nullopt;
     return keyName[0] - '0';

@@ -84,7 +84,8 @@ void Casino::Spin() {
     if (!stake) return;
     if (!AccountEngine::instance->EditCurrencyValues(*stake, mainDBTypes::Currency::Gold)) return;
     FillSpinObject();
-    const int force = Draws().Range(CasinoStripLayout::ForceLow, CasinoStripLayout::ForceHigh) + CasinoStripLayout::ForceBase;
+    const int force =
+        Draws().Range(CasinoStripLayout::ForceLow, CasinoStripLayout::ForceHigh) + CasinoStripLayout::ForceBase;
     spinRigidbody->AddForce({static_cast<float>(force), 0});
     if (OpenButton) OpenButton->interactable = false;
     SetActive(ShieldPanel, true);
@@ -175,7 +176,8 @@ std::optional<int> Casino::PercentUnderPointer() const {
     }
     platform::Log::Info(hit->object->Name());
     const std::optional<int> percent = ParsePercent(hit->object->Name());
-    if (!percent) platform::Log::Error("The casino's stop ray hit cell '" + hit->object->Name() + "', which names no percent");
+    if (!percent)
+        platform::Log::Error("The casino's stop ray hit cell '" + hit->object->Name() + "', which names no percent");
     return percent;
 }
 

@@ -40,9 +40,10 @@ public:
     platform::GameObject* col = nullptr;
     CasinoRules::Prizes prize{-100, -50, 0, 50, 100, 200, 500, 1000};
     std::array<platform::Color, CasinoRules::CellKinds> prizeColor{
-        platform::Color{1, 0, 1, 1},   platform::Color{1, 0, 0, 1}, platform::Color{0.5f, 0.5f, 0.5f, 1},
-        platform::Color{0, 0, 1, 1},   platform::Color{0, 1, 1, 1}, platform::Color{0, 1, 0, 1},
-        platform::Color{0, 0, 0, 1},   platform::Color::FromBytes(255, 235, 4)};
+        platform::Color{1, 0, 1, 1},          platform::Color{1, 0, 0, 1},
+        platform::Color{0.5f, 0.5f, 0.5f, 1}, platform::Color{0, 0, 1, 1},
+        platform::Color{0, 1, 1, 1},          platform::Color{0, 1, 0, 1},
+        platform::Color{0, 0, 0, 1},          platform::Color::FromBytes(255, 235, 4)};
     CasinoRules::Chances chances{37.85f, 46.57f, 9, 3, 2, 1.42f, 0.14f, 0.02f};
     CasinoRules::Chances fakeChances{12.5f, 12.5f, 20, 20, 12.5f, 12.5f, 7.5f, 2.5f};
     platform::Text* lastPrize = nullptr;

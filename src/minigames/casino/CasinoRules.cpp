@@ -32,7 +32,8 @@ int DrawsPicking(const Chances& chances, int cell) {
     if (!ValidCell(cell)) return 0;
     // The draws a kind takes are those between the running totals before and after it, cut to the range.
     int before = 0;
-    for (int above = static_cast<int>(CellKinds) - 1; above > cell; --above) before += Weight(chances[static_cast<size_t>(above)]);
+    for (int above = static_cast<int>(CellKinds) - 1; above > cell; --above)
+        before += Weight(chances[static_cast<size_t>(above)]);
     const int after = before + Weight(chances[static_cast<size_t>(cell)]);
     const int first = cell == static_cast<int>(CellKinds) - 1 ? 0 : before + 1;
     const int last = cell == 0 ? DrawCount - 1 : after;

@@ -47,8 +47,9 @@ inline constexpr double FarthestStop = Physics.FarthestStop(MarkerAtStart, Stron
 inline constexpr double ResultCellLeft = ResultCell * static_cast<double>(CellPitch);
 inline constexpr double ResultCellRight = ResultCellLeft + CellPitch;
 // The closest any stop comes to an edge of the result cell.
-inline constexpr double EdgeMargin =
-    NearestStop - ResultCellLeft < ResultCellRight - FarthestStop ? NearestStop - ResultCellLeft : ResultCellRight - FarthestStop;
+inline constexpr double EdgeMargin = NearestStop - ResultCellLeft < ResultCellRight - FarthestStop
+                                         ? NearestStop - ResultCellLeft
+                                         : ResultCellRight - FarthestStop;
 
 static_assert(ResultCell >= PlainCells && ResultCell < CellCount, "the result cell is a labelled cell of the strip");
 static_assert(EdgeMargin > CellPitch / 8, "every push stops well inside the result cell");

@@ -28,11 +28,13 @@ bool SameKey(std::string_view a, std::string_view b) {
 void Clicker::OnCreate() { ClaimInstance(); }
 
 Clicker::Track Clicker::GoldTrack() {
-    return {PlayerData::instance->saveData.goldClickLvl, startGoldPerClick, currentGold, currentGoldUpdatePrice, goldLevel};
+    return {PlayerData::instance->saveData.goldClickLvl, startGoldPerClick, currentGold, currentGoldUpdatePrice,
+            goldLevel};
 }
 
 Clicker::Track Clicker::CoinTrack() {
-    return {PlayerData::instance->saveData.coinClickLvl, startCoinPerClick, currentCoin, currentCoinUpdatePrice, coinLevel};
+    return {PlayerData::instance->saveData.coinClickLvl, startCoinPerClick, currentCoin, currentCoinUpdatePrice,
+            coinLevel};
 }
 
 void Clicker::OnFirstFrame() {
@@ -105,8 +107,8 @@ void Clicker::ShowTrack(const Track& track) {
     if (track.levelText) track.levelText->text = std::to_string(track.level) + " / " + std::to_string(maxLvl);
     // A saved level above the top (an edited save) reads as the top too: no upgrade is on offer.
     if (track.price)
-        track.price->text = track.level >= maxLvl ? MaxLevelText
-                                                   : std::to_string(ClickerRules::GetNewPrice(startLvlCost, track.level));
+        track.price->text =
+            track.level >= maxLvl ? MaxLevelText : std::to_string(ClickerRules::GetNewPrice(startLvlCost, track.level));
 }
 
 void Clicker::ShowClicks() {

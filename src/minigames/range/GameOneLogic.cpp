@@ -79,7 +79,8 @@ void GameOneLogic::SetMap(int index) {
     const Map& map = maps[static_cast<size_t>(index)];
     if (BG) BG->sprite = map.bg;
     for (size_t slot = 0; slot < enemies.size(); ++slot)
-        if (enemies[slot].enemy && slot < map.enemiesPos.size()) enemies[slot].enemy->rect.anchoredPosition = map.enemiesPos[slot];
+        if (enemies[slot].enemy && slot < map.enemiesPos.size())
+            enemies[slot].enemy->rect.anchoredPosition = map.enemiesPos[slot];
     SetActive(obg, map.overrideBg);
 }
 
@@ -223,5 +224,6 @@ void GameOneLogic::UpdateValues(double, mainDBTypes::Currency) {
     if (gold) gold->text = FormatGold(save.gold);
     if (coin) coin->text = FormatCoin(save.coin);
     if (enemiesDefeat && LocalizationManager::instance)
-        enemiesDefeat->text = LocalizationManager::instance->GetLocalizedValue("EnemyDefeat") + std::to_string(save.enemiesDefeat);
+        enemiesDefeat->text =
+            LocalizationManager::instance->GetLocalizedValue("EnemyDefeat") + std::to_string(save.enemiesDefeat);
 }

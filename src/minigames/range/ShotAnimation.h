@@ -13,15 +13,15 @@ class GameObject;
 
 class ShotAnimation : public platform::ComponentOf<ShotAnimation> {
 public:
-    static constexpr double KickSeconds = 0.025;    // to the top of the kick
-    static constexpr double SettleSeconds = 0.06;   // the kick's fall to 1/e afterwards
-    static constexpr double LengthSeconds = 0.22;   // then the weapon is back at rest
+    static constexpr double KickSeconds = 0.025;   // to the top of the kick
+    static constexpr double SettleSeconds = 0.06;  // the kick's fall to 1/e afterwards
+    static constexpr double LengthSeconds = 0.22;  // then the weapon is back at rest
     static constexpr double FlashSeconds = 0.05;
 
-    platform::GameObject* weapon = nullptr;  // what kicks
-    platform::GameObject* flash = nullptr;   // shown only at the start of a shot
+    platform::GameObject* weapon = nullptr;   // what kicks
+    platform::GameObject* flash = nullptr;    // shown only at the start of a shot
     glm::vec3 kickOffset{-0.06f, 0.015f, 0};  // the weapon's move at the top of the kick: back along the stock
-    float kickDegrees = 9;                   // the muzzle's rise there, about the view's depth axis
+    float kickDegrees = 9;                    // the muzzle's rise there, about the view's depth axis
 
     void Play();
     bool IsPlaying() const { return playing; }

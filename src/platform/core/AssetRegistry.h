@@ -138,7 +138,8 @@ private:
 
     void WaitUntilNothingMade(std::unique_lock<std::mutex>& lock, std::string_view prefix) {
         madeOne.wait(lock, [&] {
-            return std::none_of(making.begin(), making.end(), [&](const std::string& key) { return key.starts_with(prefix); });
+            return std::none_of(making.begin(), making.end(),
+                                [&](const std::string& key) { return key.starts_with(prefix); });
         });
     }
 

@@ -101,8 +101,10 @@ void GameObject::SetParent(GameObject& newParent) {
     NotifyTreeChanged();
     const bool nowActive = IsActiveInHierarchy();
     if (!scene || !scene->IsLoaded() || wasActive == nowActive) return;
-    if (nowActive) SceneLifecycle::Activate(*this);
-    else SceneLifecycle::Deactivate(*this);
+    if (nowActive)
+        SceneLifecycle::Activate(*this);
+    else
+        SceneLifecycle::Deactivate(*this);
 }
 
 bool GameObject::IsActiveInHierarchy() const {
@@ -118,8 +120,10 @@ void GameObject::SetActive(bool value) {
     NotifyTreeChanged();
     const bool nowActive = IsActiveInHierarchy();
     if (!scene || !scene->IsLoaded() || wasActive == nowActive) return;
-    if (nowActive) SceneLifecycle::Activate(*this);
-    else SceneLifecycle::Deactivate(*this);
+    if (nowActive)
+        SceneLifecycle::Activate(*this);
+    else
+        SceneLifecycle::Deactivate(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -184,8 +188,8 @@ std::unique_ptr<GameObject> GameObject::CloneInto(CloneMap& map) const {
 }
 
 Rect GameObject::LocalRect() const {
-    const Rect parentRect = parent && parent->parent ? parent->LocalRect()
-                                                     : Rect{0, 0, Scene::CanvasWidth, Scene::CanvasHeight};
+    const Rect parentRect =
+        parent && parent->parent ? parent->LocalRect() : Rect{0, 0, Scene::CanvasWidth, Scene::CanvasHeight};
     return rect.Place(parentRect);
 }
 

@@ -14,7 +14,7 @@ class RoutineScheduler;
 
 struct RoutineWait {
     enum class Kind { None, Seconds, Frames, Until } kind = Kind::None;
-    double wakeTime = 0;  // scene time at which a seconds wait ends
+    double wakeTime = 0;    // scene time at which a seconds wait ends
     int64_t wakeFrame = 0;  // scheduler pass at which a frames wait ends
     std::function<bool()> condition;
 };

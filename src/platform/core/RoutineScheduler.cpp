@@ -63,9 +63,7 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
         // Frame steps like 1/60 s do not add up exactly; half a microsecond is far below a frame.
         case RoutineWait::Kind::Seconds: return time + 5e-7 >= wait.wakeTime;
         case RoutineWait::Kind::Frames: return pass >= wait.wakeFrame;
-        case RoutineWait::Kind::Until:
-            try {
-                return wait.condition();
+        case RoutineWait::Kind::Until: try { return wait.condition();
             } catch (const std::exception& error) {
                 Log::Error(std::string("Exception in a routine's wait condition: ") + error.what());
                 return true;
@@ -100,8 +98,8 @@ void RoutineScheduler::Step(size_t index) {
 
 void RoutineScheduler::Collect() {
     if (depth > 0) return;
-    auto firstDead = std::stable_partition(entries.begin(), entries.end(),
-                                           [](const Entry& entry) { return !entry.stopped; });
+    auto firstDead =
+        std::stable_partition(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.stopped; });
     std::vector<Routine::Handle> dead;
     for (auto it = firstDead; it != entries.end(); ++it) dead.push_back(it->handle);
     entries.erase(firstDead, entries.end());

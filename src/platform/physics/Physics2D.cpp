@@ -161,8 +161,7 @@ std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direc
     world->RayCast(&callback, ToMetres(origin), ToMetres(origin + unit * reach));
     if (!callback.fixture) return std::nullopt;
     const float hitDistance = callback.fraction * reach;
-    return MakeHit(*callback.fixture, origin + unit * hitDistance, {callback.normal.x, callback.normal.y},
-                   hitDistance);
+    return MakeHit(*callback.fixture, origin + unit * hitDistance, {callback.normal.x, callback.normal.y}, hitDistance);
 }
 
 std::optional<RaycastHit2D> Physics2D::HitAtOrigin(glm::vec2 origin, QueryTriggers triggers) const {

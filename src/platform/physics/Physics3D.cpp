@@ -72,8 +72,8 @@ std::optional<RaycastHit3D> Physics3D::Raycast(glm::vec3 origin, glm::vec3 direc
     if (!callback.hasHit()) return std::nullopt;
     auto* collider = static_cast<BoxCollider3D*>(callback.m_collisionObject->getUserPointer());
     const float distance = callback.m_closestHitFraction * reach;
-    return RaycastHit3D{collider, collider->ObjectPtr(), origin + unit * distance,
-                        ToGlm(callback.m_hitNormalWorld), distance};
+    return RaycastHit3D{collider, collider->ObjectPtr(), origin + unit * distance, ToGlm(callback.m_hitNormalWorld),
+                        distance};
 }
 
 float Physics3D::ReachFrom(glm::vec3 origin) const {
@@ -83,7 +83,7 @@ float Physics3D::ReachFrom(glm::vec3 origin) const {
         btVector3 low;
         btVector3 high;
         collider->collisionObject->getCollisionShape()->getAabb(collider->collisionObject->getWorldTransform(), low,
-                                                                 high);
+                                                                high);
         const glm::vec3 lowOffset = glm::abs(ToGlm(low) - origin);
         const glm::vec3 highOffset = glm::abs(ToGlm(high) - origin);
         reach = std::max(reach, glm::length(glm::max(lowOffset, highOffset)));

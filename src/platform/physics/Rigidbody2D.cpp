@@ -92,8 +92,10 @@ void Rigidbody2D::SetVelocity(glm::vec2 value) {
     }
     if (glm::length(value) > Physics2D::MaxSpeed)
         Log::Warning(Describe() + ": a speed above Physics2D::MaxSpeed is capped by every step");
-    if (body) body->SetLinearVelocity(ToMetres(value));
-    else pendingVelocity = value;
+    if (body)
+        body->SetLinearVelocity(ToMetres(value));
+    else
+        pendingVelocity = value;
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force) {
@@ -102,8 +104,10 @@ void Rigidbody2D::AddForce(glm::vec2 force) {
         return;
     }
     // Box2D sums forces until its next step and clears them after it: exactly "over one step".
-    if (body) body->ApplyForceToCenter(ToMetres(force), true);
-    else pendingForce += force;
+    if (body)
+        body->ApplyForceToCenter(ToMetres(force), true);
+    else
+        pendingForce += force;
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 position) {

@@ -76,8 +76,10 @@ void Rigidbody3D::SetAngularVelocity(glm::vec3 value) {
         Log::Warning(Describe() + ": refused a non-finite angular velocity");
         return;
     }
-    if (body) body->setAngularVelocity(ToBullet(value));
-    else pendingAngularVelocity = value;
+    if (body)
+        body->setAngularVelocity(ToBullet(value));
+    else
+        pendingAngularVelocity = value;
 }
 
 void Rigidbody3D::AddTorque(glm::vec3 torque) {
@@ -86,8 +88,10 @@ void Rigidbody3D::AddTorque(glm::vec3 torque) {
         return;
     }
     // Bullet sums torques until its next step and clears them after it: exactly "over one step".
-    if (body) body->applyTorque(ToBullet(torque));
-    else pendingTorque += torque;
+    if (body)
+        body->applyTorque(ToBullet(torque));
+    else
+        pendingTorque += torque;
 }
 
 glm::vec3 Rigidbody3D::Velocity() const { return body ? ToGlm(body->getLinearVelocity()) : glm::vec3{0, 0, 0}; }

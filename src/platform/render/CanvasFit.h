@@ -9,7 +9,7 @@
 namespace platform {
 
 struct CanvasFit {
-    float scale = 1;  // framebuffer pixels per canvas unit
+    float scale = 1;         // framebuffer pixels per canvas unit
     glm::vec2 margin{0, 0};  // pixels left of and below the canvas
 
     static CanvasFit For(glm::vec2 framebufferPixels);

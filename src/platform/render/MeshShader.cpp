@@ -59,11 +59,9 @@ void MeshShader::Build() {
 
 void MeshShader::ReadUniforms() {
     const GlProgram& built = *program;
-    builtins = {built.Uniform("u_Model"),          built.Uniform("u_View"),
-                built.Uniform("u_Projection"),     built.Uniform("u_NormalMatrix"),
-                built.Uniform("u_CameraPosition"), built.Uniform("u_LightDirection"),
-                built.Uniform("u_LightColor"),     built.Uniform("u_Ambient"),
-                built.Uniform("u_Alpha")};
+    builtins = {built.Uniform("u_Model"),        built.Uniform("u_View"),           built.Uniform("u_Projection"),
+                built.Uniform("u_NormalMatrix"), built.Uniform("u_CameraPosition"), built.Uniform("u_LightDirection"),
+                built.Uniform("u_LightColor"),   built.Uniform("u_Ambient"),        built.Uniform("u_Alpha")};
     GLint count = 0;
     glGetProgramiv(built.Id(), GL_ACTIVE_UNIFORMS, &count);
     std::vector<std::pair<std::string, int>> vec4s;

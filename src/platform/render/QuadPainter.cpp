@@ -127,8 +127,7 @@ void QuadPainter::Draw(const QuadStyle& style) {
     glUniform1i(fillModeUniform, FillMode(style.fill));
     glUniform1f(fillAmountUniform, style.fillAmount);
     glUniform1f(borderWidthUniform, style.borderWidth);
-    glUniform4f(borderColorUniform, style.borderColor.r, style.borderColor.g, style.borderColor.b,
-                style.borderColor.a);
+    glUniform4f(borderColorUniform, style.borderColor.r, style.borderColor.g, style.borderColor.b, style.borderColor.a);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

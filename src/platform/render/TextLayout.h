@@ -42,10 +42,10 @@ struct TextBlock {
 
 struct TextLayoutRequest {
     std::vector<RichTextRun> runs;
-    float pixelSize = 0;  // the label's own size, in pixels
-    float pixelsPerUnit = 1;  // turns <size=N> (canvas units) into pixels
+    float pixelSize = 0;           // the label's own size, in pixels
+    float pixelsPerUnit = 1;       // turns <size=N> (canvas units) into pixels
     Color color = Color::White();  // runs without a colour tag
-    int wrapWidth = 0;  // 0: lines break only at newlines
+    int wrapWidth = 0;             // 0: lines break only at newlines
 };
 
 class TextLayout {

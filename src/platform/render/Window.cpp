@@ -11,9 +11,7 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -47,8 +45,8 @@ Window::Window(const WindowSettings& settings) {
     StartVideoOnce();
     RequestCoreContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.size.x, settings.size.y, flags);
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x,
+                              settings.size.y, flags);
     if (!window) Fail("cannot open the window");
     SDL_SetWindowMinimumSize(window, settings.minimumSize.x, settings.minimumSize.y);
     context = SDL_GL_CreateContext(window);

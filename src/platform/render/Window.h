@@ -1,8 +1,8 @@
 #pragma once
 // The desktop window and its OpenGL 3.3 core context (through libepoxy), vsync on where the driver
-// offers it; full screen is fullscreen-desktop (DesktopInput switches it as the game asks). The first window starts SDL's
-// video for the rest of the process. Works on X11 and on SDL's offscreen driver, where tests draw
-// without a display.
+// offers it; full screen is fullscreen-desktop (DesktopInput switches it as the game asks). The first window starts
+// SDL's video for the rest of the process. Works on X11 and on SDL's offscreen driver, where tests draw without a
+// display.
 #include <memory>
 #include <string>
 

@@ -74,13 +74,15 @@ nlohmann::ordered_json Material::Describe() const {
     if (transparent) out["transparent"] = true;
     nlohmann::ordered_json textureList = nlohmann::ordered_json::object();
     for (const TextureSlot& slot : textures)
-        textureList[slot.property] = {{"sprite", slot.sprite.name}, {"offset", Pair(slot.offset)}, {"scale", Pair(slot.scale)}};
+        textureList[slot.property] = {
+            {"sprite", slot.sprite.name}, {"offset", Pair(slot.offset)}, {"scale", Pair(slot.scale)}};
     out["textures"] = std::move(textureList);
     nlohmann::ordered_json floatList = nlohmann::ordered_json::object();
     for (const FloatSlot& slot : floats) floatList[slot.property] = slot.value;
     out["floats"] = std::move(floatList);
     nlohmann::ordered_json colorList = nlohmann::ordered_json::object();
-    for (const ColorSlot& slot : colors) colorList[slot.property] = {slot.value.r, slot.value.g, slot.value.b, slot.value.a};
+    for (const ColorSlot& slot : colors)
+        colorList[slot.property] = {slot.value.r, slot.value.g, slot.value.b, slot.value.a};
     out["colors"] = std::move(colorList);
     return out;
 }

@@ -30,12 +30,13 @@ public:
             Log::Warning("An ad load was asked for after the ad network was gone");
             return;
         }
-        (*link)->RequestLoad(request, alive, [this, unitId = request.adUnitId](const std::optional<std::string>& error) {
-            if (error)
-                RaiseListeners(OnAdFailedToLoad, *error);
-            else
-                RaiseListeners(OnAdLoaded, std::make_shared<Ad>(unitId, network));
-        });
+        (*link)->RequestLoad(request, alive,
+                             [this, unitId = request.adUnitId](const std::optional<std::string>& error) {
+                                 if (error)
+                                     RaiseListeners(OnAdFailedToLoad, *error);
+                                 else
+                                     RaiseListeners(OnAdLoaded, std::make_shared<Ad>(unitId, network));
+                             });
     }
 
 private:

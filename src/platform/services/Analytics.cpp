@@ -14,8 +14,7 @@ Analytics::Analytics(std::filesystem::path path, const Clock& source) : file(std
 
 void Analytics::ReportEvent(std::string_view name) {
     if (!enabled) return;
-    const nlohmann::ordered_json event = {{"event", std::string(name)},
-                                          {"time", Clock::FormatIsoUtc(clock.UtcNow())}};
+    const nlohmann::ordered_json event = {{"event", std::string(name)}, {"time", Clock::FormatIsoUtc(clock.UtcNow())}};
     // Names come from scene data; invalid UTF-8 is replaced rather than failing the report.
     const std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     // Refuses a FIFO or a folder in the file's place without waiting on it.

@@ -5,11 +5,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <utility>
 
 extern char** environ;

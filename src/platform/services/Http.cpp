@@ -28,9 +28,7 @@ void Http::Get(std::string url, HttpCallback done) {
     worker->Submit(std::move(transfer));
 }
 
-bool Http::IsFileAddress(std::string_view url) {
-    return url.size() >= 5 && strncasecmp(url.data(), "file:", 5) == 0;
-}
+bool Http::IsFileAddress(std::string_view url) { return url.size() >= 5 && strncasecmp(url.data(), "file:", 5) == 0; }
 
 void Http::FailLater(HttpCallback done, std::string error) {
     HttpResult result;

@@ -32,9 +32,9 @@ private:
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi;
     mutable std::mutex mutex;
-    std::vector<std::unique_ptr<HttpTransfer>> submitted;  // guarded by mutex
-    std::vector<HttpCompletion> finished;                  // guarded by mutex
-    bool stopping = false;                                 // guarded by mutex
+    std::vector<std::unique_ptr<HttpTransfer>> submitted;    // guarded by mutex
+    std::vector<HttpCompletion> finished;                    // guarded by mutex
+    bool stopping = false;                                   // guarded by mutex
     std::map<CURL*, std::unique_ptr<HttpTransfer>> running;  // worker thread only
     std::thread thread;
 };

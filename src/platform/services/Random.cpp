@@ -20,8 +20,8 @@ int Random::Range(int a, int b) {
         const int value = script.front();
         script.pop_front();
         if (value < a || value >= b)
-            throw std::logic_error("Scripted draw " + std::to_string(value) + " is outside [" +
-                                   std::to_string(a) + ", " + std::to_string(b) + ")");
+            throw std::logic_error("Scripted draw " + std::to_string(value) + " is outside [" + std::to_string(a) +
+                                   ", " + std::to_string(b) + ")");
         return value;
     }
     const auto span = uint64_t(int64_t(b) - int64_t(a));

@@ -23,11 +23,11 @@ namespace platform {
 struct ServicesSettings {
     GameIdentity identity;
     std::optional<std::filesystem::path> dataDir;  // --data-dir
-    std::filesystem::path resourcesDir;             // content/
-    std::optional<uint64_t> seed;                   // none: a fresh seed every run
-    bool headless = false;                          // the browser only records addresses
-    bool offline = false;                           // no HTTP request leaves the game
-    HttpSettings http;                              // timeouts and size limit of every request
+    std::filesystem::path resourcesDir;            // content/
+    std::optional<uint64_t> seed;                  // none: a fresh seed every run
+    bool headless = false;                         // the browser only records addresses
+    bool offline = false;                          // no HTTP request leaves the game
+    HttpSettings http;                             // timeouts and size limit of every request
     AdNetworkSettings ads;
 };
 

@@ -20,9 +20,8 @@ std::string SystemLanguage::Detect() const {
 
 std::string SystemLanguage::LanguageCode(std::string_view localeName) {
     const std::string_view language = localeName.substr(0, localeName.find_first_of("_.@-"));
-    const bool letters = std::all_of(language.begin(), language.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    });
+    const bool letters = std::all_of(language.begin(), language.end(),
+                                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
     if (!letters || language.size() < 2 || language.size() > 3) return "";
     std::string code(language);
     std::transform(code.begin(), code.end(), code.begin(), [](char c) { return char(c | 0x20); });

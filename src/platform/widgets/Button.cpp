@@ -6,9 +6,7 @@
 
 namespace platform {
 
-bool Button::IsInteractable() const {
-    return interactable && ObjectPtr() && CanvasGroup::AllowsInteraction(Object());
-}
+bool Button::IsInteractable() const { return interactable && ObjectPtr() && CanvasGroup::AllowsInteraction(Object()); }
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;

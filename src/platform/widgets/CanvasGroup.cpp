@@ -21,9 +21,8 @@ void ForEachGroupAbove(const GameObject& object, Visit visit) {
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float result = 1;
-    ForEachGroupAbove(object, [&](const CanvasGroup& group) {
-        result *= group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f;
-    });
+    ForEachGroupAbove(
+        object, [&](const CanvasGroup& group) { result *= group.alpha > 0 ? std::min(group.alpha, 1.0f) : 0.0f; });
     return result;
 }
 

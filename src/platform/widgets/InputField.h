@@ -29,7 +29,7 @@ public:
     // IntegerNumber takes the digits 0-9 only.
     InputContentType contentType = InputContentType::Standard;
     bool interactable = true;
-    Text* textComponent = nullptr;  // shows the text, tags not interpreted
+    Text* textComponent = nullptr;      // shows the text, tags not interpreted
     GameObject* placeholder = nullptr;  // shown while the text is empty
     ListenerList<std::string> onValueChanged;
     ListenerList<std::string> onEndEdit;

@@ -42,8 +42,7 @@ Component* BesideDragHandler(Component* dragTarget) {
 template <class Handler, class Call>
 void Deliver(Component* target, const char* name, Call call) {
     if (!target || !target->IsActiveAndEnabled()) return;
-    if (auto* handler = dynamic_cast<Handler*>(target))
-        SceneLifecycle::Guarded(*target, name, [&] { call(*handler); });
+    if (auto* handler = dynamic_cast<Handler*>(target)) SceneLifecycle::Guarded(*target, name, [&] { call(*handler); });
 }
 
 bool TakesPointer(const GameObject& object) {

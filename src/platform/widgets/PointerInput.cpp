@@ -53,9 +53,7 @@ void PointerInput::QueuePointerLeave() { Queue(PointerLeave{}); }
 void PointerInput::QueueText(std::string utf8) { Queue(TextTyped{std::move(utf8)}); }
 void PointerInput::QueueKey(std::string name) { Queue(KeyPressed{std::move(name)}); }
 
-void PointerInput::Queue(InputEvent event, int framesToWait) {
-    pending.push_back({framesToWait, std::move(event)});
-}
+void PointerInput::Queue(InputEvent event, int framesToWait) { pending.push_back({framesToWait, std::move(event)}); }
 
 float PointerInput::Axis(std::string_view name) const {
     if (name == "Mouse X") return frameMovement.x * AxisUnitsPerPixel;
@@ -85,7 +83,9 @@ void PointerInput::OnFrameBegin() {
     RefreshHover();
 }
 
-GameObject* PointerInput::PressedObject() const { return press.down && !press.dragging ? press.pressedObject.Get() : nullptr; }
+GameObject* PointerInput::PressedObject() const {
+    return press.down && !press.dragging ? press.pressedObject.Get() : nullptr;
+}
 
 void PointerInput::RefreshHover() { hovered = Ref<GameObject>(pointerInside ? HitTest(pointerPosition) : nullptr); }
 
@@ -98,13 +98,20 @@ void PointerInput::Dispatch(const InputEvent& event) {
     std::visit(
         [this](const auto& e) {
             using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, PointerDown>) HandleDown(e.position);
-            else if constexpr (std::is_same_v<T, PointerMove>) HandleMove(e.position);
-            else if constexpr (std::is_same_v<T, PointerUp>) HandleUp(e.position);
-            else if constexpr (std::is_same_v<T, Wheel>) HandleWheel(e.notches, e.position);
-            else if constexpr (std::is_same_v<T, PointerLeave>) HandleLeave();
-            else if constexpr (std::is_same_v<T, TextTyped>) HandleText(e.text);
-            else HandleKey(e.name);
+            if constexpr (std::is_same_v<T, PointerDown>)
+                HandleDown(e.position);
+            else if constexpr (std::is_same_v<T, PointerMove>)
+                HandleMove(e.position);
+            else if constexpr (std::is_same_v<T, PointerUp>)
+                HandleUp(e.position);
+            else if constexpr (std::is_same_v<T, Wheel>)
+                HandleWheel(e.notches, e.position);
+            else if constexpr (std::is_same_v<T, PointerLeave>)
+                HandleLeave();
+            else if constexpr (std::is_same_v<T, TextTyped>)
+                HandleText(e.text);
+            else
+                HandleKey(e.name);
         },
         event);
 }
@@ -120,11 +127,13 @@ void PointerInput::HandleKey(const std::string& name) {
     InputField* field = FocusedField();
     keyTakenByField = field != nullptr;
     if (field) {
-        if (lowered == "backspace") field->DeleteBackward();
+        if (lowered == "backspace")
+            field->DeleteBackward();
         else if (IsEnterKey(lowered)) {
             field->Submit();
             ClearFocus();
-        } else if (lowered == "escape") ClearFocus();
+        } else if (lowered == "escape")
+            ClearFocus();
     }
     keyPressed.Raise(name);
     keyTakenByField = false;

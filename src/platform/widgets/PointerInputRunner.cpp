@@ -52,9 +52,9 @@ InputResult PointerInput::CheckTarget(GameObject& target) const {
     GameObject* hit = HitTestCanvas(centre);
     if (!hit) return Refuse("nothing takes pointer input at the centre of " + path + " " + PointText(centre));
     if (hit != &target && IsInside(&target, *hit))
-        return Refuse(path + " takes no pointer input at its centre " + PointText(centre) + "; it would land on " +
-                          hit->Path(),
-                      hit);
+        return Refuse(
+            path + " takes no pointer input at its centre " + PointText(centre) + "; it would land on " + hit->Path(),
+            hit);
     if (!IsInside(hit, target)) return Refuse(path + " is covered by " + hit->Path() + " at " + PointText(centre), hit);
     return {true, "", hit};
 }

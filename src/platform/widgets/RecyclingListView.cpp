@@ -196,8 +196,10 @@ void RecyclingListView::SyncPass(Rebind rebind) {
     std::vector<Cell> kept;
     for (Cell& cell : cells) {
         GameObject* object = cell.object.Get();
-        if (object && wanted.Contains(cell.index)) kept.push_back(cell);
-        else if (object) ReturnCell(*object);
+        if (object && wanted.Contains(cell.index))
+            kept.push_back(cell);
+        else if (object)
+            ReturnCell(*object);
     }
     cells.clear();
     auto next = kept.begin();

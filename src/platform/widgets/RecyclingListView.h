@@ -37,7 +37,7 @@ public:
     glm::vec2 cellSize{100, 100};
     glm::vec2 spacing{0, 0};
     GridPadding padding;
-    float wheelStep = 120;  // canvas units per wheel notch
+    float wheelStep = 120;            // canvas units per wheel notch
     double decelerationRate = 0.135;  // share of the glide speed kept after a second
 
     int TotalCount() const { return totalCount; }

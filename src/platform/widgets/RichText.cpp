@@ -37,12 +37,18 @@ void PopStack(std::vector<T>& stack) {
 // Applies the tag between the brackets to `style`; false when it is not a tag we understand.
 // A closing tag with nothing open is understood and does nothing.
 bool ApplyTag(std::string_view tag, Style& style) {
-    if (tag == "b") ++style.bold;
-    else if (tag == "i") ++style.italic;
-    else if (tag == "/b") PopLevel(style.bold);
-    else if (tag == "/i") PopLevel(style.italic);
-    else if (tag == "/color") PopStack(style.colors);
-    else if (tag == "/size") PopStack(style.sizes);
+    if (tag == "b")
+        ++style.bold;
+    else if (tag == "i")
+        ++style.italic;
+    else if (tag == "/b")
+        PopLevel(style.bold);
+    else if (tag == "/i")
+        PopLevel(style.italic);
+    else if (tag == "/color")
+        PopStack(style.colors);
+    else if (tag == "/size")
+        PopStack(style.sizes);
     else if (tag.starts_with("color=")) {
         const std::string_view value = Unquote(tag.substr(6));
         auto color = value.starts_with('#') ? Color::FromHex(value) : std::nullopt;

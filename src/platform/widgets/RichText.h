@@ -14,7 +14,7 @@ namespace platform {
 struct RichTextRun {
     std::string text;
     std::optional<Color> color;  // none: the label's own colour
-    std::optional<float> size;  // none: the label's own font size
+    std::optional<float> size;   // none: the label's own font size
     bool bold = false;
     bool italic = false;
 

@@ -49,9 +49,7 @@ void Slider::SetNormalizedValue(float normalized) {
     SetValue(low + std::clamp(normalized, 0.0f, 1.0f) * (high - low));
 }
 
-bool Slider::IsInteractable() const {
-    return interactable && ObjectPtr() && CanvasGroup::AllowsInteraction(Object());
-}
+bool Slider::IsInteractable() const { return interactable && ObjectPtr() && CanvasGroup::AllowsInteraction(Object()); }
 
 void Slider::OnCreate() { UpdateVisuals(); }
 

@@ -14,7 +14,7 @@ class GameObject;
 class Slider : public ComponentOf<Slider>, public IPointerDownHandler, public IDragHandler {
 public:
     bool interactable = true;
-    GameObject* fillRect = nullptr;  // its right edge follows the value
+    GameObject* fillRect = nullptr;    // its right edge follows the value
     GameObject* handleRect = nullptr;  // centred on the value
     ListenerList<float> onValueChanged;
 

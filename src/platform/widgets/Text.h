@@ -7,7 +7,17 @@
 
 namespace platform {
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // What happens to text that does not fit the rectangle. KeepEnd is for typed text: one line at its
 // full size, and when it is wider than the box the characters that fit at its end, where typing goes.

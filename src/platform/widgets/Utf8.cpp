@@ -85,8 +85,10 @@ void Utf8::PopBack(std::string& text) {
     size_t start = text.size() - 1;
     while (start > 0 && text.size() - start < 4 && IsContinuation(static_cast<unsigned char>(text[start]))) --start;
     size_t position = start;
-    if (Next(text, position) && position == text.size()) text.resize(start);
-    else text.pop_back();
+    if (Next(text, position) && position == text.size())
+        text.resize(start);
+    else
+        text.pop_back();
 }
 
 std::string Utf8::Valid(std::string_view text) {

@@ -23,7 +23,8 @@ namespace {
 // What a one-time reward pays, said the moment it is taken: "Received +2500 Gold, +2500 Coin".
 std::string RewardGrantedText() {
     const std::string amount = "+" + FormatCoin(AccountEngine::RewardAmount);
-    return LocalizeFormat("Received {0}", LocalizeFormat("{0} Gold", amount) + ", " + LocalizeFormat("{0} Coin", amount));
+    return LocalizeFormat("Received {0}",
+                          LocalizeFormat("{0} Gold", amount) + ", " + LocalizeFormat("{0} Coin", amount));
 }
 
 // The notice hanging from the top bar, framed in the accent; it takes no pointer input, so it never
@@ -46,7 +47,8 @@ RewardNotice BuildRewardNotice(platform::GameObject& canvas) {
     RewardNotice notice;
     notice.toast = &panel.Object().AddComponent<ui::Toast>();
     notice.toast->seconds = 3;
-    notice.text = &AddLabel(inside.Object(), "Text", Fill(12), "", 40, platform::TextAlignment::MiddleCenter, Theme::Accent);
+    notice.text =
+        &AddLabel(inside.Object(), "Text", Fill(12), "", 40, platform::TextAlignment::MiddleCenter, Theme::Accent);
     panel.Object().SetActive(false);
     return notice;
 }
@@ -74,8 +76,7 @@ void WireAccount(AccountEngine& account, const AccountPageParts& page, const Top
     OnClick(page.vk, [engine] { engine->SubVK(); });
     OnClick(page.tg, [engine] { engine->SubTG(); });
     OnClick(page.pm, [engine] { engine->RateGame(); });
-    for (platform::GameObject* reward : {page.vk, page.tg, page.pm})
-        OnClick(reward, [notice] { notice.Show(); });
+    for (platform::GameObject* reward : {page.vk, page.tg, page.pm}) OnClick(reward, [notice] { notice.Show(); });
     OnClick(page.page->Find("Profile/ChangeAvatar"), [engine] { engine->OpenAvatarChanger(); });
     OnClick(page.avatarChanger->Find("Box/Close"), [engine] { engine->CloseAvatarChanger(); });
     for (size_t i = 0; i < page.avatarPicker->ChildCount(); ++i)

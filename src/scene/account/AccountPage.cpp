@@ -55,8 +55,8 @@ void BuildProgressCard(platform::GameObject& page, AccountPageParts& parts) {
     parts.titleImage = &AddImage(card, "TitleBadge", At(-430, 180, 260, 260));
     AddLabel(card, "LevelCaption", At(120, 290, 700, 50), Key{"Level"}, 34, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
-    parts.lvl = &AddLabel(card, "Level", At(120, 200, 700, 120), "1", 110, platform::TextAlignment::MiddleLeft,
-                          Theme::Accent);
+    parts.lvl =
+        &AddLabel(card, "Level", At(120, 200, 700, 120), "1", 110, platform::TextAlignment::MiddleLeft, Theme::Accent);
     parts.titleName = &AddLabel(card, "TitleName", At(120, 105, 700, 64), "", 48, platform::TextAlignment::MiddleLeft);
     parts.lvlSlider = &AddProgressBar(card, "LevelProgress", At(0, -20, 1100, 40));
     parts.lvlInfo = &AddLabel(card, "LevelInfo", At(0, -80, 1100, 50), "", 34, platform::TextAlignment::MiddleRight,
@@ -92,7 +92,8 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
     // Avatars are round: the frame is a ring round the one worn.
     marker.margin = 10;
     marker.marker =
-        &AddPanel(marks, "Current", TopLeft(0, 0, SlotSize, SlotSize), Theme::Accent, SlotSize / 2 + marker.margin).Object();
+        &AddPanel(marks, "Current", TopLeft(0, 0, SlotSize, SlotSize), Theme::Accent, SlotSize / 2 + marker.margin)
+             .Object();
     marker.current = [] { return PlayerData::instance ? PlayerData::instance->saveData.avatarID : -1; };
     for (size_t i = 0; i < avatarCount; ++i) {
         const float x = static_cast<float>(i % PickerColumns) * (SlotSize + SlotGap);

@@ -11,10 +11,12 @@ namespace scene {
 
 AdOverlayParts BuildAdOverlay(platform::GameObject& canvas) {
     AdOverlayParts parts;
-    platform::GameObject& root = AddPanel(canvas, "AdOverlay", Fill(), platform::Color::FromBytes(8, 8, 12), 0).Object();
+    platform::GameObject& root =
+        AddPanel(canvas, "AdOverlay", Fill(), platform::Color::FromBytes(8, 8, 12), 0).Object();
     parts.overlay = &root;
-    parts.caption =
-        AddLabel(root, "Caption", At(0, 80, 1400, 120), Key{"Advertisement"}, 80).Object().GetComponent<LocalizedText>();
+    parts.caption = AddLabel(root, "Caption", At(0, 80, 1400, 120), Key{"Advertisement"}, 80)
+                        .Object()
+                        .GetComponent<LocalizedText>();
     parts.rewardHint = &AddLabel(root, "RewardHint", At(0, -190, 1400, 70), Key{"RewardedHint"}, 40,
                                  platform::TextAlignment::MiddleCenter, Theme::TextDim)
                             .Object();

@@ -13,8 +13,7 @@ OfferPanelParts BuildOfferPanel(platform::GameObject& canvas) {
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, 1100, 560)).Object();
     AddLabel(box, "Caption", At(0, 190, 900, 80), Key{"NotEnoughMoney"}, 56, platform::TextAlignment::MiddleCenter,
              Theme::Accent);
-    AddLabel(box, "Hint", At(0, 80, 940, 120),
-             Key{"OfferHint"}, 34);
+    AddLabel(box, "Hint", At(0, 80, 940, 120), Key{"OfferHint"}, 34);
     // Each free-currency ad: what it pays above its button, whose label follows the ad's state.
     AddLabel(box, "GoldReward", At(-240, -30, 420, 60), Key{"WatchGold"}, 36, platform::TextAlignment::MiddleCenter,
              Theme::Accent);

@@ -67,9 +67,12 @@ platform::GameObject& BuildRoulette(platform::GameObject& casino, CaseScreenPart
     platform::GameObject& window = parts.strip->Object();
     window.AddComponent<platform::RectMask>();
     platform::GameObject& track = AddObject(window, "Track", At(StripLayout::TrackOffsetX, 0, 0, 0));
-    platform::GameObject& strip = AddObject(
-        track, "Strip",
-        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, StripLayout::StartPosition, {StripLayout::CellCount * CellPitch, CellHeight}});
+    platform::GameObject& strip = AddObject(track, "Strip",
+                                            {{0.5f, 0.5f},
+                                             {0.5f, 0.5f},
+                                             {0, 0.5f},
+                                             StripLayout::StartPosition,
+                                             {StripLayout::CellCount * CellPitch, CellHeight}});
     auto& body = strip.AddComponent<platform::Rigidbody2D>();
     body.SetMass(StripLayout::Mass);
     body.SetLinearDrag(StripLayout::LinearDrag);
@@ -118,8 +121,8 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount) 
     parts.caseName = &AddLabel(casino, "CaseName", At(0, 440, 1400, 90), "", 60);
     parts.closeButton = &AddCornerCloseButton(casino);
     const platform::GameObject& window = BuildRoulette(casino, parts);
-    parts.oddsText = &AddLabel(casino, "Odds", At(0, -64, 2000, 40), "", 28, platform::TextAlignment::MiddleCenter,
-                               Theme::TextDim);
+    parts.oddsText =
+        &AddLabel(casino, "Odds", At(0, -64, 2000, 40), "", 28, platform::TextAlignment::MiddleCenter, Theme::TextDim);
     BuildIncludes(casino, parts, slotCount);
     parts.openButton = &AddButton(casino, "Open", At(0, -485, 420, 90), Key{"Open"}, nullptr, Theme::AccentDark);
     parts.buyButton = &AddButton(casino, "Buy", At(0, -485, 420, 90), "", nullptr, Theme::AccentDark);

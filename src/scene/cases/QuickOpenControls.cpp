@@ -26,7 +26,8 @@ platform::Text* LabelOf(const platform::Button& button) {
 
 void QuickOpenControls::OnFirstFrame() {
     if (!logic) return;
-    seriesSubscription = logic->OnSeriesFinished.Subscribe([this](const OpeningSummary& summary) { ShowSummary(summary); });
+    seriesSubscription =
+        logic->OnSeriesFinished.Subscribe([this](const OpeningSummary& summary) { ShowSummary(summary); });
 }
 
 void QuickOpenControls::OnFrame() {
@@ -46,7 +47,8 @@ void QuickOpenControls::OnFrame() {
     if (parts.progress) {
         parts.progress->Object().SetActive(series);
         if (series)
-            parts.progress->text = std::to_string(seriesTotal - logic->SeriesLeft()) + " / " + std::to_string(seriesTotal);
+            parts.progress->text =
+                std::to_string(seriesTotal - logic->SeriesLeft()) + " / " + std::to_string(seriesTotal);
     }
 }
 
@@ -75,7 +77,8 @@ void QuickOpenControls::ShowSummary(const OpeningSummary& summary) {
         row.row->SetActive(i < lines.rows.size());
         if (i >= lines.rows.size()) continue;
         const SummaryLines::Row& line = lines.rows[i];
-        const platform::Color colour = catalogue ? catalogue->RarityColorOf(line.rarityGrade) : platform::Color::White();
+        const platform::Color colour =
+            catalogue ? catalogue->RarityColorOf(line.rarityGrade) : platform::Color::White();
         row.rarityBar->color = colour;
         row.name->text = line.name;
         row.name->color = colour;

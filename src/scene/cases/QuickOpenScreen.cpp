@@ -37,16 +37,16 @@ void BuildSeveral(platform::GameObject& casino, QuickOpenParts& parts) {
     parts.several = &AddObject(casino, "OpenSeveral", At(-560, ControlsY, 580, 90));
     // Labelled with the full steps; QuickOpenControls relabels them by the copies owned.
     for (size_t i = 0; i < parts.severalButtons.size(); ++i)
-        parts.severalButtons[i] = &AddButton(*parts.several, std::to_string(i),
-                                             TopLeft(static_cast<float>(i) * 200, 0, 180, 90),
-                                             "\u00d7" + std::to_string(SeriesOffer::Steps[i]), nullptr, Theme::AccentDark);
+        parts.severalButtons[i] =
+            &AddButton(*parts.several, std::to_string(i), TopLeft(static_cast<float>(i) * 200, 0, 180, 90),
+                       "\u00d7" + std::to_string(SeriesOffer::Steps[i]), nullptr, Theme::AccentDark);
 }
 
 SummaryRowParts BuildRow(platform::GameObject& rows, size_t index) {
     SummaryRowParts row;
-    platform::Image& back = AddPanel(rows, std::to_string(index),
-                                     TopLeft(0, static_cast<float>(index) * (RowHeight + 6), CardWidth - 120, RowHeight),
-                                     Theme::PanelRaised, 10);
+    platform::Image& back = AddPanel(
+        rows, std::to_string(index),
+        TopLeft(0, static_cast<float>(index) * (RowHeight + 6), CardWidth - 120, RowHeight), Theme::PanelRaised, 10);
     back.raycastTarget = false;
     row.row = &back.Object();
     row.rarityBar = &AddPanel(*row.row, "RarityBar", TopLeft(0, 0, 14, RowHeight), Theme::Accent, 6);
@@ -55,8 +55,8 @@ SummaryRowParts BuildRow(platform::GameObject& rows, size_t index) {
     row.name->overflow = platform::TextOverflow::ShrinkToFit;
     row.rarity = &AddLabel(*row.row, "Rarity", TopLeft(760, 0, 260, RowHeight), "", 28,
                            platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    row.price = &AddLabel(*row.row, "Price", TopLeft(1020, 0, 240, RowHeight), "", 30,
-                          platform::TextAlignment::MiddleRight);
+    row.price =
+        &AddLabel(*row.row, "Price", TopLeft(1020, 0, 240, RowHeight), "", 30, platform::TextAlignment::MiddleRight);
     return row;
 }
 
@@ -75,11 +75,11 @@ void BuildSummary(platform::GameObject& casino, QuickOpenParts& parts) {
     summary.totals = &AddObject(card, "Totals", TopLeft(60, RowsTop, CardWidth - 120, TotalsHeight));
     platform::GameObject& totals = *summary.totals;
     summary.value = &AddLabel(totals, "Value", TopLeft(0, 14, 640, 50), "", 32, platform::TextAlignment::MiddleLeft);
-    summary.cost = &AddLabel(totals, "Cost", TopLeft(640, 14, CardWidth - 760, 50), "", 32,
-                             platform::TextAlignment::MiddleRight);
+    summary.cost =
+        &AddLabel(totals, "Cost", TopLeft(640, 14, CardWidth - 760, 50), "", 32, platform::TextAlignment::MiddleRight);
     summary.balance = &AddLabel(totals, "Balance", TopLeft(0, 70, CardWidth - 120, 60), "", 40);
-    summary.closeButton = &AddButton(totals, "Close", TopLeft(CardWidth / 2 - 260, 160, 400, 86), Key{"Close"},
-                                     nullptr, Theme::AccentDark);
+    summary.closeButton = &AddButton(totals, "Close", TopLeft(CardWidth / 2 - 260, 160, 400, 86), Key{"Close"}, nullptr,
+                                     Theme::AccentDark);
     summary.panel->SetActive(false);
 }
 

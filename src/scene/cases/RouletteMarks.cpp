@@ -34,7 +34,8 @@ void AddCap(platform::GameObject& marker, std::string name, float y) {
 }  // namespace
 
 platform::GameObject& BuildMarker(platform::GameObject& window, float height) {
-    platform::GameObject& marker = Mark(window, "Marker", At(0, 0, NeedleWidth + 2 * OutlineWidth, height), Outline).Object();
+    platform::GameObject& marker =
+        Mark(window, "Marker", At(0, 0, NeedleWidth + 2 * OutlineWidth, height), Outline).Object();
     Mark(marker, "Needle", Fill(OutlineWidth), Needle);
     AddCap(marker, "CapTop", height / 2 - CapHeight / 2 - OutlineWidth);
     AddCap(marker, "CapBottom", -height / 2 + CapHeight / 2 + OutlineWidth);

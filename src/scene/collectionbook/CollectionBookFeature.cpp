@@ -39,8 +39,8 @@ void AddRewardControls(platform::GameObject& block, CollectionBlockParts& parts,
     const std::string reward = FormatCoin(CollectionBook::RewardGold);
     const platform::RectLayout right{{1, 1}, {1, 1}, {1, 1}, {-BlockPadding, -14}, {480, 76}};
     CollectionBookScreen* book = &screen;
-    platform::Button& claim = AddButton(block, "Claim", right, "", [book, collection] { book->Claim(collection); },
-                                        Theme::AccentDark);
+    platform::Button& claim = AddButton(
+        block, "Claim", right, "", [book, collection] { book->Claim(collection); }, Theme::AccentDark);
     platform::Text& claimLabel = AddLabel(claim.Object(), "Label", Fill(8), "", 32);
     claimLabel.raycastTarget = false;
     claimLabel.Object().AddComponent<LocalizedFormat>("Claim {0} Gold", reward, &claimLabel);
@@ -49,7 +49,8 @@ void AddRewardControls(platform::GameObject& block, CollectionBlockParts& parts,
     parts.paid = &AddLabel(block, "Paid", right, Key{"CollectionBookPaid"}, 32, platform::TextAlignment::MiddleRight,
                            Theme::Accent)
                       .Object();
-    platform::Text& pending = AddLabel(block, "Pending", right, "", 30, platform::TextAlignment::MiddleRight, Theme::TextDim);
+    platform::Text& pending =
+        AddLabel(block, "Pending", right, "", 30, platform::TextAlignment::MiddleRight, Theme::TextDim);
     pending.Object().AddComponent<LocalizedFormat>("Reward: {0} Gold", reward, &pending);
     parts.pending = &pending.Object();
 }
@@ -63,9 +64,9 @@ float AddBlock(platform::GameObject& list, float top, const CatalogueData::Objec
     CollectionBlockParts parts;
     parts.top = top;
     AddImage(block, "Icon", TopLeft(BlockPadding, 14, 76, 76), info.collectionIcon.name).raycastTarget = false;
-    platform::Text& name = AddLabel(block, "Name", TopLeft(120, 14, 1000, 76),
-                                    CollectionDisplayName(mainDBTypes::Collection_(collection)), 40,
-                                    platform::TextAlignment::MiddleLeft);
+    platform::Text& name =
+        AddLabel(block, "Name", TopLeft(120, 14, 1000, 76), CollectionDisplayName(mainDBTypes::Collection_(collection)),
+                 40, platform::TextAlignment::MiddleLeft);
     name.overflow = platform::TextOverflow::ShrinkToFit;
     name.wordWrap = false;
     parts.count = &AddLabel(block, "Count", {{1, 1}, {1, 1}, {1, 1}, {-540, -14}, {240, 76}}, "", 38,
@@ -74,7 +75,8 @@ float AddBlock(platform::GameObject& list, float top, const CatalogueData::Objec
     for (size_t i = 0; i < info.collection.size(); ++i) {
         const float x = BlockPadding + float(i % Columns) * (Cell + CellGap);
         const float y = HeaderHeight + float(i / Columns) * (Cell + CellGap);
-        platform::Image& cell = AddPanel(block, "Item" + std::to_string(i), TopLeft(x, y, Cell, Cell), Theme::Backdrop, 12);
+        platform::Image& cell =
+            AddPanel(block, "Item" + std::to_string(i), TopLeft(x, y, Cell, Cell), Theme::Backdrop, 12);
         platform::Image& icon = AddImage(cell.Object(), "Icon", Fill(8), info.collection[i].icon.name);
         icon.raycastTarget = false;
         parts.cells.push_back(&cell);
@@ -99,7 +101,8 @@ CollectionBookScreen& BuildScreen(platform::GameObject& canvas, const CatalogueD
                                         [shown] { shown->Close(); });
     root.AddComponent<Closable>(&close);
 
-    platform::GameObject& viewport = AddObject(root, "Collections", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -80}, {-80, -200}});
+    platform::GameObject& viewport =
+        AddObject(root, "Collections", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -80}, {-80, -200}});
     float height = 0;
     for (const auto& info : catalogue.mainDB_) height += BlockHeight(info.collection.size()) + BlockGap;
     screen.list = &AddScrollView(viewport, "List", height);
@@ -120,8 +123,9 @@ void AddCollectionBookFeature(SceneContext& context) {
     platform::GameObject* progress = context.pages.Find("Account/Progress");
     if (!progress) return;
     CollectionBookScreen* opened = &screen;
-    AddButton(*progress, "CollectionBook", At(440, 300, 380, 80), Key{"AccountCollectionBook"}, [opened] { opened->Open(); },
-              Theme::AccentDark);
+    AddButton(
+        *progress, "CollectionBook", At(440, 300, 380, 80), Key{"AccountCollectionBook"}, [opened] { opened->Open(); },
+        Theme::AccentDark);
 }
 
 }  // namespace scene

@@ -20,7 +20,7 @@ struct CollectionBlockParts {
     std::vector<platform::Image*> cells;  // the frame behind each item
     std::vector<platform::Image*> icons;
     platform::Text* count = nullptr;
-    float top = 0;  // the block's distance from the list's start
+    float top = 0;                            // the block's distance from the list's start
     platform::GameObject* claim = nullptr;    // shown while the reward can be claimed
     platform::GameObject* paid = nullptr;     // shown once it was paid
     platform::GameObject* pending = nullptr;  // shown while the collection is incomplete

@@ -9,8 +9,10 @@ namespace {
 
 void ReadLink(const nlohmann::json& links, const char* key, std::string& out) {
     auto found = links.find(key);
-    if (found != links.end() && found->is_string()) out = found->get<std::string>();
-    else platform::Log::Warning(std::string("settings.json: no address for the '") + key + "' reward");
+    if (found != links.end() && found->is_string())
+        out = found->get<std::string>();
+    else
+        platform::Log::Warning(std::string("settings.json: no address for the '") + key + "' reward");
 }
 
 }  // namespace

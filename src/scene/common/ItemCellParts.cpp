@@ -66,7 +66,8 @@ void BuildItemCellParts(platform::GameObject& cell, ItemCellBinder& binder) {
     // The fitted stickers in a row above the name, the charm at the right.
     for (size_t i = 0; i < binder.stickers.size(); ++i) {
         const float x = 12 + static_cast<float>(i) * (StickerSize + 4);
-        binder.stickers[i] = &AddImage(cell, "Sticker" + std::to_string(i), BottomLeft(x, 92, StickerSize, StickerSize));
+        binder.stickers[i] =
+            &AddImage(cell, "Sticker" + std::to_string(i), BottomLeft(x, 92, StickerSize, StickerSize));
     }
     binder.charm = &AddImage(cell, "Charm", {{1, 0}, {1, 0}, {1, 0}, {-10, 88}, {CharmSize, CharmSize}});
 }

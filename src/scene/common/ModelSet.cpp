@@ -154,7 +154,7 @@ ModelSetParts BuildModelSet(platform::GameObject& holder, const CatalogueData& c
     parts.models = &holder.AddChild("models");
     parts.models->AddComponent<ModelLayouts>(drawAhead);
     PieceMaterials shared{parts.material, parts.stickerMaterial, MakeMaterial("Lit", "StatTrackCounter"),
-                           MakeMaterial("Lit", "Metal")};
+                          MakeMaterial("Lit", "Metal")};
     shared.counter->SetTexture(platform::Material::MainTexture, {std::string(art::sprites::StatTrack)});
     shared.metal->SetColor("_Color", MetalTint);
     BuildModels(*parts.models, catalogue, shared);

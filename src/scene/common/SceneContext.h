@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "scene/common/CanvasLayers.h"
-#include "scene/common/ModelSet.h"
 #include "scene/common/GameSettings.h"
+#include "scene/common/ModelSet.h"
 #include "scene/common/TopBar.h"
 
 namespace platform {

@@ -31,8 +31,8 @@ Scroll& AddScrollView(platform::GameObject& viewport, std::string contentName, f
         AddPanel(viewport, "Bar", {{1, 0}, {1, 1}, {1, 0.5f}, {-BarInset, 0}, {BarWidth, -2 * BarInset}}, Theme::Panel,
                  BarWidth / 2);
     track.raycastTarget = false;
-    platform::Image& handle = AddPanel(track.Object(), "Handle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}},
-                                       Theme::TextDim, BarWidth / 2);
+    platform::Image& handle =
+        AddPanel(track.Object(), "Handle", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}}, Theme::TextDim, BarWidth / 2);
     handle.raycastTarget = false;
     auto& indicator = viewport.AddComponent<ScrollIndicator>();
     indicator.scroll = &scroll;

@@ -59,12 +59,14 @@ SelectionListParts BuildSelectionList(platform::GameObject& page) {
     auto& view = bar.AddComponent<FittingSourceView>();
     view.stickerKey = "SelectForSticker";
     view.charmKey = "SelectForCharm";
-    platform::Text& hint = AddLabel(bar, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 120}}, Key{"SelectForSticker"}, 40);
+    platform::Text& hint =
+        AddLabel(bar, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 120}}, Key{"SelectForSticker"}, 40);
     view.hint = hint.Object().GetComponent<LocalizedText>();
     view.icon = &AddImage(bar, "Icon", At(0, 40, 300, 300));
-    view.itemName = &AddLabel(bar, "Name", At(0, -150, 540, 70), "", 34, platform::TextAlignment::MiddleCenter,
-                              Theme::TextDim);
-    parts.cancelButton = &AddButton(bar, "Cancel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 100}}, Key{"Cancel"}, nullptr);
+    view.itemName =
+        &AddLabel(bar, "Name", At(0, -150, 540, 70), "", 34, platform::TextAlignment::MiddleCenter, Theme::TextDim);
+    parts.cancelButton =
+        &AddButton(bar, "Cancel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 100}}, Key{"Cancel"}, nullptr);
     bar.SetActive(false);
     return parts;
 }

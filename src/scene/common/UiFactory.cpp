@@ -107,8 +107,7 @@ platform::Button& AddCornerCloseButton(GameObject& panel) {
     return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
 }
 
-platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect,
-                                    Key placeholder) {
+platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect, Key placeholder) {
     platform::Image& background = AddPanel(parent, std::move(name), rect, Theme::Backdrop, 12);
     GameObject& object = background.Object();
     auto& field = object.AddComponent<platform::InputField>();

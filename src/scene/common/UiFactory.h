@@ -33,16 +33,15 @@ platform::Text& AddLabel(platform::GameObject& parent, std::string name, const p
                          std::string text, float size = 36,
                          platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
                          platform::Color color = Theme::TextMain);
-platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
-                         Key text, float size = 36,
-                         platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
+platform::Text& AddLabel(platform::GameObject& parent, std::string name, const platform::RectLayout& rect, Key text,
+                         float size = 36, platform::TextAlignment alignment = platform::TextAlignment::MiddleCenter,
                          platform::Color color = Theme::TextMain);
 // A rounded button whose child "Label" carries the text. A visible one has the press feedback below.
 platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                             std::string label, std::function<void()> onClick,
                             platform::Color color = Theme::PanelRaised);
-platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
-                            Key label, std::function<void()> onClick, platform::Color color = Theme::PanelRaised);
+platform::Button& AddButton(platform::GameObject& parent, std::string name, const platform::RectLayout& rect, Key label,
+                            std::function<void()> onClick, platform::Color color = Theme::PanelRaised);
 // Feedback for a control: it lights up under the pointer, darkens and shrinks about its centre while
 // held (the control's pivot is moved to its centre, keeping its rectangle where it was), greys out
 // while it takes no clicks, and its button's clicks play the click sound.
@@ -58,7 +57,7 @@ platform::InputField& AddInputField(platform::GameObject& parent, std::string na
 platform::Slider& AddProgressBar(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);
 
 // Layout shorthands on the 2160 x 1080 canvas.
-platform::RectLayout At(float x, float y, float width, float height);  // centre relative to the parent's centre
+platform::RectLayout At(float x, float y, float width, float height);       // centre relative to the parent's centre
 platform::RectLayout TopLeft(float x, float y, float width, float height);  // offset of the top-left corner
 platform::RectLayout Fill(float inset = 0);
 

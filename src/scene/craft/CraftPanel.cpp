@@ -22,19 +22,21 @@ CraftPanelParts BuildCraftPanel(platform::GameObject& page) {
     platform::GameObject& panel = AddPanel(page, "CraftPanel", SelectionSidePanel()).Object();
     parts.panel = &panel;
     AddLabel(panel, "Title", FromTop(24, 60), Key{"SelectForCraft"}, 34).overflow = platform::TextOverflow::ShrinkToFit;
-    parts.status = &AddLabel(panel, "Status", FromTop(84, 80), "0/10", 64, platform::TextAlignment::MiddleCenter,
-                             Theme::Accent);
+    parts.status =
+        &AddLabel(panel, "Status", FromTop(84, 80), "0/10", 64, platform::TextAlignment::MiddleCenter, Theme::Accent);
     AddLabel(panel, "OddsTitle", FromTop(176, 48), Key{"CraftOdds"}, 30, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
     AddPanel(panel, "OddsBackground", FromTop(228, 300), Theme::PanelRaised, 12).raycastTarget = false;
     parts.odds = &AddLabel(panel, "Odds", FromTop(240, 276), "", 28, platform::TextAlignment::UpperLeft);
     parts.odds->Object().rect.sizeDelta.x = -90;
     parts.odds->overflow = platform::TextOverflow::ShrinkToFit;
-    parts.message = &AddLabel(panel, "Message", FromTop(534, 96), "", 26, platform::TextAlignment::MiddleCenter, Warning);
+    parts.message =
+        &AddLabel(panel, "Message", FromTop(534, 96), "", 26, platform::TextAlignment::MiddleCenter, Warning);
     parts.message->overflow = platform::TextOverflow::ShrinkToFit;
     parts.craftButton = &AddButton(panel, "Craft", {{0, 0}, {0, 0}, {0, 0}, {30, 30}, {260, 100}}, Key{"CraftButton"},
                                    nullptr, Theme::AccentDark);
-    parts.cancelButton = &AddButton(panel, "Cancel", {{1, 0}, {1, 0}, {1, 0}, {-30, 30}, {260, 100}}, Key{"Cancel"}, nullptr);
+    parts.cancelButton =
+        &AddButton(panel, "Cancel", {{1, 0}, {1, 0}, {1, 0}, {-30, 30}, {260, 100}}, Key{"Cancel"}, nullptr);
     panel.SetActive(false);
     return parts;
 }

@@ -16,7 +16,8 @@ std::filesystem::path ScreenshotFolder(const std::optional<std::string>& setting
             const std::filesystem::path folder = found->is_string() ? found->get<std::string>() : "";
             // A relative folder would depend on where the game was started from.
             if (folder.is_absolute()) return folder;
-            platform::Log::Warning("settings.json: screenshotFolder must be an absolute folder; using the pictures folder");
+            platform::Log::Warning(
+                "settings.json: screenshotFolder must be an absolute folder; using the pictures folder");
         }
     }
     return platform::PicturesFolder(environment);

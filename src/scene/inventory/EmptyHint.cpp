@@ -11,8 +11,8 @@ void BuildEmptyHint(platform::GameObject& page, std::function<void(const std::st
     AddLabel(hint, "Caption", At(0, 215, 1150, 80), Key{"EmptyInventory"}, 54, platform::TextAlignment::MiddleCenter,
              Theme::Accent);
     AddLabel(hint, "Hint", At(0, 115, 1150, 100), Key{"EmptyInventoryHint"}, 34);
-    AddButton(hint, "ToShop", At(0, 5, 440, 100), Key{"GoToShop"}, [showPage] { showPage("Shop"); },
-              Theme::AccentDark);
+    AddButton(
+        hint, "ToShop", At(0, 5, 440, 100), Key{"GoToShop"}, [showPage] { showPage("Shop"); }, Theme::AccentDark);
     platform::GameObject& noMoney = AddObject(hint, "NoMoney", At(0, -180, 1150, 200));
     AddLabel(noMoney, "Hint", At(0, 40, 1150, 90), Key{"NoMoneyHint"}, 30, platform::TextAlignment::MiddleCenter,
              Theme::TextDim);

@@ -26,9 +26,8 @@ constexpr float ListTop = ToolbarTop + ToolbarHeight + 18;
 
 // The cell the list source copies: a raised card with the entry's picture, name and markers.
 platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
-    platform::GameObject& cell = AddPanel(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight),
-                                          Theme::PanelRaised, 16)
-                                     .Object();
+    platform::GameObject& cell =
+        AddPanel(parent, "CellTemplate", TopLeft(0, 0, CellWidth, CellHeight), Theme::PanelRaised, 16).Object();
     AddPressFeedback(cell);
     AddCellTooltip(cell, EntryTooltip);
     BuildItemCellParts(cell, cell.AddComponent<InventoryCallback>());

@@ -38,7 +38,8 @@ ChipText TextOf(const std::string& chipName, const CatalogueData& catalogue) {
 platform::GameObject& AddChip(platform::GameObject& row, const std::string& chipName, float width,
                               const CatalogueData& catalogue) {
     const ChipText text = TextOf(chipName, catalogue);
-    platform::Button& chip = AddButton(row, chipName, TopLeft(0, 0, width, ChipHeight), "", nullptr, Theme::PanelRaised);
+    platform::Button& chip =
+        AddButton(row, chipName, TopLeft(0, 0, width, ChipHeight), "", nullptr, Theme::PanelRaised);
     platform::Text& label = text.localized ? AddLabel(chip.Object(), "Label", Fill(6), Key{text.text}, 24)
                                            : AddLabel(chip.Object(), "Label", Fill(6), text.text, 24);
     label.overflow = platform::TextOverflow::ShrinkToFit;
@@ -72,10 +73,12 @@ FilterPanelParts BuildFilterPanel(platform::GameObject& canvas, const CatalogueD
     parts.filterMain = &root;
     platform::GameObject& box = AddPanel(root, "Box", Fill(24)).Object();
     AddLabel(box, "Title", TopLeft(30, 16, 600, 70), Key{"Filter"}, 48, platform::TextAlignment::MiddleLeft);
-    parts.clearButton = &AddButton(box, "Clear", {{1, 1}, {1, 1}, {1, 1}, {-560, -16}, {250, 76}}, Key{"Clear"}, nullptr);
-    parts.applyButton =
-        &AddButton(box, "Apply", {{1, 1}, {1, 1}, {1, 1}, {-290, -16}, {250, 76}}, Key{"Apply"}, nullptr, Theme::AccentDark);
-    parts.closeButton = &AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-20, -16}, {250, 76}}, Key{"Close"}, nullptr);
+    parts.clearButton =
+        &AddButton(box, "Clear", {{1, 1}, {1, 1}, {1, 1}, {-560, -16}, {250, 76}}, Key{"Clear"}, nullptr);
+    parts.applyButton = &AddButton(box, "Apply", {{1, 1}, {1, 1}, {1, 1}, {-290, -16}, {250, 76}}, Key{"Apply"},
+                                   nullptr, Theme::AccentDark);
+    parts.closeButton =
+        &AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-20, -16}, {250, 76}}, Key{"Close"}, nullptr);
 
     const FilterChipNames chips = ChipNamesFor(catalogue);
     struct Group {

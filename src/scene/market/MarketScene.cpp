@@ -1,7 +1,7 @@
 #include "scene/market/MarketScene.h"
 
-#include "market/Filter.h"
 #include "catalogue/PlayerData.h"
+#include "market/Filter.h"
 #include "market/StoreEngine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -32,7 +32,8 @@ platform::RectLayout SectionArea() {
 // Tabs for the case tiles and the trading place at the top of the shop page; switching closes the
 // market screen and the filter.
 void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform::GameObject*>& sections) {
-    platform::GameObject& bar = AddObject(shopPage, "Sections", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, SectionBarHeight}});
+    platform::GameObject& bar =
+        AddObject(shopPage, "Sections", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, SectionBarHeight}});
     auto& switcher = bar.AddComponent<SwitchPages>();
     switcher.type = SwitchPages::Type::Sections;
     switcher.leavingSection = StoreEngine::CloseMarketScreens;
@@ -53,7 +54,8 @@ void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform:
         // As a switch to the first section would leave them.
         group.alpha = i == 0 ? 1 : 0;
         group.blocksRaycasts = i == 0;
-        switcher.buttons.back()->color = i == 0 ? platform::Color{0, 0, 0, 50.0f / 255} : platform::Color{0, 0, 0, 125.0f / 255};
+        switcher.buttons.back()->color =
+            i == 0 ? platform::Color{0, 0, 0, 50.0f / 255} : platform::Color{0, 0, 0, 125.0f / 255};
     }
     auto& marker = AddPanel(bar, "Current", At(0, -34, SectionTabWidth - 80, 6), Theme::Accent, 3);
     marker.raycastTarget = false;

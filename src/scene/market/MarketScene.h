@@ -37,7 +37,7 @@ MarketScreenParts BuildMarketScreen(platform::GameObject& canvas);
 
 struct TradingSectionParts {
     platform::GameObject* section = nullptr;
-    platform::GameObject* scroll = nullptr;         // the grid: list view and InitMarket
+    platform::GameObject* scroll = nullptr;            // the grid: list view and InitMarket
     platform::GameObject* marketCategories = nullptr;  // child 0 the filter button
     platform::Button* filterButton = nullptr;
 };

@@ -20,7 +20,8 @@ constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173,
 
 platform::GameObject& AddBadge(platform::GameObject& badges, std::string name, float x, float width, Key text,
                                platform::Color color) {
-    platform::GameObject& badge = AddPanel(badges, std::move(name), TopLeft(x, 0, width, 50), Theme::Backdrop, 14).Object();
+    platform::GameObject& badge =
+        AddPanel(badges, std::move(name), TopLeft(x, 0, width, 50), Theme::Backdrop, 14).Object();
     AddLabel(badge, "Label", Fill(4), std::move(text), 26, platform::TextAlignment::MiddleCenter, color);
     badge.SetActive(false);
     return badge;
@@ -28,7 +29,8 @@ platform::GameObject& AddBadge(platform::GameObject& badges, std::string name, f
 
 // Child order is what the market controller reads: icon, tinted name bar, collection, divider, badges.
 platform::GameObject& BuildItemTile(platform::GameObject& root, MarketScreenParts& parts) {
-    platform::GameObject& tile = AddPanel(root, "Item", TopLeft(40, 110, ColumnWidth, 560), Theme::PanelRaised).Object();
+    platform::GameObject& tile =
+        AddPanel(root, "Item", TopLeft(40, 110, ColumnWidth, 560), Theme::PanelRaised).Object();
     AddImage(tile, "Icon", At(0, -30, 560, 280));
     platform::Image& bar = AddPanel(tile, "NameBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 90}}, Theme::Accent, 18);
     AddLabel(bar.Object(), "Name", Fill(14), "", 34).overflow = platform::TextOverflow::ShrinkToFit;
@@ -55,15 +57,16 @@ void BuildOfferRows(platform::GameObject& root, MarketScreenParts& parts) {
     for (int i = 0; i < OfferRowCount; ++i) {
         const float x = static_cast<float>(i / RowsPerColumn) * (RowWidth + 20);
         const float y = static_cast<float>(i % RowsPerColumn) * (RowHeight + RowGap);
-        platform::GameObject& row = AddPanel(offers, std::to_string(i), TopLeft(x, y, RowWidth, RowHeight), Theme::Panel, 14).Object();
-        platform::Button& buy = AddButton(row, "Buy", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {160, 58}}, "", nullptr,
-                                          Theme::AccentDark);
+        platform::GameObject& row =
+            AddPanel(offers, std::to_string(i), TopLeft(x, y, RowWidth, RowHeight), Theme::Panel, 14).Object();
+        platform::Button& buy = AddButton(row, "Buy", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {160, 58}}, "",
+                                          nullptr, Theme::AccentDark);
         AddLabel(buy.Object(), "Label", Fill(6), "", 28);
         auto& tint = buy.Object().AddComponent<InteractableTint>();
         tint.usable = Theme::AccentDark;
         tint.unusable = Theme::PanelRaised;
-        AddLabel(row, "Name", TopLeft(18, 0, 250, RowHeight), "", 24, platform::TextAlignment::MiddleLeft)
-            .overflow = platform::TextOverflow::ShrinkToFit;
+        AddLabel(row, "Name", TopLeft(18, 0, 250, RowHeight), "", 24, platform::TextAlignment::MiddleLeft).overflow =
+            platform::TextOverflow::ShrinkToFit;
         AddLabel(row, "Price", TopLeft(270, 0, 176, RowHeight), "", 30, platform::TextAlignment::MiddleRight,
                  Theme::Accent);
         row.SetActive(false);
@@ -77,7 +80,8 @@ void BuildControls(platform::GameObject& root, MarketScreenParts& parts) {
              Theme::TextDim);
     parts.itemPrice = &AddLabel(owned, "Price", TopLeft(360, 0, ColumnWidth - 360, 60), "", 44,
                                 platform::TextAlignment::MiddleRight, Theme::Accent);
-    parts.sellButton = &AddButton(owned, "Sell", TopLeft(0, 80, ColumnWidth, 100), Key{"Sell"}, nullptr, Theme::AccentDark);
+    parts.sellButton =
+        &AddButton(owned, "Sell", TopLeft(0, 80, ColumnWidth, 100), Key{"Sell"}, nullptr, Theme::AccentDark);
     parts.inventoryItemButtons = &owned;
     platform::GameObject& trading = AddObject(root, "MarketControls", TopLeft(40, 690, ColumnWidth, 250));
     parts.inspectButton = &AddButton(trading, "Inspect", TopLeft(0, 80, ColumnWidth, 100), Key{"Inspect"}, nullptr);

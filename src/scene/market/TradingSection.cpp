@@ -57,9 +57,11 @@ TradingSectionParts BuildTradingSection(platform::GameObject& shopPage, const pl
     platform::GameObject& section = AddObject(shopPage, "Market", area);
     parts.section = &section;
     // The first child, the filter button, stays; the filter mirrors its chips after it.
-    platform::GameObject& mirror = AddObject(section, "Categories", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-60, MirrorHeight}});
+    platform::GameObject& mirror =
+        AddObject(section, "Categories", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-60, MirrorHeight}});
     mirror.AddComponent<FlowLayout>().spacing = {10, 8};
-    parts.filterButton = &AddButton(mirror, "Filter", TopLeft(0, 0, 220, 56), Key{"Filter"}, nullptr, Theme::AccentDark);
+    parts.filterButton =
+        &AddButton(mirror, "Filter", TopLeft(0, 0, 220, 56), Key{"Filter"}, nullptr, Theme::AccentDark);
     parts.marketCategories = &mirror;
 
     platform::RectLayout gridArea = platform::RectLayout::Stretch();

@@ -39,8 +39,9 @@ void AddKeypad(GameObject& device, GameTwoLogic& bomb, KeypadKeys& keys) {
     GameTwoLogic* logic = &bomb;
     for (int digit = 0; digit < 10; ++digit) {
         const glm::vec2 at = KeyPlace(digit);
-        platform::Button& key = AddButton(keypad, "Key" + std::to_string(digit), At(at.x, at.y, KeySize, KeySize),
-                                          std::to_string(digit), [logic, digit] { logic->Input(digit); }, KeyColour);
+        platform::Button& key = AddButton(
+            keypad, "Key" + std::to_string(digit), At(at.x, at.y, KeySize, KeySize), std::to_string(digit),
+            [logic, digit] { logic->Input(digit); }, KeyColour);
         key.Object().Find("Label")->GetComponent<platform::Text>()->fontSize = 56;
         keys.keys[static_cast<size_t>(digit)] = &key;
     }
@@ -49,10 +50,11 @@ void AddKeypad(GameObject& device, GameTwoLogic& bomb, KeypadKeys& keys) {
 void AddDevice(GameObject& screen, GameTwoLogic& bomb, KeypadKeys& keys) {
     GameObject& device = AddPanel(screen, "Device", At(0, -85, 860, 820), DeviceColour, 28).Object();
     AddPanel(device, "Light", At(-390, 375, 28, 28), ArmedLight, 14).raycastTarget = false;
-    bomb.passwordSup = &AddLabel(device, "Code", At(0, 345, 700, 76), "", 50, platform::TextAlignment::MiddleCenter,
-                                 Theme::Accent);
+    bomb.passwordSup =
+        &AddLabel(device, "Code", At(0, 345, 700, 76), "", 50, platform::TextAlignment::MiddleCenter, Theme::Accent);
     GameObject& display = AddPanel(device, "Display", At(0, 240, 760, 110), ScreenColour, 14).Object();
-    bomb.passwordInput = &AddLabel(display, "Entry", Fill(12), "", 80, platform::TextAlignment::MiddleCenter, ScreenText);
+    bomb.passwordInput =
+        &AddLabel(display, "Entry", Fill(12), "", 80, platform::TextAlignment::MiddleCenter, ScreenText);
     bomb.passwordInput->richText = false;
     AddLabel(device, "Prompt", At(0, 160, 800, 40), Key{"BombTypeTheCode"}, 28, platform::TextAlignment::MiddleCenter,
              Theme::TextDim)

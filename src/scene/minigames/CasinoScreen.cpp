@@ -38,8 +38,8 @@ void BuildCells(platform::GameObject& strip) {
     for (int i = 0; i < CasinoStripLayout::CellCount; ++i) {
         // The card is narrower than the pitch, the collider is not: no point of the strip lies
         // between two cells.
-        const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * CellPitch, 0},
-                                        {CellPitch - CellGap, CellHeight}};
+        const platform::RectLayout rect{
+            {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * CellPitch, 0}, {CellPitch - CellGap, CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, platform::Color::White(), 14);
         card.sprite = {"art/minigame/Card"};
         card.raycastTarget = false;
@@ -57,10 +57,12 @@ void BuildStrip(platform::GameObject& screen, CasinoScreenParts& parts) {
         AddPanel(screen, "Wheel", At(0, StripY, 2 * CasinoStripLayout::WindowHalfWidth, WindowHeight), Theme::Panel);
     window.raycastTarget = false;
     window.Object().AddComponent<platform::RectMask>();
-    platform::GameObject& strip =
-        AddObject(window.Object(), "Strip",
-                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, CasinoStripLayout::StartPosition,
-                   {CasinoStripLayout::CellCount * CellPitch, CellHeight}});
+    platform::GameObject& strip = AddObject(window.Object(), "Strip",
+                                            {{0.5f, 0.5f},
+                                             {0.5f, 0.5f},
+                                             {0, 0.5f},
+                                             CasinoStripLayout::StartPosition,
+                                             {CasinoStripLayout::CellCount * CellPitch, CellHeight}});
     auto& body = strip.AddComponent<platform::Rigidbody2D>();
     body.SetMass(CasinoStripLayout::Mass);
     body.SetLinearDrag(CasinoStripLayout::LinearDrag);
@@ -75,9 +77,8 @@ void BuildStrip(platform::GameObject& screen, CasinoScreenParts& parts) {
     trigger.size = glm::vec2{2, CellHeight};
     line.Object().AddComponent<StripAudio>();
     // Above the window: the stop ray goes straight down from it into the cell it points at.
-    parts.pointer = &AddImage(screen, "Pointer", At(0, StripY + WindowHeight / 2 + 34, 70, 70),
-                              "art/minigame/Pointer")
-                         .Object();
+    parts.pointer =
+        &AddImage(screen, "Pointer", At(0, StripY + WindowHeight / 2 + 34, 70, 70), "art/minigame/Pointer").Object();
     parts.strip = &strip;
 }
 
@@ -94,7 +95,8 @@ void BuildBetControls(platform::GameObject& screen, CasinoScreenParts& parts) {
     parts.bet->Object().GetComponent<platform::Image>()->color = Theme::PanelRaised;
     parts.bet->contentType = platform::InputContentType::IntegerNumber;
     parts.bet->characterLimit = 10;
-    parts.spinButton = &AddButton(screen, "Spin", At(230, -270, 440, 100), Key{"CasinoSpin"}, nullptr, Theme::AccentDark);
+    parts.spinButton =
+        &AddButton(screen, "Spin", At(230, -270, 440, 100), Key{"CasinoSpin"}, nullptr, Theme::AccentDark);
     parts.oddsButton = &AddButton(screen, "OddsButton", At(0, -420, 560, 80), Key{"CasinoOdds"}, nullptr);
 }
 
@@ -102,7 +104,8 @@ void AddOddsRow(platform::GameObject& table, CasinoOdds::Row& row, float y, size
     platform::GameObject& line = AddObject(table, "Row" + std::to_string(cell), At(0, y, 1100, OddsRowHeight - 6));
     row.swatch = &AddPanel(line, "Swatch", At(RangeX - RangeWidth / 2 - 40, 0, 40, 40), platform::Color::White(), 8);
     row.swatch->raycastTarget = false;
-    row.range = &AddLabel(line, "Range", At(RangeX, 0, RangeWidth, OddsRowHeight), "", 34, platform::TextAlignment::MiddleLeft);
+    row.range =
+        &AddLabel(line, "Range", At(RangeX, 0, RangeWidth, OddsRowHeight), "", 34, platform::TextAlignment::MiddleLeft);
     row.chance = &AddLabel(line, "Chance", At(ChanceX, 0, ChanceWidth, OddsRowHeight), "", 34,
                            platform::TextAlignment::MiddleRight);
     row.softChance = &AddLabel(line, "SoftChance", At(SoftX, 0, SoftWidth, OddsRowHeight), "", 34,
@@ -119,7 +122,8 @@ void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
          {std::tuple{"RangeCaption", "CasinoOddsRange", RangeX, RangeWidth, platform::TextAlignment::MiddleLeft},
           std::tuple{"ChanceCaption", "CasinoOddsChance", ChanceX, ChanceWidth, platform::TextAlignment::MiddleRight},
           std::tuple{"SoftCaption", "CasinoOddsSoft", SoftX, SoftWidth, platform::TextAlignment::MiddleRight}}) {
-        platform::Text& caption = AddLabel(table, name, At(x, top, width, OddsRowHeight), Key{key}, 30, alignment, Theme::TextDim);
+        platform::Text& caption =
+            AddLabel(table, name, At(x, top, width, OddsRowHeight), Key{key}, 30, alignment, Theme::TextDim);
         caption.wordWrap = false;
         caption.overflow = platform::TextOverflow::ShrinkToFit;
     }
@@ -129,12 +133,12 @@ void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
         AddOddsRow(table, parts.oddsRows[cell], y, cell);
     }
     platform::GameObject& payback = AddObject(table, "Payback", At(0, top - OddsRowHeight * 9.2f, 1100, 60));
-    AddLabel(payback, "Caption", At(RangeX, 0, RangeWidth, 60), Key{"CasinoPayback"}, 34, platform::TextAlignment::MiddleLeft,
-             Theme::Accent);
-    parts.payback = &AddLabel(payback, "Value", At(ChanceX, 0, ChanceWidth, 60), "", 38, platform::TextAlignment::MiddleRight,
-                             Theme::Accent);
+    AddLabel(payback, "Caption", At(RangeX, 0, RangeWidth, 60), Key{"CasinoPayback"}, 34,
+             platform::TextAlignment::MiddleLeft, Theme::Accent);
+    parts.payback = &AddLabel(payback, "Value", At(ChanceX, 0, ChanceWidth, 60), "", 38,
+                              platform::TextAlignment::MiddleRight, Theme::Accent);
     parts.softPayback = &AddLabel(payback, "SoftValue", At(SoftX, 0, SoftWidth, 60), "", 38,
-                                 platform::TextAlignment::MiddleRight, Theme::Accent);
+                                  platform::TextAlignment::MiddleRight, Theme::Accent);
     AddLabel(box, "Note", At(0, -300, 1200, 90), Key{"CasinoOddsNote"}, 28, platform::TextAlignment::MiddleCenter,
              Theme::TextDim)
         .overflow = platform::TextOverflow::ShrinkToFit;

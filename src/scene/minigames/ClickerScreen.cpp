@@ -29,8 +29,8 @@ ClickerScreenParts::Upgrade BuildUpgradeCard(platform::GameObject& screen, const
     AddImage(card, "Icon", At(-390, 0, 150, 150), icon);
     AddLabel(card, "Caption", At(-60, 85, 480, 50), Key{std::string("Clicker") + name + "PerTap"}, 32,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    upgrade.perTap = &AddLabel(card, "PerTap", At(-60, 10, 480, 100), "", 76, platform::TextAlignment::MiddleLeft,
-                               Theme::Accent);
+    upgrade.perTap =
+        &AddLabel(card, "PerTap", At(-60, 10, 480, 100), "", 76, platform::TextAlignment::MiddleLeft, Theme::Accent);
     AddLabel(card, "LevelCaption", At(-200, -95, 200, 44), Key{"Level"}, 28, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
     upgrade.level = &AddLabel(card, "Level", At(-20, -95, 200, 44), "", 30, platform::TextAlignment::MiddleLeft);
@@ -49,7 +49,8 @@ ClickerScreenParts BuildClickerScreen(platform::GameObject& canvas, const Catalo
     ClickerScreenParts parts;
     parts.frame = BuildMiniGameFrame(canvas, "Clicker", catalogue);
     platform::GameObject& screen = *parts.frame.screen;
-    parts.bonus = &AddLabel(screen, "Bonus", At(TapX, 300, 700, 70), "", 52, platform::TextAlignment::MiddleCenter, Bonus);
+    parts.bonus =
+        &AddLabel(screen, "Bonus", At(TapX, 300, 700, 70), "", 52, platform::TextAlignment::MiddleCenter, Bonus);
     parts.bonus->Object().SetActive(false);
     AddPanel(screen, "TapRing", At(TapX, -30, TapSize + 50, TapSize + 50), Theme::AccentDark, (TapSize + 50) / 2)
         .raycastTarget = false;
@@ -61,15 +62,16 @@ ClickerScreenParts BuildClickerScreen(platform::GameObject& canvas, const Catalo
              Theme::TextDim);
     const std::string goldIcon = catalogue.CurrencyIcon(mainDBTypes::Currency::Gold).name;
     parts.gold = BuildUpgradeCard(screen, "Gold", 150, goldIcon, goldIcon);
-    parts.coin = BuildUpgradeCard(screen, "Coin", -200, catalogue.CurrencyIcon(mainDBTypes::Currency::Coin).name, goldIcon);
+    parts.coin =
+        BuildUpgradeCard(screen, "Coin", -200, catalogue.CurrencyIcon(mainDBTypes::Currency::Coin).name, goldIcon);
     parts.bonusAd = &AddButton(screen, "BonusAd", At(500, -425, 1000, 100), "", nullptr, Theme::AccentDark);
     platform::GameObject& bonusAd = parts.bonusAd->Object();
     AddLabel(bonusAd, "Offer", At(-110, 0, 720, 80), Key{"ClickerBonusOffer"}, 34, platform::TextAlignment::MiddleLeft)
         .overflow = platform::TextOverflow::ShrinkToFit;
-    parts.bonusAdState = AddLabel(bonusAd, "State", At(370, 0, 200, 80), Key{"Loading"}, 34,
-                                  platform::TextAlignment::MiddleRight, Bonus)
-                             .Object()
-                             .GetComponent<LocalizedText>();
+    parts.bonusAdState =
+        AddLabel(bonusAd, "State", At(370, 0, 200, 80), Key{"Loading"}, 34, platform::TextAlignment::MiddleRight, Bonus)
+            .Object()
+            .GetComponent<LocalizedText>();
     return parts;
 }
 
@@ -83,7 +85,8 @@ void ShowWhetherAffordable(platform::Button* button, const Clicker& clicker, int
     feedback->available = [&clicker, level] {
         if (!PlayerData::instance) return true;
         const int at = PlayerData::instance->saveData.*level;
-        return at < clicker.maxLvl && PlayerData::instance->Gold() >= ClickerRules::GetNewPrice(clicker.startLvlCost, at);
+        return at < clicker.maxLvl &&
+               PlayerData::instance->Gold() >= ClickerRules::GetNewPrice(clicker.startLvlCost, at);
     };
 }
 

@@ -7,7 +7,8 @@
 
 namespace scene {
 
-MiniGameFrame BuildMiniGameFrame(platform::GameObject& canvas, const std::string& name, const CatalogueData& catalogue) {
+MiniGameFrame BuildMiniGameFrame(platform::GameObject& canvas, const std::string& name,
+                                 const CatalogueData& catalogue) {
     MiniGameFrame frame;
     platform::GameObject& screen = AddPanel(canvas, name, Fill(), Theme::Backdrop, 0).Object();
     frame.screen = &screen;

@@ -1,16 +1,16 @@
 #include "scene/minigames/MiniGamesFeature.h"
 
+#include "ads/AdReadyLabel.h"
+#include "ads/RewardedPlacement.h"
 #include "catalogue/mainDB.h"
 #include "minigames/bomb/GameTwoLogic.h"
 #include "minigames/casino/Casino.h"
 #include "minigames/range/GameOneLogic.h"
+#include "platform/widgets/Button.h"
 #include "scene/common/SceneContext.h"
 #include "scene/minigames/BombCodeScreen.h"
 #include "scene/minigames/CasinoScreen.h"
 #include "scene/minigames/ClickerScreen.h"
-#include "ads/AdReadyLabel.h"
-#include "platform/widgets/Button.h"
-#include "ads/RewardedPlacement.h"
 #include "scene/minigames/MiniGamesHub.h"
 #include "scene/minigames/ShootingRangeScreen.h"
 #include "ui/Closable.h"
@@ -54,7 +54,9 @@ void AddShootingRange(SceneContext& context, const MiniGamesHub& hub) {
         BuildShootingRange(context.Canvas(), *context.managers.catalogue, context.modelMaterials);
     PlaceWithMaps(context, *range.maps, range.closeMaps, *range.range, range.exit);
     if (auto* logic = range.range->GetComponent<GameOneLogic>())
-        logic->onPaid = [paid = context.links.miniGamePaid](int amount) { if (paid) paid("range", amount); };
+        logic->onPaid = [paid = context.links.miniGamePaid](int amount) {
+            if (paid) paid("range", amount);
+        };
     HangMiniGame(hub, "ShootingRange", *range.maps);
 }
 
@@ -62,7 +64,9 @@ void AddBombCode(SceneContext& context, const MiniGamesHub& hub) {
     const BombCodeParts bomb = BuildBombCode(context.Canvas(), *context.managers.catalogue);
     PlaceWithMaps(context, *bomb.maps, bomb.closeMaps, *bomb.game, bomb.exit);
     if (auto* logic = bomb.game->GetComponent<GameTwoLogic>())
-        logic->onPaid = [paid = context.links.miniGamePaid](int amount) { if (paid) paid("bomb", amount); };
+        logic->onPaid = [paid = context.links.miniGamePaid](int amount) {
+            if (paid) paid("bomb", amount);
+        };
     HangMiniGame(hub, "BombCode", *bomb.maps);
 }
 

@@ -25,10 +25,9 @@ void AddTile(platform::GameObject& row, size_t index, std::string_view name) {
     AddPanel(object, "Stage", At(0, 90, PictureSize + 40, PictureSize + 40), Theme::PanelRaised, Theme::Radius)
         .raycastTarget = false;
     AddImage(object, "Picture", At(0, 90, PictureSize, PictureSize), std::string(art::MiniGameArtPrefix) + game);
-    AddLabel(object, "Name", At(0, -170, TileWidth - 40, 80), Key{"MiniGame" + game}, 44)
-        .overflow = platform::TextOverflow::ShrinkToFit;
-    platform::GameObject& coming =
-        AddPanel(object, "Coming", At(0, -255, 300, 56), Theme::AccentDark, 28).Object();
+    AddLabel(object, "Name", At(0, -170, TileWidth - 40, 80), Key{"MiniGame" + game}, 44).overflow =
+        platform::TextOverflow::ShrinkToFit;
+    platform::GameObject& coming = AddPanel(object, "Coming", At(0, -255, 300, 56), Theme::AccentDark, 28).Object();
     coming.GetComponent<platform::Image>()->raycastTarget = false;
     AddLabel(coming, "Label", Fill(6), Key{"ComingSoon"}, 28);
     // Not playable yet: the tile takes the press and does nothing, and looks it.

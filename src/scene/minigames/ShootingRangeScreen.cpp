@@ -66,7 +66,8 @@ platform::Viewport3D& AddWeaponView(GameObject& screen, std::string name) {
 
 // A short burst of light at the muzzle, shown by the shot animation; over the weapon, so after it.
 GameObject& AddFlash(GameObject& screen, std::string name) {
-    GameObject& flash = AddImage(screen, std::move(name), At(MuzzlePlace.x + 60, MuzzlePlace.y, 240, 240), "art/range/flash").Object();
+    GameObject& flash =
+        AddImage(screen, std::move(name), At(MuzzlePlace.x + 60, MuzzlePlace.y, 240, 240), "art/range/flash").Object();
     flash.SetActive(false);
     return flash;
 }
@@ -153,10 +154,9 @@ ShootingRangeParts BuildShootingRange(GameObject& canvas, const CatalogueData& c
     ShootingRangeParts parts;
     parts.range = &BuildRange(canvas, catalogue, materials, parts.exit);
     GameOneLogic* logic = parts.range->GetComponent<GameOneLogic>();
-    const MapPickerParts picker =
-        BuildMapPicker(canvas, "ShootingRangeMaps", "MiniGameShootingRange", "RangeChooseMap",
-                       {{"art/range/map0", "RangeMap0"}, {"art/range/map1", "RangeMap1"}},
-                       [logic](int map) { logic->StartGame(map); });
+    const MapPickerParts picker = BuildMapPicker(canvas, "ShootingRangeMaps", "MiniGameShootingRange", "RangeChooseMap",
+                                                 {{"art/range/map0", "RangeMap0"}, {"art/range/map1", "RangeMap1"}},
+                                                 [logic](int map) { logic->StartGame(map); });
     parts.maps = picker.panel;
     parts.closeMaps = picker.closeButton;
     return parts;

@@ -15,10 +15,10 @@ class Button;
 namespace scene {
 
 struct ShootingRangeParts {
-    platform::GameObject* maps = nullptr;   // the picker
+    platform::GameObject* maps = nullptr;  // the picker
     platform::GameObject* range = nullptr;
     platform::Button* closeMaps = nullptr;
-    platform::Button* exit = nullptr;       // ends the match
+    platform::Button* exit = nullptr;  // ends the match
 };
 
 // Both built hidden on `canvas`; the range belongs above its picker, so leaving a match comes back

@@ -32,7 +32,8 @@ FittingControlsParts BuildFittingControls(platform::GameObject& overview, const 
     platform::GameObject& slots = AddObject(overview, "StickerSlots", Fill());
     for (size_t i = 0; i < slotX.size(); ++i) {
         const float frame = slotSize + 16;
-        platform::Button& slot = AddButton(slots, std::to_string(i), At(slotX[i], slotY, frame, frame), "", nullptr, SlotColour);
+        platform::Button& slot =
+            AddButton(slots, std::to_string(i), At(slotX[i], slotY, frame, frame), "", nullptr, SlotColour);
         AddLabel(slot.Object(), "Number", {{0, 1}, {0, 1}, {0, 1}, {6, -2}, {30, 30}}, std::to_string(i + 1), 24,
                  platform::TextAlignment::MiddleCenter, Theme::TextDim);
     }
@@ -53,8 +54,9 @@ void WireFittingControls(ItemOverview& overview, const FittingControlsParts& par
     overview.chosenSlotColour = ChosenSlotColour;
     ItemOverview* target = &overview;
     for (int i = 0; i < 4; ++i)
-        parts.stickersMain->Child(static_cast<size_t>(i))->GetComponent<platform::Button>()->onClick.AddListener(
-            [target, i] { target->SetSticker(i); });
+        parts.stickersMain->Child(static_cast<size_t>(i))
+            ->GetComponent<platform::Button>()
+            ->onClick.AddListener([target, i] { target->SetSticker(i); });
     auto onClick = [](platform::GameObject& row, const char* name, std::function<void()> handler) {
         row.ChildNamed(name)->GetComponent<platform::Button>()->onClick.AddListener(std::move(handler));
     };

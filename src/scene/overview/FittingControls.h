@@ -14,7 +14,7 @@ class ItemOverview;
 namespace scene {
 
 struct FittingControlsParts {
-    platform::GameObject* stickersMain = nullptr;  // child i chooses slot i
+    platform::GameObject* stickersMain = nullptr;         // child i chooses slot i
     platform::GameObject* selectStickerButton = nullptr;  // "Apply" confirms, "Cancel" closes
     platform::GameObject* setCharm = nullptr;             // "Attach" confirms, "Cancel" closes
 };

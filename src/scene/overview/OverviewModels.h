@@ -14,7 +14,6 @@ struct OverviewModelParts : ModelSetParts {
 // `drawAhead`: work out where stickers, charm and counter sit on a worker from now; otherwise when
 // the overview is first shown.
 OverviewModelParts BuildOverviewModels(platform::GameObject& screen, const platform::RectLayout& rect,
-                                       const CatalogueData& catalogue, const ModelMaterials& materials,
-                                       bool drawAhead);
+                                       const CatalogueData& catalogue, const ModelMaterials& materials, bool drawAhead);
 
 }  // namespace scene

@@ -49,8 +49,8 @@ void BuildTitle(platform::GameObject& root, OverviewScreenParts& parts) {
     parts.collectionName->overflow = platform::TextOverflow::ShrinkToFit;
     parts.collectionIcon =
         &AddImage(root, "CollectionIcon", At(-TitleWidth / 2 + BadgeRoom / 2 + 6, TitleY, BadgeSize, BadgeSize));
-    platform::Image& underline = AddPanel(root, "StatTrack", At(0, TitleY - TitleHeight / 2 + 4, TitleWidth - 48, 6),
-                                          StatTrackOrange, 3);
+    platform::Image& underline =
+        AddPanel(root, "StatTrack", At(0, TitleY - TitleHeight / 2 + 4, TitleWidth - 48, 6), StatTrackOrange, 3);
     underline.raycastTarget = false;
     parts.stattrackO = &underline.Object();
     parts.stattrackO->SetActive(false);
@@ -77,7 +77,8 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     // The fitting controls' slot frames lie under the sticker icons.
     parts.fitting = BuildFittingControls(root, slotX, -320, StickerSize);
     for (size_t i = 0; i < parts.stickerIcon.size(); ++i) {
-        parts.stickerIcon[i] = &AddImage(root, "Sticker" + std::to_string(i), At(slotX[i], -320, StickerSize, StickerSize));
+        parts.stickerIcon[i] =
+            &AddImage(root, "Sticker" + std::to_string(i), At(slotX[i], -320, StickerSize, StickerSize));
         parts.stickerIcon[i]->color = platform::Color::Clear();
     }
     auto& row = root.AddComponent<StickerRow>();

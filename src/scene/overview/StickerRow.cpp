@@ -14,8 +14,10 @@ void StickerRow::Arrange() {
     std::vector<platform::Image*> shown;
     for (size_t i = 0; i < icons.size(); ++i) {
         if (!icons[i]) continue;
-        if (fitting) icons[i]->Object().rect.anchoredPosition.x = slotX[i];
-        else if (icons[i]->color.a > 0) shown.push_back(icons[i]);
+        if (fitting)
+            icons[i]->Object().rect.anchoredPosition.x = slotX[i];
+        else if (icons[i]->color.a > 0)
+            shown.push_back(icons[i]);
     }
     const std::vector<float> centres = ui::CentredRowX(shown.size(), pitch);
     for (size_t i = 0; i < shown.size(); ++i) shown[i]->Object().rect.anchoredPosition.x = centres[i];

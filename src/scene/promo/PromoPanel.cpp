@@ -38,17 +38,19 @@ PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObje
     promocodes.outStatus = &status.Object().AddComponent<LocalizedText>("", &status);
     Promocodes* redeem = &promocodes;
     platform::Text* shownStatus = &status;
-    AddButton(box, "Redeem", At(345, 20, 300, 96), Key{"PromoRedeem"},
-              [redeem, shownStatus] { RedeemAndShow(*redeem, *shownStatus); }, Theme::AccentDark);
+    AddButton(
+        box, "Redeem", At(345, 20, 300, 96), Key{"PromoRedeem"},
+        [redeem, shownStatus] { RedeemAndShow(*redeem, *shownStatus); }, Theme::AccentDark);
     promocodes.inputField->onSubmit.AddListener(
         [redeem, shownStatus](const std::string&) { RedeemAndShow(*redeem, *shownStatus); });
     platform::GameObject* shown = &panel;
-    parts.closeButton = &AddButton(box, "Close", At(0, -225, 300, 80), Key{"Close"}, [shown] { shown->SetActive(false); });
+    parts.closeButton =
+        &AddButton(box, "Close", At(0, -225, 300, 80), Key{"Close"}, [shown] { shown->SetActive(false); });
     panel.SetActive(false);
 
     platform::RectLayout openRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {330, 84}};
-    parts.openButton =
-        &AddButton(topBar, "PromoCodes", openRect, Key{"PromoOpen"}, [shown] { shown->SetActive(true); }, Theme::AccentDark);
+    parts.openButton = &AddButton(
+        topBar, "PromoCodes", openRect, Key{"PromoOpen"}, [shown] { shown->SetActive(true); }, Theme::AccentDark);
     return parts;
 }
 

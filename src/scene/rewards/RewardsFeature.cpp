@@ -35,8 +35,8 @@ RewardCard Card(const char* name, RewardedPlacement* placement, platform::Sprite
 
 // The random cheap Arcane: its pool is the trading place's, known only once the game runs.
 RewardCard RandomArcaneCard(const mainDB& catalogue, RewardedPlacement* placement) {
-    RewardCard card{"RandomArcane", placement, platform::Sprite{"art/glow"}, "RewardRandomArcane",
-                    "RewardArcanePool", 0};
+    RewardCard card{"RandomArcane",       placement,          platform::Sprite{"art/glow"},
+                    "RewardRandomArcane", "RewardArcanePool", 0};
     card.describedByKeys = true;
     const auto arcane = static_cast<size_t>(mainDBTypes::RarityGradation::Arcane);
     if (arcane < catalogue.rarityColor.size()) card.iconTint = catalogue.rarityColor[arcane];

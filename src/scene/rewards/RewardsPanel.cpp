@@ -37,14 +37,15 @@ void BuildCard(platform::GameObject& row, const RewardCard& card, float x) {
         fitted(AddLabel(box, "Name", At(0, 30, CardWidth - 30, 80), card.common, 30));
         AddLabel(box, "RareCaption", At(0, -40, CardWidth - 30, 40), Key{"RewardRare"}, 24,
                  platform::TextAlignment::MiddleCenter, Theme::TextDim);
-        fitted(AddLabel(box, "Rare", At(0, -85, CardWidth - 30, 60), card.rare, 26, platform::TextAlignment::MiddleCenter,
-                        Theme::Accent));
+        fitted(AddLabel(box, "Rare", At(0, -85, CardWidth - 30, 60), card.rare, 26,
+                        platform::TextAlignment::MiddleCenter, Theme::Accent));
         AddLabel(box, "Chance", At(0, -132, CardWidth - 30, 36), Percent(card.rareChance), 24,
                  platform::TextAlignment::MiddleCenter, Theme::TextDim);
     }
     RewardedPlacement* placement = card.placement;
-    platform::Button& watch = AddButton(box, "Watch", At(0, -205, CardWidth - 50, 90), Key{"Loading"},
-                                        [placement] { placement->ShowRewardedAd(); }, Theme::AccentDark);
+    platform::Button& watch = AddButton(
+        box, "Watch", At(0, -205, CardWidth - 50, 90), Key{"Loading"}, [placement] { placement->ShowRewardedAd(); },
+        Theme::AccentDark);
     platform::GameObject* label = watch.Object().ChildNamed("Label");
     watch.Object().AddComponent<AdReadyLabel>(placement, label ? label->GetComponent<LocalizedText>() : nullptr);
 }
@@ -66,12 +67,14 @@ RewardsPanelParts BuildRewardsPanel(platform::GameObject& canvas, platform::Game
     for (size_t i = 0; i < cards.size(); ++i)
         BuildCard(row, cards[i], -rowWidth / 2 + CardWidth / 2 + static_cast<float>(i) * (CardWidth + CardGap));
     platform::GameObject* shown = &panel;
-    parts.closeButton = &AddButton(box, "Close", At(0, -370, 300, 76), Key{"Close"}, [shown] { shown->SetActive(false); });
+    parts.closeButton =
+        &AddButton(box, "Close", At(0, -370, 300, 76), Key{"Close"}, [shown] { shown->SetActive(false); });
     panel.SetActive(false);
 
     platform::RectLayout openRect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-400, 0}, {330, 84}};
-    parts.openButton = &AddButton(topBar, "FreeRewards", openRect, Key{"FreeRewardsOpen"},
-                                  [shown] { shown->SetActive(true); }, Theme::AccentDark);
+    parts.openButton = &AddButton(
+        topBar, "FreeRewards", openRect, Key{"FreeRewardsOpen"}, [shown] { shown->SetActive(true); },
+        Theme::AccentDark);
     return parts;
 }
 

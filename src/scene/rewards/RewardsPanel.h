@@ -18,12 +18,12 @@ class RewardedPlacement;
 namespace scene {
 
 struct RewardCard {
-    std::string name;        // the card's object name
+    std::string name;  // the card's object name
     RewardedPlacement* placement = nullptr;
-    platform::Sprite icon;   // the usual reward's picture
-    std::string common;      // catalogue names, shown as they are
+    platform::Sprite icon;  // the usual reward's picture
+    std::string common;     // catalogue names, shown as they are
     std::string rare;
-    double rareChance = 0;   // 0..1
+    double rareChance = 0;  // 0..1
     // A card without a fixed pair of items: `common` and `rare` are language keys, no chance shows,
     // and the picture is tinted.
     bool describedByKeys = false;

@@ -21,15 +21,17 @@ void SaveNotice::Show(const std::string& why) {
 }
 
 SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas) {
-    platform::GameObject& banner = AddPanel(canvas, "SaveNotice", TopLeft(380, 24, 1400, 190), Theme::PanelRaised).Object();
+    platform::GameObject& banner =
+        AddPanel(canvas, "SaveNotice", TopLeft(380, 24, 1400, 190), Theme::PanelRaised).Object();
     AddLabel(banner, "Title", TopLeft(40, 18, 1040, 70), Key{"SaveFailed"}, 40, platform::TextAlignment::MiddleLeft,
              Theme::Accent);
     SaveNoticeParts parts;
     parts.banner = &banner;
-    parts.reason =
-        &AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft, Theme::TextDim);
-    parts.closeButton = &AddButton(banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"},
-                                   [&banner] { banner.SetActive(false); }, Theme::AccentDark);
+    parts.reason = &AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft,
+                             Theme::TextDim);
+    parts.closeButton = &AddButton(
+        banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"}, [&banner] { banner.SetActive(false); },
+        Theme::AccentDark);
     banner.SetActive(false);
     return parts;
 }

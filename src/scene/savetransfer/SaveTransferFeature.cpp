@@ -40,14 +40,15 @@ platform::GameObject& BuildFileRow(platform::GameObject& list) {
 void BuildConfirm(platform::GameObject& panel, SaveTransferScreen& screen) {
     platform::GameObject& confirm = AddPanel(panel, "Confirm", Fill(), Theme::Shade, 0).Object();
     platform::GameObject& box = AddPanel(confirm, "Box", At(0, 0, 1300, 520)).Object();
-    AddLabel(box, "Question", At(0, 150, 1200, 120), Key{"SaveTransferConfirm"}, 44, platform::TextAlignment::MiddleCenter,
-             Theme::Accent);
+    AddLabel(box, "Question", At(0, 150, 1200, 120), Key{"SaveTransferConfirm"}, 44,
+             platform::TextAlignment::MiddleCenter, Theme::Accent);
     screen.confirmSummary = &AddLabel(box, "Summary", At(0, 20, 1200, 80), "", 36);
     AddLabel(box, "Kept", At(0, -70, 1200, 70), Key{"SaveTransferKeptNote"}, 30, platform::TextAlignment::MiddleCenter,
              Theme::TextDim);
     SaveTransferScreen* shown = &screen;
-    AddButton(box, "Replace", At(-220, -180, 380, 96), Key{"SaveTransferReplace"}, [shown] { shown->ConfirmImport(); },
-              Theme::AccentDark);
+    AddButton(
+        box, "Replace", At(-220, -180, 380, 96), Key{"SaveTransferReplace"}, [shown] { shown->ConfirmImport(); },
+        Theme::AccentDark);
     AddButton(box, "Cancel", At(220, -180, 380, 96), Key{"Cancel"}, [shown] { shown->CancelImport(); });
     confirm.SetActive(false);
     screen.confirm = &confirm;
@@ -58,29 +59,29 @@ SaveTransferScreen& BuildScreen(platform::GameObject& canvas) {
     auto& screen = panel.AddComponent<SaveTransferScreen>();
     SaveTransferScreen* shown = &screen;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, BoxWidth, BoxHeight)).Object();
-    AddLabel(box, "Caption", At(0, 400, 1200, 80), Key{"SaveTransferCaption"}, 52, platform::TextAlignment::MiddleCenter,
-             Theme::Accent);
+    AddLabel(box, "Caption", At(0, 400, 1200, 80), Key{"SaveTransferCaption"}, 52,
+             platform::TextAlignment::MiddleCenter, Theme::Accent);
     screen.pathField = &AddInputField(box, "Path", At(-300, 290, 1200, 96), Key{"SaveTransferPlaceholder"});
     screen.pathField->characterLimit = 4096;
-    AddButton(box, "Export", At(455, 290, 270, 96), Key{"SaveTransferExport"}, [shown] { shown->Export(); },
-              Theme::AccentDark);
+    AddButton(
+        box, "Export", At(455, 290, 270, 96), Key{"SaveTransferExport"}, [shown] { shown->Export(); },
+        Theme::AccentDark);
     AddButton(box, "Import", At(755, 290, 290, 96), Key{"SaveTransferImport"}, [shown] { shown->AskImport(); });
     platform::Text& status = AddLabel(box, "Status", At(0, 190, 1800, 90), "", 32);
     screen.statusLabel = &status;
     screen.status = &status.Object().AddComponent<LocalizedText>("", &status);
 
-    AddLabel(box, "FilesCaption", At(-500, 115, 800, 50), Key{"SaveTransferFiles"}, 32, platform::TextAlignment::MiddleLeft,
-             Theme::TextDim);
+    AddLabel(box, "FilesCaption", At(-500, 115, 800, 50), Key{"SaveTransferFiles"}, 32,
+             platform::TextAlignment::MiddleLeft, Theme::TextDim);
     platform::GameObject& files = AddPanel(box, "Files", At(0, -125, 1800, 420), Theme::Backdrop, 12).Object();
     screen.fileList = AddScrollView(files, "List", 0).content;
-    screen.noFiles = &AddLabel(files, "Empty", Fill(), Key{"SaveTransferNoFiles"}, 32, platform::TextAlignment::MiddleCenter,
-                               Theme::TextDim)
+    screen.noFiles = &AddLabel(files, "Empty", Fill(), Key{"SaveTransferNoFiles"}, 32,
+                               platform::TextAlignment::MiddleCenter, Theme::TextDim)
                           .Object();
     screen.makeRow = BuildFileRow;
 
-    platform::Button& close = AddButton(box, "Close", At(0, -405, 300, 80), Key{"Close"}, [panel = &panel] {
-        panel->SetActive(false);
-    });
+    platform::Button& close =
+        AddButton(box, "Close", At(0, -405, 300, 80), Key{"Close"}, [panel = &panel] { panel->SetActive(false); });
     panel.AddComponent<Closable>(&close);
     BuildConfirm(panel, screen);
     panel.SetActive(false);
@@ -125,7 +126,9 @@ void AddSaveTransferFeature(SceneContext& context) {
     context.layers.Place(Layer::Overlays, notice);
     platform::GameObject* shownNotice = &notice;
     PlayerData* owner = &player;
-    screen.onImported = [shownNotice, owner](const TransferOutcome& outcome) { ShowImported(*shownNotice, *owner, outcome); };
+    screen.onImported = [shownNotice, owner](const TransferOutcome& outcome) {
+        ShowImported(*shownNotice, *owner, outcome);
+    };
 
     platform::GameObject* settingsCard = context.pages.Find("Settings/Card");
     if (!settingsCard) return;

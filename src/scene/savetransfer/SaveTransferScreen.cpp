@@ -54,7 +54,8 @@ void SaveTransferScreen::AskImport() {
 // Checked again: the file may have changed while the question was open.
 void SaveTransferScreen::ConfirmImport() {
     confirm->SetActive(false);
-    const TransferOutcome outcome = Transfer().Import(pathField->GetText(), clock ? clock->LocalNow() : platform::CivilTime{});
+    const TransferOutcome outcome =
+        Transfer().Import(pathField->GetText(), clock ? clock->LocalNow() : platform::CivilTime{});
     if (!outcome.Ok()) return ShowProblem(outcome.problem);
     ShowDone("SaveTransferImported");
     if (onImported) onImported(outcome);

@@ -5,6 +5,8 @@
 
 namespace scene {
 
-void AddSettingsFeature(SceneContext& context) { context.tabPages.push_back(&BuildSettingsPage(context.pages, context.links)); }
+void AddSettingsFeature(SceneContext& context) {
+    context.tabPages.push_back(&BuildSettingsPage(context.pages, context.links));
+}
 
 }  // namespace scene

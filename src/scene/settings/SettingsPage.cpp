@@ -44,14 +44,16 @@ void BuildLanguageRow(platform::GameObject& card, float y) {
     ChangeLanguage* handler = &change;
     // Built before the buttons, so the frame round the language in use is drawn behind them.
     auto& marker = card.AddComponent<ChoiceMarker>();
-    marker.marker = &AddPanel(card, "CurrentLanguage", At(160, y, 340, ControlHeight), Theme::Accent, Theme::Radius + 6).Object();
+    marker.marker =
+        &AddPanel(card, "CurrentLanguage", At(160, y, 340, ControlHeight), Theme::Accent, Theme::Radius + 6).Object();
     marker.margin = 6;
     marker.current = CurrentLanguageIndex;
-    marker.choices = {
-        &AddButton(card, "English", At(160, y, 340, ControlHeight), Key{"LanguageEnglish"}, [handler] { handler->Change(Languages[0]); })
-             .Object(),
-        &AddButton(card, "Russian", At(530, y, 340, ControlHeight), Key{"LanguageRussian"}, [handler] { handler->Change(Languages[1]); })
-             .Object()};
+    marker.choices = {&AddButton(card, "English", At(160, y, 340, ControlHeight), Key{"LanguageEnglish"},
+                                 [handler] { handler->Change(Languages[0]); })
+                           .Object(),
+                      &AddButton(card, "Russian", At(530, y, 340, ControlHeight), Key{"LanguageRussian"}, [handler] {
+                           handler->Change(Languages[1]);
+                       }).Object()};
 }
 
 // A check box beside its caption; the caller wires what it switches.
@@ -69,8 +71,9 @@ platform::Button& AddCheckRow(platform::GameObject& card, const std::string& nam
 void BuildFullScreenRow(platform::GameObject& card, float y) {
     auto& option = card.AddComponent<FullScreenOption>();
     FullScreenOption* handler = &option;
-    AddCheckRow(card, "FullScreen", Key{"SettingsFullScreen"}, y, option.checkMark)
-        .onClick.AddListener([handler] { handler->Toggle(); });
+    AddCheckRow(card, "FullScreen", Key{"SettingsFullScreen"}, y, option.checkMark).onClick.AddListener([handler] {
+        handler->Toggle();
+    });
 }
 
 void BuildSoundRows(platform::GameObject& card, float volumeY, float muteY) {

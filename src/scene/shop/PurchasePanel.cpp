@@ -56,16 +56,16 @@ PurchasePanelParts BuildPurchasePanel(platform::GameObject& canvas) {
                                 platform::TextAlignment::MiddleRight);
     parts.panel.qtySlider = &AddQuantitySlider(box);
     parts.panel.currencyIcon = &AddImage(box, "CurrencyIcon", At(ColumnLeft + 32, 20, 64, 64));
-    parts.panel.price = &AddLabel(box, "Price", At(ColumnLeft + 96 + 230, 20, 460, 70), "", 48,
-                                  platform::TextAlignment::MiddleLeft);
+    parts.panel.price =
+        &AddLabel(box, "Price", At(ColumnLeft + 96 + 230, 20, 460, 70), "", 48, platform::TextAlignment::MiddleLeft);
     parts.balance = &AddLabel(box, "Balance", At(ColumnX, -50, ColumnWidth, 50), "", 30,
                               platform::TextAlignment::MiddleLeft, Theme::TextDim);
     parts.balance->overflow = platform::TextOverflow::ShrinkToFit;
     parts.panel.notEnoughText = &AddLabel(box, "NotEnough", At(ColumnX, -105, ColumnWidth, 50), Key{"NotEnoughMoney"},
                                           30, platform::TextAlignment::MiddleLeft, Warning)
                                      .Object();
-    parts.buyButton = &AddButton(box, "Buy", At(ColumnLeft + BuyWidth / 2, -220, BuyWidth, 100), "", nullptr,
-                                 Theme::AccentDark);
+    parts.buyButton =
+        &AddButton(box, "Buy", At(ColumnLeft + BuyWidth / 2, -220, BuyWidth, 100), "", nullptr, Theme::AccentDark);
     parts.buyLabel = &AddLabel(parts.buyButton->Object(), "Label", Fill(12), "", 34);
     parts.buyLabel->overflow = platform::TextOverflow::ShrinkToFit;
     parts.buyLabel->wordWrap = false;

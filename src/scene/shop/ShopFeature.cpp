@@ -12,7 +12,8 @@
 namespace scene {
 
 void AddShopFeature(SceneContext& context) {
-    const ShopPageParts page = BuildShopPage(context.pages, *context.managers.catalogue, context.links.openCaseFromShop);
+    const ShopPageParts page =
+        BuildShopPage(context.pages, *context.managers.catalogue, context.links.openCaseFromShop);
     context.tabPages.push_back(page.page);
 
     StoreEngine* store = context.managers.store;

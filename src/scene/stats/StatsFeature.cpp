@@ -31,8 +31,8 @@ void AddStatsFeature(SceneContext& context) {
         return;
     }
     StatsView* shown = &view;
-    AddButton(*card, "Statistics", At(440, 195, 380, 80), Key{"StatsOpen"}, [shown] { shown->Open(); },
-              Theme::AccentDark);
+    AddButton(
+        *card, "Statistics", At(440, 195, 380, 80), Key{"StatsOpen"}, [shown] { shown->Open(); }, Theme::AccentDark);
 }
 
 }  // namespace scene

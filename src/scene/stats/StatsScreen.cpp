@@ -30,8 +30,8 @@ platform::Text& AddValue(platform::GameObject& tile, float size = 84) {
 }
 
 platform::Text& AddDetail(platform::GameObject& tile) {
-    platform::Text& detail =
-        AddLabel(tile, "Detail", TopLeft(30, 160, TileWidth - 60, 40), "", 26, TextAlignment::MiddleLeft, Theme::TextDim);
+    platform::Text& detail = AddLabel(tile, "Detail", TopLeft(30, 160, TileWidth - 60, 40), "", 26,
+                                      TextAlignment::MiddleLeft, Theme::TextDim);
     detail.richText = false;
     return detail;
 }
@@ -55,7 +55,8 @@ StatsBarRow AddMoneyRow(platform::GameObject& tile, std::string name, float y, p
     StatsBarRow row;
     row.row = &AddObject(tile, std::move(name), TopLeft(30, y, MoneyBarWidth, 48));
     row.name = &AddLabel(*row.row, "Name", TopLeft(0, 0, 200, 34), "", 28, TextAlignment::MiddleLeft);
-    row.value = &AddLabel(*row.row, "Value", TopLeft(160, 0, MoneyBarWidth - 160, 34), "", 28, TextAlignment::MiddleRight);
+    row.value =
+        &AddLabel(*row.row, "Value", TopLeft(160, 0, MoneyBarWidth - 160, 34), "", 28, TextAlignment::MiddleRight);
     AddPanel(*row.row, "Track", TopLeft(0, 36, MoneyBarWidth, 10), Theme::Backdrop, 5).raycastTarget = false;
     row.bar = &AddPanel(*row.row, "Bar", TopLeft(0, 36, 0, 10), barColor, 5);
     row.bar->raycastTarget = false;
@@ -63,7 +64,8 @@ StatsBarRow AddMoneyRow(platform::GameObject& tile, std::string name, float y, p
 }
 
 void BuildSummary(platform::GameObject& screen, StatsScreenParts& parts) {
-    platform::GameObject& summary = AddObject(screen, "Summary", TopLeft(50, 150, 4 * TileWidth + 3 * TileGap, TileHeight));
+    platform::GameObject& summary =
+        AddObject(screen, "Summary", TopLeft(50, 150, 4 * TileWidth + 3 * TileGap, TileHeight));
     parts.openings = &AddValue(AddTile(summary, "Openings", 0, "StatsOpenings"));
     platform::GameObject& best = AddTile(summary, "BestDrop", 1, "StatsBestDrop");
     parts.bestDrop = &AddValue(best, 40);
@@ -101,7 +103,8 @@ void BuildLuckCard(platform::GameObject& screen, StatsScreenParts& parts) {
     AddLabel(card, "OddsLegend", TopLeft(850, 20, 160, 50), Key{"StatsOdds"}, 28, TextAlignment::MiddleLeft,
              Theme::TextDim);
     for (size_t i = 0; i < parts.luck.size(); ++i) {
-        platform::GameObject& row = AddObject(card, "Row" + std::to_string(i), TopLeft(30, 95 + i * LuckRowStep, 970, 76));
+        platform::GameObject& row =
+            AddObject(card, "Row" + std::to_string(i), TopLeft(30, 95 + i * LuckRowStep, 970, 76));
         StatsLuckRow& luck = parts.luck[i];
         luck.name = &AddLabel(row, "Name", TopLeft(0, 0, 220, 76), "", 30, TextAlignment::MiddleLeft);
         AddPanel(row, "Track", TopLeft(230, 20, LuckBarWidth, 36), Theme::Backdrop, 8).raycastTarget = false;

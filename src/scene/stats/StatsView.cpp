@@ -14,8 +14,8 @@
 namespace scene {
 namespace {
 
-constexpr const char* RarityKeys[history::DropRarityCount] = {"Rarity_Common",    "Rarity_Uncommon", "Rarity_Rare",
-                                                              "Rarity_Epic",      "Rarity_Legendary", "Rarity_Arcane"};
+constexpr const char* RarityKeys[history::DropRarityCount] = {"Rarity_Common", "Rarity_Uncommon",  "Rarity_Rare",
+                                                              "Rarity_Epic",   "Rarity_Legendary", "Rarity_Arcane"};
 
 // Where the luck bars start in their row.
 constexpr float MarkStart = 230;

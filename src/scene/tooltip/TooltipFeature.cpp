@@ -26,7 +26,8 @@ void AddTooltipFeature(SceneContext& context) {
     tooltip.panel = &panel.Object();
     tooltip.lineHeight = 38;
     tooltip.padding = 16;
-    tooltip.label = &AddLabel(inside.Object(), "Text", Fill(tooltip.padding - 2), "", 32, platform::TextAlignment::UpperLeft);
+    tooltip.label =
+        &AddLabel(inside.Object(), "Text", Fill(tooltip.padding - 2), "", 32, platform::TextAlignment::UpperLeft);
     tooltip.label->overflow = platform::TextOverflow::ShrinkToFit;
     tooltip.label->wordWrap = false;
     panel.Object().SetActive(false);

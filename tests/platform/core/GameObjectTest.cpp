@@ -119,8 +119,8 @@ TEST(GameObjectTest, LayoutPlacesChildrenByAnchorsPivotAndSize) {
         GameObject* object;
         Rect expected;
     };
-    for (const Case& c : {Case{&panel, {580, 290, 1000, 500}}, Case{&full, {580, 290, 1000, 500}},
-                          Case{&corner, {1470, 730, 100, 50}}})
+    for (const Case& c :
+         {Case{&panel, {580, 290, 1000, 500}}, Case{&full, {580, 290, 1000, 500}}, Case{&corner, {1470, 730, 100, 50}}})
         EXPECT_EQ(c.object->WorldRect(), c.expected) << c.object->Name();
 }
 

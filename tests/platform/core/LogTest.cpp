@@ -20,7 +20,8 @@ TEST(LogTest, LinesFromSeveralThreadsAllArriveWhole) {
         std::vector<std::jthread> writers;
         for (int t = 0; t < 4; ++t)
             writers.emplace_back([t] {
-                for (int i = 0; i < PerThread; ++i) Log::Info("writer " + std::to_string(t) + " line " + std::to_string(i));
+                for (int i = 0; i < PerThread; ++i)
+                    Log::Info("writer " + std::to_string(t) + " line " + std::to_string(i));
             });
     }
     const std::vector<platform::LogLine> lines = Log::Recent();

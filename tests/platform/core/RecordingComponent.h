@@ -11,7 +11,8 @@ namespace testsupport {
 
 class RecordingComponent : public platform::ComponentOf<RecordingComponent> {
 public:
-    RecordingComponent(std::vector<std::string>& journal, std::string label) : journal(&journal), label(std::move(label)) {}
+    RecordingComponent(std::vector<std::string>& journal, std::string label)
+        : journal(&journal), label(std::move(label)) {}
 
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -138,20 +138,19 @@ TEST(SpriteRegistryTest, MakingOnePictureBlocksNeitherOtherNamesNorOutlivesItsPr
 
 TEST(SpriteRegistryTest, ANameNothingMakesIsLoggedOnceAsAWarning) {
     SpriteRegistry registry;
-    registry.RegisterProvider("art/", [](std::string_view name) {
-        return name == "art/glow" ? std::optional(Solid(9)) : std::nullopt;
-    });
+    registry.RegisterProvider(
+        "art/", [](std::string_view name) { return name == "art/glow" ? std::optional(Solid(9)) : std::nullopt; });
     Log::ClearRecent();
     registry.Find("art/glow");
     for (int i = 0; i < 3; ++i) {
-        registry.Find("art/glw");        // a provider that makes nothing of it
+        registry.Find("art/glw");       // a provider that makes nothing of it
         registry.Find("icons/case-1");  // no provider at all
     }
     std::vector<std::string> warnings;
     for (const LogLine& line : Log::Recent())
         if (line.level == LogLevel::Warning) warnings.push_back(line.text);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"No picture is made for 'art/glw'",
-                                                  "No picture is made for 'icons/case-1'"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"No picture is made for 'art/glw'", "No picture is made for 'icons/case-1'"}));
 }
 
 TEST(SpriteRegistryTest, FindMadeNeitherMakesNorWaitsAndTellsMissingFromNotYetMade) {

@@ -1,7 +1,7 @@
 #include "platform/physics/Physics3D.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsScene.h"
 #include "platform/physics/BoxCollider3D.h"

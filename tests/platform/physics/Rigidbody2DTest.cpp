@@ -53,7 +53,9 @@ TEST_F(Rigidbody2DTest, AddForceChangesVelocityByForceOverMassTimesStepOnce) {
         int cells;  // child boxes must not change the set mass
         bool beforeLoad;
     };
-    const Case cases[] = {{1, {-25000, 0}, 0, false}, {2.5f, {-12500, 300}, 0, false}, {0.5f, {100, -40}, 5, false},
+    const Case cases[] = {{1, {-25000, 0}, 0, false},
+                          {2.5f, {-12500, 300}, 0, false},
+                          {0.5f, {100, -40}, 5, false},
                           {4, {-26000, 0}, 40, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("mass " + std::to_string(c.mass) + ", cells " + std::to_string(c.cells));

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsScene.h"
 
@@ -34,8 +34,8 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
 
 // Same rotation: q and -q are the same turn.
 void ExpectSameRotation(glm::quat actual, glm::quat expected) {
-    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1, 1e-5) << "actual (" << actual.w << ", " << actual.x << ", "
-                                                               << actual.y << ", " << actual.z << ")";
+    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1, 1e-5)
+        << "actual (" << actual.w << ", " << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 TEST_F(Rigidbody3DTest, TorqueOverOneStepChangesSpinByTorqueOverInertiaTimesStep) {

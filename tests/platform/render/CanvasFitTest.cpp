@@ -30,9 +30,8 @@ TEST(CanvasFitTest, TheCanvasAreaIsCentredWithBarsOnTheSpareSides) {
         glm::vec2 size;
         Rect area;
     };
-    const Case cases[] = {{{1440, 720}, {0, 0, 1440, 720}},
-                          {{1200, 900}, {0, 150, 1200, 600}},
-                          {{1800, 600}, {300, 0, 1200, 600}}};
+    const Case cases[] = {
+        {{1440, 720}, {0, 0, 1440, 720}}, {{1200, 900}, {0, 150, 1200, 600}}, {{1800, 600}, {300, 0, 1200, 600}}};
     for (const Case& test : cases) {
         const Rect area = CanvasFit::For(test.size).CanvasPixels();
         EXPECT_NEAR(area.x, test.area.x, 1e-3);

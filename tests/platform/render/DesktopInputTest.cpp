@@ -49,7 +49,7 @@ TEST(DesktopInputMappingTest, WindowPointsLandOnTheRightCanvasPoint) {
         {{1440, 720}, {0, 719}, {0.75f, 0.75f}},
         {{1440, 720}, {719.5f, 359.5f}, {1080, 540}},
         {{1200, 900}, {599.5f, 449.5f}, {1080, 540}},
-        {{1200, 900}, {0, 150}, {0.9f, 1079.1f}},  // top-left corner of the canvas, below the top bar
+        {{1200, 900}, {0, 150}, {0.9f, 1079.1f}},      // top-left corner of the canvas, below the top bar
         {{1200, 900}, {600, 50}, {1080.9f, 1259.1f}},  // in the top bar: above the canvas
         {{1800, 600}, {300, 599}, {0.9f, 0.9f}},
     };

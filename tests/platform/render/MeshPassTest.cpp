@@ -154,7 +154,8 @@ TEST_F(MeshPassTest, ALitCubeShowsItsColourWithItsFacesLitDifferently) {
     material->SetTexture(Material::MainTexture, {"white"});
     material->SetColor("_Color", {0.8f, 0.5f, 0.2f, 1});
     // Turned 45 degrees: the face on the right looks half towards the light, the left one away.
-    AddMesh(viewport.Object(), "cube", material).localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    AddMesh(viewport.Object(), "cube", material).localRotation =
+        glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
     Draw();
     const Rgb lit = ColorAt(ViewRect.Center() + glm::vec2(60, 0));
     const Rgb shaded = ColorAt(ViewRect.Center() - glm::vec2(60, 0));
@@ -218,10 +219,14 @@ TEST_F(MeshPassTest, TransparentMaterialsBlendOverSolidOnesWithoutHidingWhatIsBe
     };
     const Case cases[] = {
         {"in front of a solid one", {{Green, false, -0.2f}, {halfRed, true, 0.2f}}, Rgb{128, 128, 0}},
-        {"first in the tree, still drawn after the solid", {{halfRed, true, 0.2f}, {Green, false, -0.2f}}, Rgb{128, 128, 0}},
+        {"first in the tree, still drawn after the solid",
+         {{halfRed, true, 0.2f}, {Green, false, -0.2f}},
+         Rgb{128, 128, 0}},
         {"behind a solid one", {{halfRed, true, -0.2f}, {Green, false, 0.2f}}, Rgb{0, 255, 0}},
         // The near one writes no depth, so the far one, later in the tree, still blends over it.
-        {"two in tree order", {{halfRed, true, 0.2f}, {halfBlue, true, -0.2f}}, over(over(background, 255, 0, 0), 0, 0, 255)},
+        {"two in tree order",
+         {{halfRed, true, 0.2f}, {halfBlue, true, -0.2f}},
+         over(over(background, 255, 0, 0), 0, 0, 255)},
     };
     for (const Case& test : cases) {
         Viewport3D& viewport = AddViewport(canvas);

@@ -111,8 +111,8 @@ protected:
         int count = 0;
         for (int y = 0; y < frame.height; ++y)
             for (int x = 0; x < frame.width; ++x) {
-                const bool inside = x + 0.5f >= area.x && x + 0.5f <= area.x + area.width &&
-                                    y + 0.5f >= area.y && y + 0.5f <= area.y + area.height;
+                const bool inside = x + 0.5f >= area.x && x + 0.5f <= area.x + area.width && y + 0.5f >= area.y &&
+                                    y + 0.5f <= area.y + area.height;
                 if (inside == (region == Region::Inside) && test(PixelAt(x, y))) ++count;
             }
         return count;

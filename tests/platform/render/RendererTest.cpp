@@ -58,7 +58,11 @@ TEST_F(RendererTest, ATintGroupMultipliesTheColoursOfItsWholeSubtree) {
     EXPECT_TRUE(Near(ColorAt({250, 250}), Rgb{100, 50, 20})) << ColorAt({250, 250});
     EXPECT_EQ(Count({400, 150, 280, 300}, Region::Inside, [](const Rgb& c) { return c.r > 200; }), 0)
         << "the white label is drawn at half brightness";
-    EXPECT_GT(Count({400, 150, 280, 300}, Region::Inside, [](const Rgb& c) { return Near(c, Rgb{128, 128, 128}, 3); }), 0);
+    EXPECT_GT(Count({400, 150, 280, 300}, Region::Inside,
+                    [](const Rgb& c) {
+                        return Near(c, Rgb{128, 128, 128}, 3);
+                    }),
+              0);
     EXPECT_EQ(ColorAt({950, 250}), (Rgb{100, 100, 100})) << "a sibling is not tinted";
     EXPECT_EQ(control.GetComponent<Image>()->color, Color::FromBytes(100, 100, 100));
     // Above 1 brightens (hover), clamped at white.

@@ -38,8 +38,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnvironment() {
-        if (previous) setenv(name, previous->c_str(), 1);
-        else unsetenv(name);
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
 private:

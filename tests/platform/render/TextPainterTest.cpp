@@ -49,8 +49,8 @@ TEST_F(TextPainterTest, ALabelDrawsInsideItsRectAndNowhereElse) {
 
 TEST_F(TextPainterTest, AColourTagColoursPartOfTheLabel) {
     const Rect box{200, 400, 1200, 120};
-    auto& label = Label(canvas, "Label", box, "<color=#ff0000>Red</color> and <color=#0000ff>Blue</color>", 64,
-                        Color::White());
+    auto& label =
+        Label(canvas, "Label", box, "<color=#ff0000>Red</color> and <color=#0000ff>Blue</color>", 64, Color::White());
     label.alignment = TextAlignment::MiddleLeft;
     Draw();
     const Ink red = InkOf(IsRed);

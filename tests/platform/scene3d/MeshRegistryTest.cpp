@@ -12,7 +12,8 @@ namespace {
 
 MeshData Triangle(float size = 1) {
     MeshData mesh;
-    mesh.vertices = {{{0, 0, 0}, {0, 0, 1}, {0, 0}}, {{size, 0, 0}, {0, 0, 1}, {1, 0}}, {{0, size, 0}, {0, 0, 1}, {0, 1}}};
+    mesh.vertices = {
+        {{0, 0, 0}, {0, 0, 1}, {0, 0}}, {{size, 0, 0}, {0, 0, 1}, {1, 0}}, {{0, size, 0}, {0, 0, 1}, {0, 1}}};
     mesh.indices = {0, 1, 2};
     return mesh;
 }

@@ -56,9 +56,9 @@ TEST(BrowserTest, LaunchPassesTheAddressAsOneArgumentWithoutAShellAndReapsTheChi
     testsupport::TempDir temp;
     const fs::path script = temp / "fake-xdg-open";
     const fs::path output = temp / "arguments";
-    ASSERT_TRUE(platform::Files::WriteFileAtomically(
-        script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + output.string() + ".part'\nmv '" + output.string() +
-                    ".part' '" + output.string() + "'\n"));
+    ASSERT_TRUE(platform::Files::WriteFileAtomically(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" +
+                                                                 output.string() + ".part'\nmv '" + output.string() +
+                                                                 ".part' '" + output.string() + "'\n"));
     fs::permissions(script, fs::perms::owner_all);
 
     Browser browser(script.string());

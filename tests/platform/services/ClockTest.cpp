@@ -75,8 +75,8 @@ TEST(ClockTest, SystemTimeZoneGivesAValidCalendarTime) {
 }
 
 TEST(ClockTest, CivilConversionRoundTripsAndRefusesImpossibleDates) {
-    const CivilTime valid[] = {{1970, 1, 1, 0, 0, 0}, {2024, 2, 29, 23, 59, 59}, {1969, 12, 31, 23, 59, 59},
-                               {2100, 12, 31, 0, 0, 0}};
+    const CivilTime valid[] = {
+        {1970, 1, 1, 0, 0, 0}, {2024, 2, 29, 23, 59, 59}, {1969, 12, 31, 23, 59, 59}, {2100, 12, 31, 0, 0, 0}};
     for (const CivilTime& civil : valid) {
         const auto time = Clock::FromCivilUtc(civil);
         ASSERT_TRUE(time.has_value()) << civil.year;

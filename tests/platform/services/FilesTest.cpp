@@ -182,7 +182,7 @@ TEST_F(FilesTest, StartingOnTheDataFolderClearsOldLeftoversOfInterruptedWritesOn
         {"prefs.json.tmp-Zz9yX8", true, false},
         {"saves.quillmont.tmp-q7w8e9", false, true},  // perhaps another copy writing right now
         {"saves.quillmont", true, true},
-        {"notes.tmp-12", true, true},                 // not one of ours: the wrong length
+        {"notes.tmp-12", true, true},  // not one of ours: the wrong length
         {".tmp-abcdef", true, true},
     };
     for (const Case& c : cases) {

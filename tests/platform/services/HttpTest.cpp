@@ -66,8 +66,10 @@ protected:
         server.Get("/to-file", [this](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file://" + (temp / "secret").string());
         });
-        server.Get("/to-ok", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/ok"); });
-        server.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+        server.Get("/to-ok",
+                   [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/ok"); });
+        server.Get("/loop",
+                   [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
@@ -154,8 +156,8 @@ TEST_F(HttpTest, BodyOverTheCapIsRefusedWhetherAnnouncedOrNot) {
         std::string path;
         bool ok;
     };
-    const Case cases[] = {{"/sized?n=1000", true}, {"/sized?n=1001", false}, {"/sized?n=50000", false},
-                          {"/chunked", false}};
+    const Case cases[] = {
+        {"/sized?n=1000", true}, {"/sized?n=1001", false}, {"/sized?n=50000", false}, {"/chunked", false}};
     for (const Case& item : cases) {
         const HttpResult result = Fetch(http, Url(item.path));
         EXPECT_EQ(result.ok, item.ok) << item.path;

@@ -15,8 +15,15 @@ TEST(RandomTest, DrawsStayInsideTheHalfOpenRange) {
         int a;
         int b;
     };
-    const Case cases[] = {{0, 1}, {0, 2}, {1, 1000}, {-1000, 1001}, {-130, 130}, {INT_MIN, INT_MAX},
-                          {INT_MAX - 1, INT_MAX}, {INT_MIN, INT_MIN + 1}, {10000000, 100000000}};
+    const Case cases[] = {{0, 1},
+                          {0, 2},
+                          {1, 1000},
+                          {-1000, 1001},
+                          {-130, 130},
+                          {INT_MIN, INT_MAX},
+                          {INT_MAX - 1, INT_MAX},
+                          {INT_MIN, INT_MIN + 1},
+                          {10000000, 100000000}};
     Random random(7);
     for (const Case& range : cases) {
         for (int i = 0; i < 5000; ++i) {

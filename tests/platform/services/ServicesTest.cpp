@@ -94,9 +94,8 @@ TEST_F(ServicesTest, UpdateDeliversHttpResultsAndAdNotifications) {
     settings.offline = true;
     Services services(settings);
     bool httpDone = false;
-    services.http.Get("https://example.com/list.json", [&](const platform::HttpResult& result) {
-        httpDone = !result.ok;
-    });
+    services.http.Get("https://example.com/list.json",
+                      [&](const platform::HttpResult& result) { httpDone = !result.ok; });
     platform::InterstitialAdLoader loader(services.adNetwork);
     bool loaded = false;
     loader.OnAdLoaded.push_back([&](std::shared_ptr<platform::InterstitialAd>) { loaded = true; });

@@ -11,11 +11,8 @@ TEST(ColorTest, ParsesBothHexFormsAndWritesEightDigits) {
         const char* input;
         const char* hex;
     } cases[] = {
-        {"#ff8000", "#ff8000ff"},
-        {"FF8000", "#ff8000ff"},
-        {"#0a0a0a64", "#0a0a0a64"},
-        {"#00000000", "#00000000"},
-        {"#AbCdEf12", "#abcdef12"},
+        {"#ff8000", "#ff8000ff"},   {"FF8000", "#ff8000ff"},    {"#0a0a0a64", "#0a0a0a64"},
+        {"#00000000", "#00000000"}, {"#AbCdEf12", "#abcdef12"},
     };
     for (const Case& c : cases) {
         auto color = Color::FromHex(c.input);

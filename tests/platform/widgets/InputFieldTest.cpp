@@ -103,7 +103,9 @@ TEST_F(InputFieldTest, IntegerFieldTakesDigitsOnly) {
 
 TEST_F(InputFieldTest, ControlCharactersAndBrokenUtf8AreDropped) {
     Tap({400, 540});
-    Type("a\nb\tc\x7F\xFF" "d");
+    Type(
+        "a\nb\tc\x7F\xFF"
+        "d");
     EXPECT_EQ(field.GetText(), "abcd");
 }
 

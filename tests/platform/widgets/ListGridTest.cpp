@@ -18,16 +18,14 @@ TEST(ListGridTest, VisibleRangeCoversExactlyTheRowsOverlappingTheBand) {
         int total;
         IndexRange expected;
     } cases[] = {
-        {0, 400, 100, {0, 11}},  // rows 0..3: row 3 starts at 390 < 400
-        {0, 360, 100, {0, 8}},  // row 3 starts at 390: out
+        {0, 400, 100, {0, 11}},   // rows 0..3: row 3 starts at 390 < 400
+        {0, 360, 100, {0, 8}},    // row 3 starts at 390: out
         {129, 100, 100, {0, 5}},  // row 0 still shows its last unit
         {130, 100, 100, {3, 5}},  // row 0 ends exactly at the band's top: out of view
-        {150, 10, 100, {3, 5}},  // band inside row 1
-        {140, 10, 100, {}},  // band inside the gap between rows 0 and 1 (130..150)
-        {0, 400, 7, {0, 6}},  // the last row is partial
-        {0, 400, 0, {}},
-        {0, 0, 10, {}},
-        {10000, 400, 10, {}},  // scrolled past the end
+        {150, 10, 100, {3, 5}},   // band inside row 1
+        {140, 10, 100, {}},       // band inside the gap between rows 0 and 1 (130..150)
+        {0, 400, 7, {0, 6}},      // the last row is partial
+        {0, 400, 0, {}},         {0, 0, 10, {}}, {10000, 400, 10, {}},  // scrolled past the end
     };
     for (const Case& c : cases) {
         const IndexRange range = grid.VisibleRange(c.scroll, c.viewport, c.total);

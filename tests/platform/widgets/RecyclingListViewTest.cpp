@@ -25,7 +25,7 @@ public:
     int created = 0;
     int returned = 0;
     std::vector<int> provided;
-    int failAt = -1;  // ProvideData throws for this index
+    int failAt = -1;    // ProvideData throws for this index
     int refuseAt = -1;  // GetObject gives nothing for this index
 
     GameObject* GetObject(int index) override {

@@ -73,7 +73,7 @@ TEST_F(SliderTest, PressAndDragSetTheValueFromThePointer) {
     // 1..100 over 1000 units from x = 100: x = 100 + 10 (v - 1) / 0.99
     input.QueuePointerDown({600, 120});
     Frames();
-    EXPECT_EQ(slider.Value(), 51);  // halfway: 1 + 49.5, rounded
+    EXPECT_EQ(slider.Value(), 51);       // halfway: 1 + 49.5, rounded
     input.QueuePointerMove({603, 120});  // a few pixels already move a slider
     Frames();
     EXPECT_EQ(slider.Value(), 51);

@@ -15,8 +15,8 @@ TEST(Utf8Test, PopBackRemovesOneWholeCharacter) {
         {"Я", ""},
         {"a€", "a"},
         {"x\xF0\x9F\x98\x80", "x"},  // an emoji: four bytes
-        {"ok\x80", "ok"},  // a stray continuation byte goes alone
-        {"ok\xD0", "ok"},  // a truncated sequence goes alone
+        {"ok\x80", "ok"},            // a stray continuation byte goes alone
+        {"ok\xD0", "ok"},            // a truncated sequence goes alone
         {"\xD0\xAF\x80", "\xD0\xAF"},
     };
     for (Case c : cases) {
@@ -40,8 +40,8 @@ TEST(Utf8Test, ValidDropsMalformedSequences) {
     } cases[] = {
         {"plain", "plain"},
         {"Ёж", "Ёж"},
-        {"a\xC0\xAFz", "az"},  // overlong '/'
-        {"a\xED\xA0\x80z", "az"},  // UTF-16 surrogate
+        {"a\xC0\xAFz", "az"},          // overlong '/'
+        {"a\xED\xA0\x80z", "az"},      // UTF-16 surrogate
         {"a\xF4\x90\x80\x80z", "az"},  // past U+10FFFF
         {"a\xFFz", "az"},
         {"\xE2\x82", ""},  // truncated at the end

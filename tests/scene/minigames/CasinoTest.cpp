@@ -24,7 +24,9 @@ protected:
         screen.Load();
     }
     double Gold() { return screen.Save().gold; }
-    const platform::GameObject& Cell(int index) { return *screen.casinoScreen.strip->Child(static_cast<size_t>(index)); }
+    const platform::GameObject& Cell(int index) {
+        return *screen.casinoScreen.strip->Child(static_cast<size_t>(index));
+    }
     const platform::Text& LabelOf(int index) { return *Cell(index).Child(0)->GetComponent<platform::Text>(); }
 
     testsupport::TempDir dir;

@@ -24,7 +24,8 @@ TEST_F(MiniGamesHubTest, EveryGameHasATileWithItsPictureAndAComingMarkUntilItIsH
         SCOPED_TRACE(std::string(name));
         const platform::GameObject* tile = hub.tiles->Find(name);
         ASSERT_NE(tile, nullptr);
-        EXPECT_EQ(tile->Find("Picture")->GetComponent<platform::Image>()->sprite.name, "art/minigame/" + std::string(name));
+        EXPECT_EQ(tile->Find("Picture")->GetComponent<platform::Image>()->sprite.name,
+                  "art/minigame/" + std::string(name));
         EXPECT_TRUE(tile->Find("Coming")->IsActiveSelf());
         EXPECT_FALSE(TileButton(name).interactable);
     }
