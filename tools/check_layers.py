@@ -190,7 +190,7 @@ def main():
     for line in problems:
         print(line)
     if problems:
-        print("%d layering problem(s); the rules are in docs/ARCHITECTURE.md (Layers and folders)" % len(problems))
+        print("%d layering problem(s); the rules are in docs/ARCHITECTURE.md (Layers and rooms)" % len(problems))
     return 1 if problems else 0
 
 

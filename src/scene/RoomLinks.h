@@ -1,6 +1,6 @@
 #pragma once
 // The calls from a lower game library up into a higher one, which the lower one cannot make itself
-// (docs/ARCHITECTURE.md, "Layers and folders"): the inventory's action panel opening the case screen
+// (docs/ARCHITECTURE.md, "Layers and rooms"): the inventory's action panel opening the case screen
 // and the overview, its fitting mode opening the overview, its craft mode filling the craft system's
 // selection, and its cells' tap sound from the case screen's audio manager; every control with
 // feedback (the market's cells and filter chips among them) playing that manager's click.
