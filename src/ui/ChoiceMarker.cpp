@@ -3,7 +3,7 @@
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 
-void ChoiceMarker::OnFrame() {
+void ChoiceMarker::Follow() {
     if (!marker) return;
     const int index = current ? current() : -1;
     const bool known = index >= 0 && static_cast<size_t>(index) < choices.size() && choices[static_cast<size_t>(index)];

@@ -19,6 +19,11 @@ public:
     std::function<int()> current;
     float margin = 8;
 
-    void OnFrame() override;
+    // Also when shown, so a panel opened with the marker on it never shows last time's choice for a frame.
+    void OnEnable() override { Follow(); }
+    void OnFrame() override { Follow(); }
     void OnCloned(const platform::CloneMap& map) override;
+
+private:
+    void Follow();
 };

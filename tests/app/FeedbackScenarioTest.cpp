@@ -134,16 +134,18 @@ TEST(FeedbackScenarioTest, EverySettingIsKeptAndShownAgainAfterARestartAndF11IsK
 
     const ScenarioRun again = RunScenario("settings_after_restart.script", dir.Path());
     ASSERT_EQ(again.exitCode, 0) << again.errors;
-    ASSERT_EQ(again.lines.size(), 3u);
+    ASSERT_EQ(again.lines.size(), 4u);
     const nlohmann::json card = again.Json(0);
     EXPECT_TRUE((*ChildNamed(card, {"FullScreen", "Check"}))["active"].get<bool>());
     EXPECT_FALSE((*ChildNamed(card, {"MuteUnfocused", "Check"}))["active"].get<bool>());
     EXPECT_FALSE((*ChildNamed(card, {"Analytics", "Check"}))["active"].get<bool>());
     EXPECT_EQ((*ChildNamed(card, {"Volume"}))["components"][1]["value"], prefs["Volume"]);
     EXPECT_EQ(TextOf(*ChildNamed(card, {"FullScreenCaption"})), "Полный экран");
-    // The frame of the language in use sits round the Russian button.
-    const nlohmann::json& frame = (*ChildNamed(card, {"CurrentLanguage"}))["rect"];
-    const nlohmann::json& russian = (*ChildNamed(card, {"Russian"}))["rect"];
+    // The language row names the language in use in its own words; its chooser frames that button.
+    EXPECT_EQ(TextOf(*ChildNamed(card, {"Language", "Label"})), "Русский  ▾");
+    const nlohmann::json chooser = again.Json(3);
+    const nlohmann::json& frame = (*ChildNamed(chooser, {"Marks", "CurrentLanguage"}))["rect"];
+    const nlohmann::json& russian = (*ChildNamed(chooser, {"Languages", "Russian"}))["rect"];
     EXPECT_LT(frame["x"].get<float>(), russian["x"].get<float>());
     EXPECT_GT(frame["x"].get<float>() + frame["width"].get<float>(),
               russian["x"].get<float>() + russian["width"].get<float>());

@@ -1,8 +1,9 @@
-// The shipped tables: both hold the same keys, every key the game's code asks for, and a text for
-// each; and the manager loads every one of them.
+// The shipped tables: every offered table holds exactly the English table's keys, every key the
+// game's code asks for, a text for each with the same placeholders; and the manager loads each.
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -10,12 +11,17 @@
 #include <nlohmann/json.hpp>
 
 #include "LocalizationScene.h"
+#include "localization/OfferedLanguages.h"
 
 namespace {
 
 using localizationtest::LocalizationScene;
 
-const char* const Languages[] = {"en_US", "ru_RU"};
+std::vector<std::string> Languages() {
+    std::vector<std::string> tables;
+    for (const OfferedLanguage& language : OfferedLanguages()) tables.emplace_back(language.table);
+    return tables;
+}
 
 // Keys whose text the caller follows directly with a number.
 const std::set<std::string> ComposedKeys = {"lastPrize",    "totalClicks", "EnemyDefeat",
@@ -57,18 +63,45 @@ std::set<std::string> KeysOf(const std::map<std::string, std::string>& table) {
     return keys;
 }
 
-TEST(LanguageTablesTest, BothTablesHoldTheSameKeysIncludingEveryKeyTheCodeAsksFor) {
+// "{0}" and "{1}" in the order they stand: a table may reorder them, not lose or add one.
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+TEST(LanguageTablesTest, EveryTableHoldsTheEnglishKeysIncludingEveryKeyTheCodeAsksFor) {
     const auto english = ReadTable("en_US");
-    const auto russian = ReadTable("ru_RU");
-    EXPECT_EQ(KeysOf(english), KeysOf(russian));
-    for (const std::string& key : CodeKeys) {
-        EXPECT_TRUE(english.contains(key)) << "en_US lacks \"" << key << "\"";
-        EXPECT_TRUE(russian.contains(key)) << "ru_RU lacks \"" << key << "\"";
+    for (const std::string& key : CodeKeys) EXPECT_TRUE(english.contains(key)) << "en_US lacks \"" << key << "\"";
+    for (const std::string& language : Languages()) {
+        EXPECT_EQ(KeysOf(ReadTable(language)), KeysOf(english)) << language;
+    }
+}
+
+TEST(LanguageTablesTest, EveryTextHasTheEnglishTextsPlaceholders) {
+    const auto english = ReadTable("en_US");
+    for (const std::string& language : Languages()) {
+        for (const auto& [key, value] : ReadTable(language)) {
+            if (!english.contains(key)) continue;  // reported by the key test
+            EXPECT_EQ(PlaceholdersOf(value), PlaceholdersOf(english.at(key))) << language << " \"" << key << "\"";
+        }
+    }
+}
+
+TEST(LanguageTablesTest, EveryOfferedLanguageIsNamedTheSameInEveryTable) {
+    const auto english = ReadTable("en_US");
+    for (const OfferedLanguage& offered : OfferedLanguages()) {
+        const std::string key(offered.nameKey);
+        ASSERT_TRUE(english.contains(key)) << key;
+        for (const std::string& language : Languages())
+            EXPECT_EQ(ReadTable(language).at(key), english.at(key)) << language;
     }
 }
 
 TEST(LanguageTablesTest, EveryKeyHasATextAndComposedTextsEndInASpace) {
-    for (const char* language : Languages) {
+    for (const std::string& language : Languages()) {
         for (const auto& [key, value] : ReadTable(language)) {
             EXPECT_FALSE(value.empty()) << language << " \"" << key << "\"";
             EXPECT_EQ(value.find_first_of("\n\t"), std::string::npos) << language << " \"" << key << "\"";
@@ -78,21 +111,24 @@ TEST(LanguageTablesTest, EveryKeyHasATextAndComposedTextsEndInASpace) {
     }
 }
 
-TEST(LanguageTablesTest, RussianTextsAreTranslatedWhereEnglishIsNotAName) {
+TEST(LanguageTablesTest, CyrillicTablesTranslateEveryTextThatIsNotAName) {
     const auto english = ReadTable("en_US");
-    const auto russian = ReadTable("ru_RU");
-    // Names that read the same in both languages.
-    const std::set<std::string> same = {"GameTitle", "LanguageEnglish", "LanguageRussian"};
-    for (const auto& [key, value] : english) {
-        if (same.contains(key)) continue;
-        EXPECT_NE(russian.at(key), value) << "\"" << key << "\" is not translated";
+    // Names that read the same in every language: the game's title and the languages' own names.
+    std::set<std::string> same = {"GameTitle"};
+    for (const OfferedLanguage& offered : OfferedLanguages()) same.emplace(offered.nameKey);
+    for (const char* language : {"ru_RU", "uk_UA"}) {
+        const auto table = ReadTable(language);
+        for (const auto& [key, value] : english) {
+            if (same.contains(key)) continue;
+            EXPECT_NE(table.at(key), value) << language << " \"" << key << "\" is not translated";
+        }
     }
 }
 
-TEST(LanguageTablesTest, TheManagerLoadsEveryKeyOfBothTables) {
+TEST(LanguageTablesTest, TheManagerLoadsEveryKeyOfEveryTable) {
     LocalizationScene game;
     game.Start();
-    for (const char* language : Languages) {
+    for (const std::string& language : Languages()) {
         ASSERT_TRUE(game.manager->LoadLocalizedText(language)) << language;
         for (const auto& [key, value] : ReadItems(language)) EXPECT_EQ(game.Lookup(key), value) << language << key;
     }

@@ -35,8 +35,8 @@ constexpr std::array Events = {
     AnalyticsEvent{"Canvas/Pages/Account/Progress/Channel", "reward_channel"},
     AnalyticsEvent{"Canvas/Pages/Account/Progress/Rate", "reward_rate"},
     AnalyticsEvent{"Canvas/Pages/Account/Profile/ChangeAvatar", "avatar_change"},
-    AnalyticsEvent{"Canvas/Pages/Settings/Card/English", "language_english"},
-    AnalyticsEvent{"Canvas/Pages/Settings/Card/Russian", "language_russian"},
+    AnalyticsEvent{"Canvas/Pages/Settings/LanguageChooser/Box/Languages/English", "language_english"},
+    AnalyticsEvent{"Canvas/Pages/Settings/LanguageChooser/Box/Languages/Russian", "language_russian"},
 };
 
 }  // namespace

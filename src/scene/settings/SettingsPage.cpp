@@ -1,11 +1,12 @@
 #include "scene/settings/SettingsPage.h"
 
-#include <iterator>
 #include <string>
 
 #include "ads/SendAnalyticsEvent.h"
 #include "localization/ChangeLanguage.h"
 #include "localization/LocalizationManager.h"
+#include "localization/Localize.h"
+#include "localization/OfferedLanguages.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -14,7 +15,9 @@
 #include "scene/common/UiFactory.h"
 #include "sound/SoundOptions.h"
 #include "ui/ChoiceMarker.h"
+#include "ui/Closable.h"
 #include "ui/FullScreenOption.h"
+#include "ui/LiveText.h"
 
 namespace scene {
 namespace {
@@ -27,33 +30,72 @@ constexpr float CheckX = -10 + 42;
 // Seven rows share the page's height, so each control is a little lower than a tab.
 constexpr float ControlHeight = 84;
 
-constexpr const char* Languages[] = {"en_US", "ru_RU"};
+// The language chooser: the offered languages two to a row, each named in its own language.
+constexpr int ChooserColumns = 2;
+constexpr float ChoiceWidth = 420;
+constexpr float ChoiceGap = 30;
 
 int CurrentLanguageIndex() {
-    if (!LocalizationManager::instance) return -1;
-    const std::string& current = LocalizationManager::instance->CurrentLanguage();
-    for (size_t i = 0; i < std::size(Languages); ++i)
-        if (current == Languages[i]) return static_cast<int>(i);
-    return -1;
+    return LocalizationManager::instance ? OfferedLanguageIndex(LocalizationManager::instance->CurrentLanguage()) : -1;
 }
 
-void BuildLanguageRow(platform::GameObject& card, float y) {
+std::string CurrentLanguageName() {
+    const int index = CurrentLanguageIndex();
+    // The mark says the row opens a list.
+    return index < 0 ? std::string() : Localize(std::string(OfferedLanguages()[index].nameKey)) + "  ▾";
+}
+
+// A panel over the page with a button per offered language; picking one switches to it and closes.
+void BuildLanguageChooser(platform::GameObject& page, ChangeLanguage& change) {
+    platform::GameObject& chooser = AddPanel(page, "LanguageChooser", Fill(), Theme::Shade, 0).Object();
+    const size_t count = OfferedLanguages().size();
+    const int rows = static_cast<int>((count + ChooserColumns - 1) / ChooserColumns);
+    const float gridWidth = ChooserColumns * ChoiceWidth + (ChooserColumns - 1) * ChoiceGap;
+    const float gridHeight = rows * ControlHeight + (rows - 1) * ChoiceGap;
+    const float width = gridWidth + 120, height = gridHeight + 220;
+    platform::GameObject& box = AddPanel(chooser, "Box", At(0, 0, width, height)).Object();
+    AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), Key{"SettingsLanguage"}, 44,
+             platform::TextAlignment::MiddleLeft);
+    platform::Button& close = AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {80, 80}}, "X", nullptr);
+    platform::GameObject* chooserObject = &chooser;
+    close.onClick.AddListener([chooserObject] { chooserObject->SetActive(false); });
+    chooser.AddComponent<Closable>(&close);
+    // The frame round the language in use lies in a twin of the grid, drawn behind it.
+    platform::GameObject& marks = AddObject(box, "Marks", TopLeft(60, 140, gridWidth, gridHeight));
+    platform::GameObject& grid = AddObject(box, "Languages", TopLeft(60, 140, gridWidth, gridHeight));
+    auto& marker = chooser.AddComponent<ChoiceMarker>();
+    marker.margin = 6;
+    marker.marker =
+        &AddPanel(marks, "CurrentLanguage", TopLeft(0, 0, ChoiceWidth, ControlHeight), Theme::Accent, Theme::Radius + 6)
+             .Object();
+    marker.current = CurrentLanguageIndex;
+    ChangeLanguage* handler = &change;
+    for (size_t i = 0; i < count; ++i) {
+        const OfferedLanguage& language = OfferedLanguages()[i];
+        const float x = static_cast<float>(i % ChooserColumns) * (ChoiceWidth + ChoiceGap);
+        const float y = static_cast<float>(i / ChooserColumns) * (ControlHeight + ChoiceGap);
+        platform::Button& choice = AddButton(
+            grid, std::string(language.objectName), TopLeft(x, y, ChoiceWidth, ControlHeight),
+            Key{std::string(language.nameKey)}, [handler, chooserObject, table = std::string(language.table)] {
+                handler->Change(table);
+                chooserObject->SetActive(false);
+            });
+        marker.choices.push_back(&choice.Object());
+    }
+    chooser.SetActive(false);
+}
+
+// The language in use, by its own name; pressing it opens the chooser.
+void BuildLanguageRow(platform::GameObject& page, platform::GameObject& card, float y) {
     AddLabel(card, "LanguageCaption", At(CaptionX, y, CaptionWidth, 60), Key{"SettingsLanguage"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     auto& change = card.AddComponent<ChangeLanguage>();
-    ChangeLanguage* handler = &change;
-    // Built before the buttons, so the frame round the language in use is drawn behind them.
-    auto& marker = card.AddComponent<ChoiceMarker>();
-    marker.marker =
-        &AddPanel(card, "CurrentLanguage", At(160, y, 340, ControlHeight), Theme::Accent, Theme::Radius + 6).Object();
-    marker.margin = 6;
-    marker.current = CurrentLanguageIndex;
-    marker.choices = {&AddButton(card, "English", At(160, y, 340, ControlHeight), Key{"LanguageEnglish"},
-                                 [handler] { handler->Change(Languages[0]); })
-                           .Object(),
-                      &AddButton(card, "Russian", At(530, y, 340, ControlHeight), Key{"LanguageRussian"}, [handler] {
-                           handler->Change(Languages[1]);
-                       }).Object()};
+    BuildLanguageChooser(page, change);
+    platform::GameObject* chooser = page.Find("LanguageChooser");
+    platform::Button& open =
+        AddButton(card, "Language", At(345, y, 710, ControlHeight), "", [chooser] { chooser->SetActive(true); });
+    platform::Text& label = AddLabel(open.Object(), "Label", Fill(12), "", 34);
+    open.Object().AddComponent<ui::LiveText>(CurrentLanguageName, &label);
 }
 
 // A check box beside its caption; the caller wires what it switches.
@@ -122,7 +164,7 @@ platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const Scene
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
     // Seven rows 108 apart; the bottom one (-324) is the save file's, added by its own feature.
-    BuildLanguageRow(card, 324);
+    BuildLanguageRow(page, card, 324);
     BuildFullScreenRow(card, 216);
     BuildFastSpinsRow(card, 108, links);
     BuildSoundRows(card, 0, -108);
