@@ -48,7 +48,6 @@ public:
     // The save file was replaced from outside this run (an import): nothing of this run may be
     // written over it, so every later SaveData() writes nothing, until the game is started again.
     void HoldSavesUntilRestart() { savesHeld = true; }
-    bool SavesHeld() const { return savesHeld; }
     // For a build without pause notifications: saves every 3 seconds while the component lives.
     platform::Routine SaveDataWebGL();
 

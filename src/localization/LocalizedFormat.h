@@ -11,8 +11,6 @@ public:
     LocalizedFormat(std::string key, std::string argument, platform::Text* label = nullptr)
         : ComponentOf(std::move(key), label), argument(std::move(argument)) {}
 
-    const std::string& Argument() const { return argument; }
-
 protected:
     void UpdateText() override;
 

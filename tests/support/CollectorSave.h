@@ -2,14 +2,11 @@
 // A save that has completed one collection and half of another: every item of Travellers Bag
 // (collection 12, read from content/catalogue.json) and every other item of Fable, 100 Gold.
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "catalogue/CatalogueLoader.h"
-#include "catalogue/SaveCodec.h"
-#include "catalogue/SaveData.h"
-#include "catalogue/SaveFile.h"
+#include "support/TestSave.h"
 
 namespace testsupport {
 
@@ -26,9 +23,9 @@ inline SaveData CollectorSave() {
     auto own = [&](int collection, size_t step) {
         const auto& items = catalogue.mainDB_.at(size_t(collection)).collection;
         for (size_t i = 0; i < items.size(); i += step) {
-            ItemData entry{items[i].name, mainDBTypes::Collection_(collection), 5, {"", "", "", ""}, {""}, 0, false};
-            entry.type = mainDBTypes::InventoryKindOf(items[i].type);
-            save.itemData.push_back(entry);
+            save.itemData.push_back(
+                Entry({items[i].name, mainDBTypes::Collection_(collection), 5, NoStickers, {""}, 0, false},
+                      mainDBTypes::InventoryKindOf(items[i].type)));
         }
     };
     own(CollectorComplete, 1);
@@ -36,9 +33,6 @@ inline SaveData CollectorSave() {
     return save;
 }
 
-inline void WriteCollectorSave(const std::filesystem::path& dataDir) {
-    std::filesystem::create_directories(dataDir);
-    std::ofstream(dataDir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(CollectorSave());
-}
+inline void WriteCollectorSave(const std::filesystem::path& dataDir) { WriteSave(dataDir, CollectorSave()); }
 
 }  // namespace testsupport

@@ -3,11 +3,8 @@
 // ten Common weapons of one collection (four, three and three of three skins) to craft and two of
 // another, a knife, a case and a box. Items of the real catalogue (content/catalogue.json).
 #include <filesystem>
-#include <fstream>
 
-#include "catalogue/SaveCodec.h"
-#include "catalogue/SaveData.h"
-#include "catalogue/SaveFile.h"
+#include "support/TestSave.h"
 
 namespace testsupport {
 
@@ -24,45 +21,38 @@ inline constexpr int WorkshopBox = 17;
 inline SaveData WorkshopSave() {
     using C = mainDBTypes::Collection_;
     using K = mainDBTypes::ItemType;
-    const std::vector<std::string> bare{"", "", "", ""};
-    auto entry = [](ItemData item, K kind) {
-        item.type = kind;
-        return item;
-    };
     SaveData save;
     save.gold = 1000;
     save.coin = 500;
     save.itemData = {
-        entry({"Sticker \"Bracket Ghost\"", C::Competitive, 3, bare, {""}, 0, false}, K::Sticker),
-        entry({"Charm \"Lucky Tinsel\"", C::NewYear2021, 5, bare, {""}, 0, false}, K::Charm),
-        entry({"AKR \"Willow Facet\"", C::Fable, 40, {"8/7", "", "", ""}, {"10/7"}, 123, true}, K::Weapon),
+        Entry({"Sticker \"Bracket Ghost\"", C::Competitive, 3, NoStickers, {""}, 0, false}, K::Sticker),
+        Entry({"Charm \"Lucky Tinsel\"", C::NewYear2021, 5, NoStickers, {""}, 0, false}, K::Charm),
+        Entry({"AKR \"Willow Facet\"", C::Fable, 40, {"8/7", "", "", ""}, {"10/7"}, 123, true}, K::Weapon),
     };
     const char* commons[] = {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""};
     for (int i = 0; i < 10; ++i)
-        save.itemData.push_back(entry({commons[i < 4   ? 0
+        save.itemData.push_back(Entry({commons[i < 4   ? 0
                                                : i < 7 ? 1
                                                        : 2],
                                        C::Fable,
                                        2,
-                                       bare,
+                                       NoStickers,
                                        {""},
                                        0,
                                        false},
                                       K::Weapon));
-    save.itemData.push_back(entry({"AKR12 \"Clutch Circuit\"", C::Competitive, 2, bare, {""}, 0, false}, K::Weapon));
-    save.itemData.push_back(entry({"M4A1 \"Scrim Rift\"", C::Competitive, 2, bare, {""}, 0, false}, K::Weapon));
     save.itemData.push_back(
-        entry({"Karambit \"Tinsel Thread\"", C::NewYear2021, 900, bare, {""}, 77, false}, K::Knife));
+        Entry({"AKR12 \"Clutch Circuit\"", C::Competitive, 2, NoStickers, {""}, 0, false}, K::Weapon));
+    save.itemData.push_back(Entry({"M4A1 \"Scrim Rift\"", C::Competitive, 2, NoStickers, {""}, 0, false}, K::Weapon));
+    save.itemData.push_back(
+        Entry({"Karambit \"Tinsel Thread\"", C::NewYear2021, 900, NoStickers, {""}, 77, false}, K::Knife));
     ItemData fableCase("\"Fable\" Case", C::Fable, 0, {}, {}, 0, false);
-    save.itemData.push_back(entry(fableCase, K::Case));
+    save.itemData.push_back(Entry(fableCase, K::Case));
     ItemData fableBox("\"Fable\" Box", C::Fable, 0, {}, {}, 0, false);
-    save.itemData.push_back(entry(fableBox, K::Case));
+    save.itemData.push_back(Entry(fableBox, K::Case));
     return save;
 }
 
-inline void WriteWorkshopSave(const std::filesystem::path& dataDir) {
-    std::filesystem::create_directories(dataDir);
-    std::ofstream(dataDir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(WorkshopSave());
-}
+inline void WriteWorkshopSave(const std::filesystem::path& dataDir) { WriteSave(dataDir, WorkshopSave()); }
 
 }  // namespace testsupport

@@ -5,17 +5,16 @@
 #include <optional>
 #include <string_view>
 
+#include "minigames/RoundRewards.h"
+
 namespace bomb {
 
 // Every code is a draw in [CodeLow, CodeEnd): eight decimal digits, the first never 0.
 inline constexpr int32_t CodeLow = 10000000;
 inline constexpr int32_t CodeEnd = 100000000;
 inline constexpr size_t CodeLength = 8;
-// A planted bomb pays a draw in [RewardLow, RewardEnd): 25 to 100.
-inline constexpr int RewardLow = 25;
-inline constexpr int RewardEnd = 101;
-inline constexpr int PlantExperience = 60;
-inline constexpr int32_t PlantsPerInterstitial = 7;
+// A planted bomb pays 25 to 100 and 60 experience; every 7th shows the interstitial.
+inline constexpr minigames::RoundReward PlantReward{25, 101, 60, 7};
 
 // Whether `entered` followed by `digit` is how the decimal text of `code` begins. A digit outside
 // 0-9 never is.

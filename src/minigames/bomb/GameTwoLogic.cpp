@@ -1,7 +1,5 @@
 #include "minigames/bomb/GameTwoLogic.h"
 
-#include "ads/yads_inter.h"
-#include "catalogue/AccountEngine.h"
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
 #include "localization/LocalizationManager.h"
@@ -71,13 +69,7 @@ void GameTwoLogic::Input(int dig) {
 }
 
 void GameTwoLogic::Plant() {
-    const int reward = platform::Services::Current().random.Range(bomb::RewardLow, bomb::RewardEnd);
-    const int32_t bombs = minigames::CountOne(PlayerData::instance->saveData.bombsPlanted);
-    minigames::PayBothCurrencies(reward);
-    if (onPaid) onPaid(reward);
-    if (AccountEngine::instance) AccountEngine::instance->UpdateLvlValues(bomb::PlantExperience);
-    if (minigames::IsNthOccasion(bombs, bomb::PlantsPerInterstitial) && yads_inter::instance)
-        yads_inter::instance->ShowInterstitial();
+    minigames::PayWonRound(bomb::PlantReward, PlayerData::instance->saveData.bombsPlanted, onPaid);
     if (planted) planted->Play();
     StartNewCycle();
 }

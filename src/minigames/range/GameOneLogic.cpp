@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "ads/yads_inter.h"
-#include "catalogue/AccountEngine.h"
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
@@ -126,15 +124,9 @@ void GameOneLogic::Shot(int enemyID) {
     if (selShot) selShot->Play();
     if (target.enemyHP != 0) return;
     target.enemy->SetActive(false);
-    const int reward = platform::Services::Current().random.Range(range::RewardLow, range::RewardEnd);
-    const int32_t kills = minigames::CountOne(PlayerData::instance->saveData.enemiesDefeat);
-    minigames::PayBothCurrencies(reward);
-    if (onPaid) onPaid(reward);
-    if (AccountEngine::instance) AccountEngine::instance->UpdateLvlValues(range::KillExperience);
     StopRoutine(target.toEscape);
     target.toEscape = {};
-    if (minigames::IsNthOccasion(kills, range::KillsPerInterstitial) && yads_inter::instance)
-        yads_inter::instance->ShowInterstitial();
+    minigames::PayWonRound(range::KillReward, PlayerData::instance->saveData.enemiesDefeat, onPaid);
 }
 
 void GameOneLogic::SetWeapon() {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "minigames/RoundRewards.h"
+
 namespace platform {
 class Random;
 }
@@ -15,11 +17,8 @@ namespace range {
 inline constexpr double SpawnSeconds = 1.5;
 inline constexpr double EscapeSeconds = 3;
 inline constexpr int32_t HitsToDown = 4;
-// A downed target pays a draw in [RewardLow, RewardEnd): 10 to 50.
-inline constexpr int RewardLow = 10;
-inline constexpr int RewardEnd = 51;
-inline constexpr int KillExperience = 20;
-inline constexpr int32_t KillsPerInterstitial = 15;
+// A downed target pays 10 to 50 and 20 experience; every 15th shows the interstitial.
+inline constexpr minigames::RoundReward KillReward{10, 51, 20, 15};
 
 // Draws a slot index in [0, slot count) and draws again while that slot's target is up. With
 // every slot up it draws nothing and returns nullopt: redrawing could never end.

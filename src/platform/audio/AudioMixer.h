@@ -42,7 +42,6 @@ public:
 
     // nullptr puts the silent backend back.
     void SetBackend(std::unique_ptr<AudioBackend> value);
-    AudioBackend& Backend() { return *backend; }
 
     // Starts a voice and records it in the history; returns its channel.
     AudioChannel Start(const AudioClip& clip, float volume, bool loop, double time, std::string source);

@@ -36,7 +36,6 @@ public:
     void Unsubscribe() {
         if (unsubscribe) std::exchange(unsubscribe, {})();
     }
-    bool IsActive() const { return static_cast<bool>(unsubscribe); }
 
 private:
     std::function<void()> unsubscribe;

@@ -50,7 +50,6 @@ public:
     double Time() const { return time; }
     double UnscaledTime() const { return unscaledTime; }
     double DeltaTime() const { return deltaTime; }
-    int64_t FrameCount() const { return frameCount; }
     // Fixed steps run so far, and how far the time is into the next one (0 up to 1): what a
     // display of a stepped simulation interpolates by to look smooth at any frame rate.
     int64_t FixedStepCount() const { return fixedStepCount; }
@@ -72,8 +71,6 @@ public:
         auto found = systemsByType.find(typeid(T));
         return found == systemsByType.end() ? nullptr : static_cast<T*>(found->second);
     }
-
-    Rect CanvasRect() const { return {0, 0, CanvasWidth, CanvasHeight}; }
 
 private:
     friend class GameObject;

@@ -26,17 +26,7 @@ float SafeExtent(float value) {
 BoxCollider2D::BoxCollider2D(const BoxCollider2D& other)
     : ComponentOf(other), size(other.size), offset(other.offset), isTrigger(other.isTrigger) {}
 
-BoxCollider2D::~BoxCollider2D() {
-    if (physics) physics->Remove(*this);
-}
-
-void BoxCollider2D::OnEnable() {
-    if (Physics2D* found = Physics2D::Of(*this)) found->Add(*this);
-}
-
-void BoxCollider2D::OnDisable() {
-    if (physics) physics->Remove(*this);
-}
+BoxCollider2D::~BoxCollider2D() { LeaveWorld(); }
 
 BoxCollider2D* BoxCollider2D::FromFixture(b2Fixture& fixture) {
     return reinterpret_cast<BoxCollider2D*>(fixture.GetUserData().pointer);

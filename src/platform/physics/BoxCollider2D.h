@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/physics/WorldMember.h"
 
 class b2Body;
 class b2Fixture;
@@ -18,7 +19,7 @@ namespace platform {
 class Physics2D;
 class Rigidbody2D;
 
-class BoxCollider2D : public ComponentOf<BoxCollider2D> {
+class BoxCollider2D : public ComponentOf<BoxCollider2D, WorldMember<BoxCollider2D, Physics2D>> {
 public:
     BoxCollider2D() = default;
     BoxCollider2D(const BoxCollider2D& other);
@@ -33,9 +34,6 @@ public:
     // The Rigidbody2D this box is part of, or nullptr while it stands alone or is not simulated.
     Rigidbody2D* AttachedBody() const { return built.owner; }
     bool IsSimulated() const { return fixture != nullptr; }
-
-    void OnEnable() override;
-    void OnDisable() override;
 
     static BoxCollider2D* FromFixture(b2Fixture& fixture);
     // Boxes thinner than this are widened to it: Box2D cannot give a zero-area box a mass.
@@ -61,7 +59,6 @@ private:
     void Build(b2World& world, const Shape& shape);
     void DestroyFixture();
 
-    Physics2D* physics = nullptr;
     b2Fixture* fixture = nullptr;
     // The static body of a box that belongs to no Rigidbody2D.
     b2Body* ownBody = nullptr;

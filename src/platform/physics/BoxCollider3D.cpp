@@ -14,17 +14,7 @@ BoxCollider3D::BoxCollider3D() = default;
 
 BoxCollider3D::BoxCollider3D(const BoxCollider3D& other) : ComponentOf(other), size(other.size), center(other.center) {}
 
-BoxCollider3D::~BoxCollider3D() {
-    if (physics) physics->Remove(*this);
-}
-
-void BoxCollider3D::OnEnable() {
-    if (Physics3D* found = Physics3D::Of(*this)) found->Add(*this);
-}
-
-void BoxCollider3D::OnDisable() {
-    if (physics) physics->Remove(*this);
-}
+BoxCollider3D::~BoxCollider3D() { LeaveWorld(); }
 
 void BoxCollider3D::CreateObject() {
     collisionObject = std::make_unique<btCollisionObject>();

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsLayout.h"
+#include "platform/physics/WorldMember.h"
 
 class btBoxShape;
 class btCollisionObject;
@@ -16,7 +17,7 @@ namespace platform {
 
 class Physics3D;
 
-class BoxCollider3D : public ComponentOf<BoxCollider3D> {
+class BoxCollider3D : public ComponentOf<BoxCollider3D, WorldMember<BoxCollider3D, Physics3D>> {
 public:
     BoxCollider3D();
     BoxCollider3D(const BoxCollider3D& other);
@@ -27,9 +28,6 @@ public:
     glm::vec3 center{0, 0, 0};
 
     bool IsSimulated() const { return collisionObject != nullptr; }
-
-    void OnEnable() override;
-    void OnDisable() override;
 
     // Thinner boxes are widened to this, as Bullet needs a positive extent.
     static constexpr float MinSize = 1e-4f;
@@ -51,7 +49,6 @@ private:
     Placement DesiredPlacement() const;
     void Place(const Placement& placement);
 
-    Physics3D* physics = nullptr;
     std::unique_ptr<btCollisionObject> collisionObject;
     std::unique_ptr<btBoxShape> shape;
     Placement placed;

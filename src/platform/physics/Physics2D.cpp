@@ -17,6 +17,7 @@
 #include "platform/physics/ITriggerHandler2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TriggerContactBuffer.h"
+#include "platform/physics/WorldMemberLife.h"
 
 namespace platform {
 
@@ -218,5 +219,8 @@ void Physics2D::DetachColliders(const Rigidbody2D& body) {
     for (BoxCollider2D* collider : colliders)
         if (collider->built.owner == &body) collider->DestroyFixture();
 }
+
+template class WorldMember<Rigidbody2D, Physics2D>;
+template class WorldMember<BoxCollider2D, Physics2D>;
 
 }  // namespace platform

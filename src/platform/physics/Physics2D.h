@@ -21,6 +21,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/WorldMember.h"
 
 class b2World;
 
@@ -75,7 +76,9 @@ public:
 
 private:
     friend class Rigidbody2D;
+    friend class WorldMember<Rigidbody2D, Physics2D>;
     friend class BoxCollider2D;
+    friend class WorldMember<BoxCollider2D, Physics2D>;
 
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);

@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider3D.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/Rigidbody3D.h"
+#include "platform/physics/WorldMemberLife.h"
 
 namespace platform {
 
@@ -114,5 +115,8 @@ void Physics3D::Remove(BoxCollider3D& collider) {
     collider.physics = nullptr;
     std::erase(colliders, &collider);
 }
+
+template class WorldMember<Rigidbody3D, Physics3D>;
+template class WorldMember<BoxCollider3D, Physics3D>;
 
 }  // namespace platform

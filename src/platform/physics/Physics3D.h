@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/WorldMember.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -57,7 +58,9 @@ public:
 
 private:
     friend class Rigidbody3D;
+    friend class WorldMember<Rigidbody3D, Physics3D>;
     friend class BoxCollider3D;
+    friend class WorldMember<BoxCollider3D, Physics3D>;
 
     void Add(Rigidbody3D& body);
     void Remove(Rigidbody3D& body);

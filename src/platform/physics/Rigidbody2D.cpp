@@ -34,17 +34,7 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other) : ComponentOf(other), settings(other.settings) {}
 
-Rigidbody2D::~Rigidbody2D() {
-    if (physics) physics->Remove(*this);
-}
-
-void Rigidbody2D::OnEnable() {
-    if (Physics2D* found = Physics2D::Of(*this)) found->Add(*this);
-}
-
-void Rigidbody2D::OnDisable() {
-    if (physics) physics->Remove(*this);
-}
+Rigidbody2D::~Rigidbody2D() { LeaveWorld(); }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     if (settings.bodyType == value) return;

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/physics/WorldMember.h"
 
 class b2Body;
 
@@ -21,23 +22,20 @@ class Physics2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
-class Rigidbody2D : public ComponentOf<Rigidbody2D> {
+class Rigidbody2D : public ComponentOf<Rigidbody2D, WorldMember<Rigidbody2D, Physics2D>> {
 public:
     Rigidbody2D() = default;
     // A copy takes the settings only; it gets its own body when it is enabled.
     Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
 
-    RigidbodyType2D BodyType() const { return settings.bodyType; }
     void SetBodyType(RigidbodyType2D value);
     float Mass() const { return settings.mass; }
     // Clamped to at least MinMass; a non-finite value is refused.
     void SetMass(float value);
     float LinearDrag() const { return settings.linearDrag; }
     void SetLinearDrag(float value);
-    float GravityScale() const { return settings.gravityScale; }
     void SetGravityScale(float value);
-    bool IsRotationFrozen() const { return settings.freezeRotation; }
     void SetFreezeRotation(bool value);
 
     glm::vec2 Velocity() const;
@@ -52,8 +50,6 @@ public:
     // Whether the body takes part in the simulation right now.
     bool IsSimulated() const { return body != nullptr; }
 
-    void OnEnable() override;
-    void OnDisable() override;
     void DescribeState(nlohmann::ordered_json& out) const override;
 
     static constexpr float MinMass = 1e-4f;
@@ -84,7 +80,6 @@ private:
     void WriteBack();
 
     Settings settings;
-    Physics2D* physics = nullptr;
     b2Body* body = nullptr;
     // The object's pivot when the body and the layout last agreed: a different pivot means the layout
     // was moved from outside and the body must follow.

@@ -18,17 +18,7 @@ Rigidbody3D::Rigidbody3D() = default;
 
 Rigidbody3D::Rigidbody3D(const Rigidbody3D& other) : ComponentOf(other), settings(other.settings) {}
 
-Rigidbody3D::~Rigidbody3D() {
-    if (physics) physics->Remove(*this);
-}
-
-void Rigidbody3D::OnEnable() {
-    if (Physics3D* found = Physics3D::Of(*this)) found->Add(*this);
-}
-
-void Rigidbody3D::OnDisable() {
-    if (physics) physics->Remove(*this);
-}
+Rigidbody3D::~Rigidbody3D() { LeaveWorld(); }
 
 void Rigidbody3D::SetMass(float value) {
     if (!std::isfinite(value)) {

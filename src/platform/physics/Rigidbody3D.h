@@ -15,6 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsLayout.h"
+#include "platform/physics/WorldMember.h"
 
 class btRigidBody;
 
@@ -22,7 +23,7 @@ namespace platform {
 
 class Physics3D;
 
-class Rigidbody3D : public ComponentOf<Rigidbody3D> {
+class Rigidbody3D : public ComponentOf<Rigidbody3D, WorldMember<Rigidbody3D, Physics3D>> {
 public:
     Rigidbody3D();
     // A copy takes the settings only; it gets its own body when it is enabled.
@@ -37,10 +38,8 @@ public:
     void SetInertiaTensor(glm::vec3 value);
     float AngularDrag() const { return settings.angularDrag; }
     void SetAngularDrag(float value);
-    float MaxAngularVelocity() const { return settings.maxAngularVelocity; }
     void SetMaxAngularVelocity(float value);
     // Held in place (the default) or free to move.
-    bool IsPositionFrozen() const { return settings.freezePosition; }
     void SetFreezePosition(bool value);
 
     glm::vec3 AngularVelocity() const;
@@ -53,9 +52,6 @@ public:
     void SetRotation(glm::quat localRotation);
 
     bool IsSimulated() const { return body != nullptr; }
-
-    void OnEnable() override;
-    void OnDisable() override;
 
     static constexpr float MinMass = 1e-4f;
     static constexpr float MinInertia = 1e-6f;
@@ -78,10 +74,8 @@ private:
     void FollowObject();
     // After a step: drag, the spin cap, and the write-back to the object.
     void AfterStep(float seconds);
-    void PlaceBody(const Pose3D& pose);
 
     Settings settings;
-    Physics3D* physics = nullptr;
     std::unique_ptr<btRigidBody> body;
     Pose3D syncedPose;
     // Kept while there is no body, handed over when it is created.

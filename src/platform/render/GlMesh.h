@@ -21,7 +21,6 @@ public:
 
     // Draws every triangle with whatever program and state are bound.
     void Draw() const;
-    int32_t IndexCount() const { return indexCount; }
 
 private:
     void Release();

@@ -34,8 +34,6 @@ void Clock::UseSystemTime() {
 
 void Clock::SetUtcOffset(minutes offset) { utcOffset = offset; }
 
-void Clock::UseSystemTimeZone() { utcOffset.reset(); }
-
 CivilTime Clock::ToCivil(TimePoint time, minutes offset) {
     const auto local = floor<seconds>(time) + offset;
     const auto day = floor<days>(local);

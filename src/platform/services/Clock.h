@@ -34,7 +34,6 @@ public:
     void UseSystemTime();
 
     void SetUtcOffset(std::chrono::minutes offset);
-    void UseSystemTimeZone();
 
     static CivilTime ToCivil(TimePoint time, std::chrono::minutes utcOffset = {});
     // None for fields that name no moment (month 13, 30 February, hour 24, ...).

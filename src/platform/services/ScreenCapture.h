@@ -14,7 +14,6 @@ public:
 
     // An empty writer removes it (the renderer is going away).
     void SetWriter(Writer value) { writer = std::move(value); }
-    bool HasScreen() const { return static_cast<bool>(writer); }
     std::string Capture(const std::filesystem::path& path) const;
 
 private:

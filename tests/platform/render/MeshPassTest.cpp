@@ -119,7 +119,7 @@ protected:
 
     Viewport3D& AddViewport(GameObject& parent, Rect at = ViewRect) {
         GameObject& object = parent.AddChild("Viewport");
-        object.rect = rendertest::Placed(at.x, at.y, at.width, at.height);
+        object.rect = testsupport::BottomLeftRect(at.x, at.y, at.width, at.height);
         return object.AddComponent<Viewport3D>();
     }
     GameObject& AddMesh(GameObject& parent, std::string mesh, std::shared_ptr<Material> material,
@@ -344,7 +344,7 @@ TEST_F(MeshPassTest, TheFirstFramesWarmUpLeavesNoTrace) {
 
 TEST_F(MeshPassTest, AViewportUnderARectMaskIsClippedWithoutMovingItsPicture) {
     GameObject& mask = canvas.AddChild("Mask");
-    mask.rect = rendertest::Placed(ViewRect.x, ViewRect.y, ViewRect.width / 2, ViewRect.height);
+    mask.rect = testsupport::BottomLeftRect(ViewRect.x, ViewRect.y, ViewRect.width / 2, ViewRect.height);
     auto& clip = mask.AddComponent<RectMask>();
     Viewport3D& viewport = AddViewport(mask, {0, 0, ViewRect.width, ViewRect.height});
     AddMesh(viewport.Object(), "quad", Flat(Red), {-0.35f, 0.1f, 0}, 0.5f);

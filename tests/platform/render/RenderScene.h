@@ -19,6 +19,7 @@
 #include "platform/render/Window.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "support/BottomLeftRect.h"
 
 namespace rendertest {
 
@@ -40,17 +41,6 @@ inline Rgb ToRgb(const platform::Color& color) {
             static_cast<int>(std::lround(color.b * 255))};
 }
 
-// A rectangle at (x, y) from the parent's bottom-left corner.
-inline platform::RectLayout Placed(float x, float y, float width, float height) {
-    platform::RectLayout layout;
-    layout.anchorMin = {0, 0};
-    layout.anchorMax = {0, 0};
-    layout.pivot = {0, 0};
-    layout.anchoredPosition = {x, y};
-    layout.sizeDelta = {width, height};
-    return layout;
-}
-
 class RenderScene : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 DefaultSize{1440, 720};
@@ -70,14 +60,14 @@ protected:
     platform::GameObject& Panel(platform::GameObject& parent, std::string name, platform::Rect at,
                                 platform::Color color) {
         platform::GameObject& object = parent.AddChild(std::move(name));
-        object.rect = Placed(at.x, at.y, at.width, at.height);
+        object.rect = testsupport::BottomLeftRect(at.x, at.y, at.width, at.height);
         object.AddComponent<platform::Image>().color = color;
         return object;
     }
     platform::Text& Label(platform::GameObject& parent, std::string name, platform::Rect at, std::string text,
                           float fontSize, platform::Color color) {
         platform::GameObject& object = parent.AddChild(std::move(name));
-        object.rect = Placed(at.x, at.y, at.width, at.height);
+        object.rect = testsupport::BottomLeftRect(at.x, at.y, at.width, at.height);
         auto& label = object.AddComponent<platform::Text>();
         label.text = std::move(text);
         label.fontSize = fontSize;

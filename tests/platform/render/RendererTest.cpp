@@ -217,7 +217,7 @@ TEST_F(RendererTest, FillAmountDrawsOnlyThatFraction) {
 
 TEST_F(RendererTest, RectMaskClipsItsSubtree) {
     GameObject& viewport = canvas.AddChild("Viewport");
-    viewport.rect = rendertest::Placed(400, 400, 400, 200);
+    viewport.rect = testsupport::BottomLeftRect(400, 400, 400, 200);
     viewport.AddComponent<RectMask>();
     Panel(viewport, "Content", {-200, -200, 800, 600}, Red);
     Panel(canvas, "After", {900, 400, 100, 100}, Blue);
@@ -238,7 +238,7 @@ TEST_F(RendererTest, ImagesWhollyOutsideTheClipAreNotDrawnNorTheirPicturesMade) 
         return std::optional<PixelImage>(std::move(white));
     });
     GameObject& list = canvas.AddChild("List");
-    list.rect = rendertest::Placed(400, 400, 400, 200);
+    list.rect = testsupport::BottomLeftRect(400, 400, 400, 200);
     list.AddComponent<RectMask>();
     // A row in view, one half in view and one far below the mask, as in a scrolled list.
     Panel(list, "Shown", {0, 100, 400, 100}, Blue).GetComponent<Image>()->sprite = {"test/shown"};
@@ -338,7 +338,7 @@ TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
     ClearPass& clearPass = *pass;
     renderer->AddPass(std::move(pass));
     GameObject& model = canvas.AddChild("Model");
-    model.rect = rendertest::Placed(100, 100, 400, 400);
+    model.rect = testsupport::BottomLeftRect(100, 100, 400, 400);
     model.AddComponent<ModelHolder>();
     Panel(canvas, "Over", {300, 300, 400, 400}, Red);
     Draw();

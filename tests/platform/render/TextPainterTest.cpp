@@ -187,7 +187,7 @@ TEST_F(TextPainterTest, LabelAlphaFadesTheText) {
 
 TEST_F(TextPainterTest, AScaledDownControlShrinksItsLabel) {
     GameObject& button = canvas.AddChild("Button");
-    button.rect = rendertest::Placed(400, 300, 1200, 400);
+    button.rect = testsupport::BottomLeftRect(400, 300, 1200, 400);
     Label(button, "Label", {0, 0, 1200, 400}, "Press", 120, Green);
     Draw();
     const Ink full = InkOf(IsGreen);

@@ -26,7 +26,7 @@ protected:
     }
     GameObject& MakeLabel() {
         GameObject& object = buttonObject.AddChild("Label");
-        object.rect = widgettest::At(20, 20, 160, 40);
+        object.rect = testsupport::BottomLeftRect(20, 20, 160, 40);
         object.AddComponent<Text>().text = "Buy";
         return object;
     }

@@ -68,7 +68,7 @@ TEST_F(PointerInputRunnerTest, CoveredTargetIsRefusedNamingWhatIsOnTop) {
 
 TEST_F(PointerInputRunnerTest, TargetThatTakesNoInputIsRefused) {
     GameObject& group = page.AddChild("Group");  // no graphic, nothing under its centre
-    group.rect = widgettest::At(1500, 500, 100, 100);
+    group.rect = testsupport::BottomLeftRect(1500, 500, 100, 100);
     const InputResult result = input.TapObject(group);
     EXPECT_FALSE(result);
     EXPECT_NE(result.reason.find("takes no pointer input"), std::string::npos) << result.reason;

@@ -90,7 +90,7 @@ TEST_F(PointerInputTest, InactiveDisabledAndNonTargetGraphicsAreSkipped) {
     Box(canvas, "Back", 0, 0, 1000, 1000);
     GameObject& hidden = Box(canvas, "Hidden", 0, 0, 1000, 1000);
     GameObject& label = canvas.AddChild("Label");
-    label.rect = widgettest::At(0, 0, 1000, 1000);
+    label.rect = testsupport::BottomLeftRect(0, 0, 1000, 1000);
     label.AddComponent<Text>().raycastTarget = false;
     GameObject& disabled = Box(canvas, "Disabled", 0, 0, 1000, 1000);
     disabled.GetComponent<Image>()->SetEnabled(false);
@@ -117,7 +117,7 @@ TEST_F(PointerInputTest, MaskedChildrenAreHitOnlyInsideTheMask) {
     GameObject& viewport = Box(canvas, "Viewport", 100, 100, 400, 400);
     viewport.AddComponent<RectMask>();
     GameObject& content = viewport.AddChild("Content");
-    content.rect = widgettest::At(0, 0, 400, 400);
+    content.rect = testsupport::BottomLeftRect(0, 0, 400, 400);
     Box(content, "Cell", 300, 300, 300, 300);  // sticks out of the viewport at the top right
     EXPECT_EQ(HitName({450, 450}), "Cell");
     EXPECT_EQ(HitName({550, 550}), "Back");

@@ -100,7 +100,7 @@ protected:
 private:
     GameObject& MakeScroll() {
         GameObject& object = canvas.AddChild("Scroll");
-        object.rect = widgettest::At(100, 100, 500, 400);
+        object.rect = testsupport::BottomLeftRect(100, 100, 500, 400);
         return object;
     }
     GameObject& MakeTemplate() {

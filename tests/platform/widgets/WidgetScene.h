@@ -9,19 +9,9 @@
 #include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
+#include "support/BottomLeftRect.h"
 
 namespace widgettest {
-
-// A rectangle at (x, y) from the parent's bottom-left corner.
-inline platform::RectLayout At(float x, float y, float width, float height) {
-    platform::RectLayout layout;
-    layout.anchorMin = {0, 0};
-    layout.anchorMax = {0, 0};
-    layout.pivot = {0, 0};
-    layout.anchoredPosition = {x, y};
-    layout.sizeDelta = {width, height};
-    return layout;
-}
 
 class WidgetScene : public ::testing::Test {
 protected:
@@ -34,7 +24,7 @@ protected:
     platform::GameObject& Box(platform::GameObject& parent, std::string name, float x, float y, float width,
                               float height) {
         platform::GameObject& object = parent.AddChild(std::move(name));
-        object.rect = At(x, y, width, height);
+        object.rect = testsupport::BottomLeftRect(x, y, width, height);
         object.AddComponent<platform::Image>();
         return object;
     }
