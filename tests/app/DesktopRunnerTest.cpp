@@ -89,34 +89,41 @@ TEST_F(DesktopRunnerTest, ABadScriptFailsBeforeAWindowOpens) {
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }
 
-TEST_F(DesktopRunnerTest, ClosingTheWindowPausesWhichSavesThenQuits) {
-    platform::Window window;
-    app::GameHost host(Options());
-    host.Start();
-    app::DesktopRunner desktop(host, window);
-    desktop.RunFrames(2);
-    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    desktop.RunInteractive();
-    EXPECT_TRUE(desktop.QuitRequested());
-    desktop.Close();
-    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
-}
-
-TEST_F(DesktopRunnerTest, LosingFocusIsAnApplicationPause) {
-    platform::Window window;
-    app::GameHost host(Options());
-    host.Start();
-    app::DesktopRunner desktop(host, window);
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    focus.window.windowID = window.Id();
-    SDL_PushEvent(&focus);
-    desktop.RunFrames(1);
-    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+// Closing the window and losing focus both reach the game as an application pause, which saves; only
+// closing ends the run.
+TEST_F(DesktopRunnerTest, ClosingTheWindowOrLosingFocusPausesWhichSavesAndOnlyClosingQuits) {
+    struct Case {
+        const char* what;
+        Uint32 type;
+        Uint8 windowEvent;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"closing the window", SDL_QUIT, 0, true},
+        {"losing focus", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(SaveFile());
+        platform::Window window;
+        app::GameHost host(Options());
+        host.Start();
+        app::DesktopRunner desktop(host, window);
+        desktop.RunFrames(2);
+        EXPECT_FALSE(std::filesystem::exists(SaveFile())) << c.what;
+        SDL_Event event{};
+        event.type = c.type;
+        event.window.event = c.windowEvent;
+        if (c.type == SDL_WINDOWEVENT) event.window.windowID = window.Id();
+        SDL_PushEvent(&event);
+        if (c.quits)
+            desktop.RunInteractive();
+        else
+            desktop.RunFrames(1);
+        EXPECT_EQ(desktop.QuitRequested(), c.quits) << c.what;
+        // Closing saves as the window closes; losing focus has saved already.
+        if (c.quits) desktop.Close();
+        EXPECT_TRUE(std::filesystem::exists(SaveFile())) << c.what;
+    }
 }
 
 TEST_F(DesktopRunnerTest, InteractivePlayIsPacedAtTheFrameRateTheGameAskedFor) {

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueData.h"
+#include "catalogue/CatalogueLoader.h"
+#include "market/FilterChips.h"
 #include "market/FilterRules.h"
+#include "support/GameTestScene.h"
 
 namespace {
 
@@ -118,9 +122,21 @@ TEST(FilterRulesTest, AnEntryWithAnUnnamedValueMatchesNoChipOfThatKind) {
     EXPECT_TRUE(PassesFilter(FilterSelection{}, broken));
 }
 
-#include "catalogue/CatalogueData.h"
-#include "market/FilterChips.h"
-#include "support/GameTestScene.h"
+namespace {
+
+void ExpectEveryChipSelectsOneKindOnly(const FilterChipNames& chips) {
+    for (const auto* kind : {&chips.item, &chips.rarity, &chips.collection, &chips.category})
+        for (const std::string& name : *kind) {
+            FilterSelection selection;
+            SelectChip(selection, name);
+            EXPECT_EQ(selection.item.size() + selection.rarity.size() + selection.collection.size() +
+                          selection.category.size(),
+                      1u)
+                << name;
+        }
+}
+
+}  // namespace
 
 TEST(FilterChipsTest, ChipsForWhatTheTradingPlaceHoldsNamedAsTheFilterReadsThem) {
     CatalogueData catalogue;
@@ -136,19 +152,8 @@ TEST(FilterChipsTest, ChipsForWhatTheTradingPlaceHoldsNamedAsTheFilterReadsThem)
     EXPECT_EQ(chips.rarity, (std::vector<std::string>{"Rarity_Common", "Rarity_Rare", "Rarity_Epic"}));
     EXPECT_EQ(chips.collection, (std::vector<std::string>{"Collection_Fable", "Collection_Rainbow"}));
     EXPECT_EQ(chips.category, (std::vector<std::string>{"Category_StatTrack", "Category_Pattern", "Category_Plain"}));
-    // Every chip selects its own kind only.
-    for (const auto* kind : {&chips.item, &chips.rarity, &chips.collection, &chips.category})
-        for (const std::string& name : *kind) {
-            FilterSelection selection;
-            SelectChip(selection, name);
-            EXPECT_EQ(selection.item.size() + selection.rarity.size() + selection.collection.size() +
-                          selection.category.size(),
-                      1u)
-                << name;
-        }
+    ExpectEveryChipSelectsOneKindOnly(chips);
 }
-
-#include "catalogue/CatalogueLoader.h"
 
 TEST(FilterChipsTest, EveryChipOfTheGamesCatalogueSelectsOneKindOnly) {
     CatalogueData catalogue;
@@ -158,13 +163,5 @@ TEST(FilterChipsTest, EveryChipOfTheGamesCatalogueSelectsOneKindOnly) {
     EXPECT_EQ(chips.item.size(), 42u);
     EXPECT_EQ(chips.rarity.size(), 8u);
     EXPECT_EQ(chips.collection.size(), 32u);
-    for (const auto* kind : {&chips.item, &chips.rarity, &chips.collection, &chips.category})
-        for (const std::string& name : *kind) {
-            FilterSelection selection;
-            SelectChip(selection, name);
-            EXPECT_EQ(selection.item.size() + selection.rarity.size() + selection.collection.size() +
-                          selection.category.size(),
-                      1u)
-                << name;
-        }
+    ExpectEveryChipSelectsOneKindOnly(chips);
 }

@@ -80,30 +80,42 @@ protected:
     StoreEngine* store = nullptr;
 };
 
-TEST_F(StoreEngineTest, BuyingThreeChargesOnceAndAddsThreeCases) {
-    game.player->SetGold(1000);
+// Copies of the "Fable" Case (100 Gold each) bought with a balance that covers them, falls short or is
+// exactly enough.
+struct Buying {
+    const char* name;
+    double gold;
+    int copies;
+    bool covered;
+    double goldAfter;
+};
+
+class StoreEngineBuyingTest : public StoreEngineTest, public ::testing::WithParamInterface<Buying> {};
+
+TEST_P(StoreEngineBuyingTest, ACoveredPurchaseChargesOnceAndAddsTheCopiesAShortOneNothing) {
+    const Buying& buying = GetParam();
+    game.player->SetGold(buying.gold);
     store->OpenCasePurchasePanel("\"Fable\" Case");
-    store->purchasePanel.qtySlider->SetValue(3);
-    EXPECT_EQ(store->purchasePanel.qty->text, "3");
-    EXPECT_EQ(store->purchasePanel.price->text, "300");
+    store->purchasePanel.qtySlider->SetValue(static_cast<float>(buying.copies));
+    EXPECT_EQ(store->purchasePanel.qty->text, std::to_string(buying.copies));
+    EXPECT_EQ(store->purchasePanel.price->text, std::to_string(100 * buying.copies));
+    EXPECT_EQ(store->purchasePanel.notEnoughText->IsActiveSelf(), !buying.covered);
     store->PurchaseCase();
-    EXPECT_DOUBLE_EQ(game.player->Gold(), 700);
-    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 3u);
-    EXPECT_EQ(game.player->saveData.itemData.back().type, mainDBTypes::ItemType::Case);
-    EXPECT_FALSE(store->purchasePanel.mainObject->IsActiveSelf());
+    EXPECT_DOUBLE_EQ(game.player->Gold(), buying.goldAfter);
+    EXPECT_EQ(CasesNamed("\"Fable\" Case"), buying.covered ? static_cast<size_t>(buying.copies) : 0u);
+    if (buying.covered) {
+        EXPECT_EQ(game.player->saveData.itemData.back().type, mainDBTypes::ItemType::Case);
+    }
+    // A short balance keeps the panel open under the offer to earn more.
+    EXPECT_EQ(store->purchasePanel.mainObject->IsActiveSelf(), !buying.covered);
+    EXPECT_EQ(account->adPanel->IsActiveSelf(), !buying.covered);
 }
 
-TEST_F(StoreEngineTest, AShortBalanceBuysNothingAndKeepsThePanelOpen) {
-    game.player->SetGold(250);
-    store->OpenCasePurchasePanel("\"Fable\" Case");
-    store->purchasePanel.qtySlider->SetValue(3);
-    EXPECT_TRUE(store->purchasePanel.notEnoughText->IsActiveSelf());
-    store->PurchaseCase();
-    EXPECT_DOUBLE_EQ(game.player->Gold(), 250);
-    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 0u);
-    EXPECT_TRUE(store->purchasePanel.mainObject->IsActiveSelf());
-    EXPECT_TRUE(account->adPanel->IsActiveSelf());
-}
+INSTANTIATE_TEST_SUITE_P(Balances, StoreEngineBuyingTest,
+                         ::testing::Values(Buying{"ThreeWith1000", 1000, 3, true, 700},
+                                           Buying{"ThreeWith250", 250, 3, false, 250},
+                                           Buying{"TwoWithExactly200", 200, 2, true, 0}),
+                         [](const ::testing::TestParamInfo<Buying>& param) { return std::string(param.param.name); });
 
 TEST_F(StoreEngineTest, APaidPurchaseSaysWhatItAddedAndARefusedOneSaysNothing) {
     std::vector<std::pair<std::string, int>> bought;
@@ -118,16 +130,6 @@ TEST_F(StoreEngineTest, APaidPurchaseSaysWhatItAddedAndARefusedOneSaysNothing) {
     store->PurchaseCase();
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0], (std::pair<std::string, int>{"\"Fable\" Case", 2}));
-    EXPECT_EQ(CasesNamed("\"Fable\" Case"), 2u);
-}
-
-TEST_F(StoreEngineTest, AnExactBalanceIsEnoughAndEndsAtZero) {
-    game.player->SetGold(200);
-    store->OpenCasePurchasePanel("\"Fable\" Case");
-    store->purchasePanel.qtySlider->SetValue(2);
-    EXPECT_FALSE(store->purchasePanel.notEnoughText->IsActiveSelf());
-    store->PurchaseCase();
-    EXPECT_DOUBLE_EQ(game.player->Gold(), 0);
     EXPECT_EQ(CasesNamed("\"Fable\" Case"), 2u);
 }
 

@@ -110,13 +110,35 @@ protected:
     std::atomic<int> okRequests{0};
 };
 
-TEST_F(HttpTest, SuccessfulGetDeliversStatusAndBody) {
-    Http http(Quick());
-    const HttpResult result = Fetch(http, Url("/ok"));
-    EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.status, 200);
-    EXPECT_EQ(result.body, "hello");
-    EXPECT_EQ(result.error, "");
+TEST_F(HttpTest, AnswersComeBackWithTheirStatusBodyAndWhyTheyFailed) {
+    struct Case {
+        const char* path;
+        std::chrono::milliseconds totalTimeout;
+        bool ok;
+        std::optional<long> status;
+        const char* body;
+        // Empty for a success, whose error must be empty; a failure always says something.
+        const char* errorHolds;
+    };
+    // The stall is last: its handler holds one server thread until the test ends.
+    const Case cases[] = {
+        {"/ok", 2000ms, true, 200, "hello", ""},
+        {"/fail", 2000ms, false, 500, "broken", "500"},
+        {"/stall", 200ms, false, std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        HttpSettings settings = Quick();
+        settings.totalTimeout = c.totalTimeout;
+        Http http(settings);
+        const HttpResult result = Fetch(http, Url(c.path));
+        EXPECT_EQ(result.ok, c.ok) << c.path;
+        if (c.status) {
+            EXPECT_EQ(result.status, *c.status) << c.path;
+        }
+        EXPECT_EQ(result.body, c.body) << c.path;
+        EXPECT_EQ(result.error.empty(), c.ok) << c.path << ": " << result.error;
+        EXPECT_NE(result.error.find(c.errorHolds), std::string::npos) << c.path << ": " << result.error;
+    }
 }
 
 TEST_F(HttpTest, RequestsCarryTheUserAgentTheGameGives) {
@@ -127,25 +149,6 @@ TEST_F(HttpTest, RequestsCarryTheUserAgentTheGameGives) {
     // Without one, the engine names no game: curl sends none of its own unless asked.
     Http plain(Quick());
     EXPECT_EQ(Fetch(plain, Url("/agent")).body.find("SomeGame"), std::string::npos);
-}
-
-TEST_F(HttpTest, ServerErrorIsNotOkAndSaysWhy) {
-    Http http(Quick());
-    const HttpResult result = Fetch(http, Url("/fail"));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.status, 500);
-    EXPECT_EQ(result.body, "broken");
-    EXPECT_NE(result.error.find("500"), std::string::npos);
-}
-
-TEST_F(HttpTest, StallLongerThanTheTotalTimeoutFails) {
-    HttpSettings settings = Quick();
-    settings.totalTimeout = 200ms;
-    Http http(settings);
-    const HttpResult result = Fetch(http, Url("/stall"));
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(result.body, "");
 }
 
 TEST_F(HttpTest, BodyOverTheCapIsRefusedWhetherAnnouncedOrNot) {
