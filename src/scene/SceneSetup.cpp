@@ -163,7 +163,10 @@ GameSettings LoadSettings(const platform::Services& services, const SceneSetting
 }  // namespace
 
 SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& services, const SceneSettings& settings) {
-    scene.AddSystem<platform::PointerInput>(scene);
+    platform::KeyboardFocus& keyboard = scene.AddSystem<platform::PointerInput>(scene).Keyboard();
+    // The focused control wears the ring a focused text field does, a little stronger.
+    keyboard.ringColor = Theme::Accent;
+    keyboard.ringWidth = 5;
     scene.AddSystem<platform::Physics2D>();
     scene.AddSystem<platform::Physics3D>();
     SceneManagers managers = AddManagers(scene, services, settings);

@@ -14,7 +14,7 @@ void EnterToConfirm::OnFirstFrame() {
     auto* input = GetScene()->GetSystem<platform::PointerInput>();
     if (!input) return;
     keySubscription = input->keyPressed.Subscribe([this, input](const std::string& key) {
-        if (platform::PointerInput::IsEnterKey(key) && !input->KeyTakenByField()) Confirm();
+        if (platform::PointerInput::IsEnterKey(key) && !input->KeyTaken()) Confirm();
     });
 }
 

@@ -47,8 +47,8 @@ void Clicker::OnFirstFrame() {
     if (LocalizationManager* localization = LocalizationManager::instance)
         languageSubscription = localization->OnLanguageChanged.Subscribe([this] { ShowClicks(); });
     if (auto* input = GetScene()->GetSystem<platform::PointerInput>())
-        keySubscription = input->keyPressed.Subscribe([this](const std::string& key) {
-            if (SameKey(key, tapKey) && TapKeyReachesButton()) Click();
+        keySubscription = input->keyPressed.Subscribe([this, input](const std::string& key) {
+            if (SameKey(key, tapKey) && !input->KeyTaken() && TapKeyReachesButton()) Click();
         });
 }
 

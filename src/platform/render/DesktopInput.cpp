@@ -74,6 +74,11 @@ void DesktopInput::HandleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     // Holding Backspace keeps deleting; any other held key counts once.
     if (event.key.repeat && key != SDLK_BACKSPACE) return;
+    // Shift+Tab is its own key to the game: the focus goes backwards.
+    if (key == SDLK_TAB && (event.key.keysym.mod & KMOD_SHIFT)) {
+        input.QueueKey("Shift+Tab");
+        return;
+    }
     const char* name = SDL_GetKeyName(key);
     if (name && *name) input.QueueKey(name);
 }

@@ -100,6 +100,7 @@ void PointerInput::HandleDown(glm::vec2 position) {
     ++pressCount;
     GameObject* hit = HitTest(position);
     DropFocusUnlessOn(hit);
+    keyboardFocus.PointerPressed(hit);
     press = Press{};
     press.down = true;
     press.position = position;
@@ -121,6 +122,7 @@ void PointerInput::HandleMove(glm::vec2 position) {
     pointerPosition = position;
     pointerInside = true;
     frameMovement += delta;
+    if (delta != glm::vec2{0, 0}) keyboardFocus.PointerMoved();
     if (!press.down) return;
     if (!press.dragging) {
         auto* dragHandler = dynamic_cast<IDragHandler*>(press.dragTarget.Get());

@@ -81,6 +81,7 @@ void PointerInput::OnFrameBegin() {
     }
     for (const InputEvent& event : ready) Dispatch(event);
     RefreshHover();
+    keyboardFocus.Update();
 }
 
 GameObject* PointerInput::PressedObject() const {
@@ -124,6 +125,7 @@ void PointerInput::HandleKey(const std::string& name) {
     const std::string lowered = Lowered(name);
     keysThisFrame.push_back(lowered);
     if (lowered == "f11") Application::ToggleFullscreen();
+    keyTakenByFocus = keyboardFocus.HandleKey(lowered, FocusedField() != nullptr);
     InputField* field = FocusedField();
     keyTakenByField = field != nullptr;
     if (field) {
@@ -137,6 +139,7 @@ void PointerInput::HandleKey(const std::string& name) {
     }
     keyPressed.Raise(name);
     keyTakenByField = false;
+    keyTakenByFocus = false;
 }
 
 // A field leaving the active tree drops its focus itself (InputField::OnDisable).

@@ -19,6 +19,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/widgets/KeyboardFocus.h"
 #include "platform/widgets/PointerHandlers.h"
 
 namespace platform {
@@ -79,6 +80,10 @@ public:
     // While keyPressed is raised: whether the focused input field took that key (Enter ending its
     // edit, Backspace), so a panel's own key handling leaves it alone.
     bool KeyTakenByField() const { return keyTakenByField; }
+    // While keyPressed is raised: whether the field or the keyboard focus (Tab, an arrow, Enter on
+    // the focused control) took that key, so a screen's own key for it stays quiet.
+    bool KeyTaken() const { return keyTakenByField || keyTakenByFocus; }
+    KeyboardFocus& Keyboard() { return keyboardFocus; }
     // Return, Enter or Keypad Enter, in any case.
     static bool IsEnterKey(std::string_view name);
 
@@ -103,6 +108,8 @@ public:
     InputResult WheelOver(GameObject& target, float notches);
     // The pointer moved over the object's centre without a press.
     InputResult HoverOver(GameObject& target);
+    // Whether a tap on the object's centre would reach it now (TapObject's check).
+    bool IsTappable(GameObject& target) const { return CheckTarget(target).ok; }
 
     void OnFrameBegin() override;
 
@@ -159,6 +166,8 @@ private:
 
     Scene& scene;
     bool keyTakenByField = false;
+    bool keyTakenByFocus = false;
+    KeyboardFocus keyboardFocus{scene, *this};
     glm::vec2 screenSize;
     glm::vec2 pointerPosition{0, 0};
     glm::vec2 frameMovement{0, 0};

@@ -22,6 +22,7 @@ public:
     // Not a number is refused (logged); the value stays.
     void SetValue(float newValue);
     void SetValueWithoutNotify(float newValue);
+    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
     // Changing the range or rounding re-clamps the value, notifying when that changes it.
     void SetMinValue(float newMin);

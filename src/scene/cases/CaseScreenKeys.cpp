@@ -30,7 +30,9 @@ void CaseScreenKeys::OnKey(const std::string& key) {
         return;
     }
     const bool isOpenKey = SameKey(key, "Space") || SameKey(key, "Return") || SameKey(key, "Keypad Enter");
-    if (isOpenKey && open && OpenControlReachable()) open();
+    // A key the keyboard focus pressed a control with is not also an Open.
+    auto* input = GetScene()->GetSystem<platform::PointerInput>();
+    if (isOpenKey && open && !(input && input->KeyTaken()) && OpenControlReachable()) open();
 }
 
 bool CaseScreenKeys::OpenControlReachable() const {
