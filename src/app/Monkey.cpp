@@ -7,6 +7,7 @@
 
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
+#include "cases/CaseLogic.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
@@ -58,10 +59,20 @@ constexpr const char* TextPieces[] = {"a", "Zed", "0",   "42",       "-7",      
                                       "ё", "🎯",   "<b>", "</color>", "<size=900>", "\"",  "\\",
                                       " ", "\t",  "%s",  "\xC3\x28", "\x01"};
 
+std::string RecentErrors() {
+    std::string lines;
+    for (const platform::LogLine& line : platform::Log::Recent())
+        if (line.level == platform::LogLevel::Error) lines += (lines.empty() ? "" : "; ") + line.text;
+    return lines;
+}
+
 }  // namespace
 
 Monkey::Monkey(GameHost& host, HeadlessRunner& runner, uint64_t seed)
-    : host(host), runner(runner), seed(seed), random(seed), errorsSeen(platform::Log::ErrorCount()) {}
+    : host(host), runner(runner), seed(seed), random(seed), errorsSeen(platform::Log::ErrorCount()) {
+    if (CaseLogic* cases = CaseLogic::instance)
+        spinEnds = cases->OnSpinEndedWithoutDrop.Subscribe([this] { ++spinsWithoutDrop; });
+}
 
 platform::PointerInput& Monkey::Input() const { return *host.GetScene().GetSystem<platform::PointerInput>(); }
 
@@ -217,6 +228,11 @@ std::string Monkey::Wait() {
 }
 
 std::string Monkey::BrokenRule() {
+    // Before the log is cleared below: its lines say why the spin found nothing.
+    if (spinsWithoutDrop > 0) {
+        spinsWithoutDrop = 0;
+        return "a case spin ended without a drop (" + RecentErrors() + ")";
+    }
     const uint64_t errors = platform::Log::ErrorCount();
     if (errors != errorsSeen) {
         for (const platform::LogLine& line : platform::Log::Recent())

@@ -12,6 +12,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Event.h"
+
 namespace platform {
 class GameObject;
 class PointerInput;
@@ -55,6 +57,9 @@ private:
     std::mt19937_64 random;
     std::deque<std::string> recent;
     uint64_t errorsSeen = 0;
+    // Spins that ended without a drop since the last check: every spin must grant a cell.
+    int spinsWithoutDrop = 0;
+    platform::Subscription spinEnds;
 };
 
 }  // namespace app

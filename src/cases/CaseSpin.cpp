@@ -57,7 +57,7 @@ void CaseLogic::Spin() {
     spinning = true;
     skipRequested = false;
     fastSpin = SpinSpeed::IsFast(platform::Services::Current().prefs);
-    StartRoutine(EndSpin());
+    StartRoutine(EndSpin(++spinNumber));
     AccountEngine::instance->UpdateLvlValues(ExperiencePerOpening);
     if (series.skipAll || std::exchange(skipNext, false)) Skip();
 }
@@ -82,9 +82,20 @@ void CaseLogic::FillSpinObject() {
     }
 }
 
-platform::Routine CaseLogic::EndSpin() {
+platform::Routine CaseLogic::EndSpin(uint64_t number) {
+    const auto settledMeanwhile = [this, number] { return !spinning || number != spinNumber; };
     co_await StopCheckAfter(0.5);
-    while (StripMoving()) co_await StopCheckAfter(0.25);
+    while (!settledMeanwhile() && StripMoving()) co_await StopCheckAfter(0.25);
+    if (!settledMeanwhile()) FinishSpin();
+}
+
+void CaseLogic::SettleSpin() {
+    if (!spinning) return;
+    Skip();
+    FinishSpin();
+}
+
+void CaseLogic::FinishSpin() {
     spinRigidbody->SetVelocity({0, 0});
     std::optional<ItemInfo::Info> info = WinningCell();
     const Item* record = info ? &mainDB::instance->FindItem(info->collection, info->name) : nullptr;
@@ -98,7 +109,8 @@ platform::Routine CaseLogic::EndSpin() {
         platform::Log::Error("The spin ended without a drop; the case is kept");
         ReleaseControls();
         if (series.active) FinishSeries();
-        co_return;
+        OnSpinEndedWithoutDrop.Raise();
+        return;
     }
     GrantDrop(*info, *record, *opened);
 }
