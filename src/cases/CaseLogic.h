@@ -125,8 +125,11 @@ private:
     void StartSeriesSpin();
     platform::Routine NextInSeries();
     void FinishSeries();
-    // The cell under the marker, or none (logged) when the ray finds no numbered strip cell.
+    // The cell under the marker: the one the stop ray finds, else the one the strip's travel puts
+    // there (logged), so a stopped strip always names a cell.
     std::optional<ItemInfo::Info> WinningCell() const;
+    // The numbered strip cell the ray from the marker hits, if any.
+    std::optional<ItemInfo::Info> CellUnderRay() const;
     // The inventory index of the case being opened, while that entry is still the case.
     std::optional<int> OpenedCaseIndex() const;
     // The opened case's entry, or else another copy of the same case.
