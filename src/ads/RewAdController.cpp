@@ -5,7 +5,16 @@
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 
-void RewAdController::OnFirstFrame() {
+void RewAdController::OnEnable() {
+    if (!following) Follow();
+    // The panel first opens long after the ads have loaded, and a placement holding an ad raises
+    // nothing more until it is shown: every opening starts from what the placements hold now.
+    ShowState(coinLoadingText, coinsRewButton, coinsRew && coinsRew->HasRewardedAd());
+    ShowState(goldLoadingText, goldRewButton, goldRew && goldRew->HasRewardedAd());
+}
+
+void RewAdController::Follow() {
+    following = true;
     coinsRew = yads_rew_freecoins::instance;
     goldRew = yads_rew_freegold::instance;
     if (coinsRew) {

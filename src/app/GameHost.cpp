@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <chrono>
+
 #include "ads/AdNetworkConfig.h"
 #include "app/GameStart.h"
 #include "app/Identity.h"
@@ -54,6 +56,10 @@ GameHost::GameHost(const RunOptions& options)
       services(MakeServicesSettings(options, contentDir)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
+    if (const auto start = platform::Clock::ParseIsoUtc(options.clock)) {
+        services.clock.SetFixed(*start);
+        clockFixed = true;
+    }
     platform::Application::ClearQuitRequest();
     platform::Log::OpenFile(services.files.DataPath(GameStart::LogName).string());
 }
@@ -71,6 +77,9 @@ void GameHost::Start() {
 }
 
 void GameHost::Frame(double deltaSeconds) {
+    if (clockFixed)
+        services.clock.Advance(
+            std::chrono::duration_cast<platform::Clock::Duration>(std::chrono::duration<double>(deltaSeconds)));
     scene->Frame(deltaSeconds);
     services.Update(scene->Time());
 }

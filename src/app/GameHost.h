@@ -34,6 +34,7 @@ private:
     std::filesystem::path contentDir;
     bool headless;
     std::string promoListAddress;
+    bool clockFixed = false;
     platform::Services services;
     std::unique_ptr<platform::Scene> scene;
 };

@@ -7,6 +7,7 @@
 
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
+#include "cases/CaseLogic.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
@@ -34,14 +35,15 @@ bool TakesPointerInput(const platform::Component& component) {
            dynamic_cast<const platform::IScrollHandler*>(&component);
 }
 
-void Collect(platform::GameObject& object, std::vector<platform::GameObject*>& out) {
-    if (!object.IsActiveSelf()) return;
+void Collect(platform::GameObject& object, std::vector<platform::GameObject*>& out,
+             const std::vector<const platform::GameObject*>& leftOut) {
+    if (!object.IsActiveSelf() || std::ranges::find(leftOut, &object) != leftOut.end()) return;
     for (const auto& component : object.Components())
         if (TakesPointerInput(*component)) {
             out.push_back(&object);
             break;
         }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), out);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), out, leftOut);
 }
 
 std::string Describe(const char* what, const platform::GameObject& target) { return what + (" " + target.Path()); }
@@ -58,10 +60,28 @@ constexpr const char* TextPieces[] = {"a", "Zed", "0",   "42",       "-7",      
                                       "ё", "🎯",   "<b>", "</color>", "<size=900>", "\"",  "\\",
                                       " ", "\t",  "%s",  "\xC3\x28", "\x01"};
 
+std::string RecentErrors() {
+    std::string lines;
+    for (const platform::LogLine& line : platform::Log::Recent())
+        if (line.level == platform::LogLevel::Error) lines += (lines.empty() ? "" : "; ") + line.text;
+    return lines;
+}
+
 }  // namespace
 
 Monkey::Monkey(GameHost& host, HeadlessRunner& runner, uint64_t seed)
-    : host(host), runner(runner), seed(seed), random(seed), errorsSeen(platform::Log::ErrorCount()) {}
+    : host(host), runner(runner), seed(seed), random(seed), errorsSeen(platform::Log::ErrorCount()) {
+    if (CaseLogic* cases = CaseLogic::instance)
+        spinEnds = cases->OnSpinEndedWithoutDrop.Subscribe([this] { ++spinsWithoutDrop; });
+    for (const char* path : {"Canvas/SaveTransfer/Confirm/Box/Replace", "Canvas/SaveImported/Box/Quit"})
+        if (const platform::GameObject* control = host.GetScene().Find(path)) runEnders.push_back(control);
+}
+
+bool Monkey::EndsTheRun(const platform::GameObject* object) const {
+    for (const platform::GameObject* up = object; up; up = up->Parent())
+        if (std::ranges::find(runEnders, up) != runEnders.end()) return true;
+    return false;
+}
 
 platform::PointerInput& Monkey::Input() const { return *host.GetScene().GetSystem<platform::PointerInput>(); }
 
@@ -97,7 +117,7 @@ std::string Monkey::NextEvent() {
 
 std::vector<platform::GameObject*> Monkey::Targets() const {
     std::vector<platform::GameObject*> found;
-    if (platform::GameObject* canvas = host.GetScene().Find("Canvas")) Collect(*canvas, found);
+    if (platform::GameObject* canvas = host.GetScene().Find("Canvas")) Collect(*canvas, found, runEnders);
     return found;
 }
 
@@ -136,6 +156,10 @@ std::string Monkey::Tap() {
         return done;
     }
     const glm::vec2 at = RandomPoint();
+    if (EndsTheRun(Input().HitTest(at))) {
+        runner.RunFrames(1);
+        return "no tap at " + Point(at) + ": it would end the run";
+    }
     Input().QueuePointerDown(at);
     Input().QueuePointerUp(at);
     runner.RunFrames(1);
@@ -217,6 +241,11 @@ std::string Monkey::Wait() {
 }
 
 std::string Monkey::BrokenRule() {
+    // Before the log is cleared below: its lines say why the spin found nothing.
+    if (spinsWithoutDrop > 0) {
+        spinsWithoutDrop = 0;
+        return "a case spin ended without a drop (" + RecentErrors() + ")";
+    }
     const uint64_t errors = platform::Log::ErrorCount();
     if (errors != errorsSeen) {
         for (const platform::LogLine& line : platform::Log::Recent())

@@ -12,6 +12,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Event.h"
+
 namespace platform {
 class GameObject;
 class PointerInput;
@@ -48,6 +50,8 @@ private:
     platform::PointerInput& Input() const;
     // Empty when every rule holds, else which rule broke and how.
     std::string BrokenRule();
+    // Whether the object is, or lies inside, a control that ends the run (see runEnders).
+    bool EndsTheRun(const platform::GameObject* object) const;
 
     GameHost& host;
     HeadlessRunner& runner;
@@ -55,6 +59,12 @@ private:
     std::mt19937_64 random;
     std::deque<std::string> recent;
     uint64_t errorsSeen = 0;
+    // An import's replace control and the notice after it: the save is replaced and the game asks
+    // to be started again, so nothing after it is played. Their own scenario covers them.
+    std::vector<const platform::GameObject*> runEnders;
+    // Spins that ended without a drop since the last check: every spin must grant a cell.
+    int spinsWithoutDrop = 0;
+    platform::Subscription spinEnds;
 };
 
 }  // namespace app

@@ -19,6 +19,9 @@ struct RunOptions {
     std::optional<int64_t> monkeyEvents;  // headless: this many random input events after the script
     std::string windowSize;               // "WIDTHxHEIGHT"; empty: 1440x720
     std::string promoListAddress;         // empty: the address in content/settings.json
+    // "2027-01-04T12:00:00Z": the wall clock reads this at start and moves on with game time, so a
+    // run's dates (promo windows, history times) are the same on any day; empty: the system clock.
+    std::string clock;
 };
 
 // Runs the game as the options say; returns the process exit code.

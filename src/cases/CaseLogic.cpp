@@ -5,6 +5,7 @@
 #include "cases/CaseOdds.h"
 #include "cases/DropTable.h"
 #include "cases/StripLayout.h"
+#include "catalogue/PlayerData.h"
 #include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
@@ -34,6 +35,8 @@ void CaseLogic::OnCreate() { ClaimInstance(); }
 
 void CaseLogic::OnFirstFrame() {
     spinRigidbody = mainSpinObject ? mainSpinObject->GetComponent<platform::Rigidbody2D>() : nullptr;
+    if (PlayerData* player = PlayerData::instance)
+        settleBeforeSave = player->OnSettleBeforeSave.Subscribe([this] { SettleSpin(); });
 }
 
 void CaseLogic::SetCase(const std::string& name) {

@@ -6,6 +6,7 @@
 // once) or run fast, and several owned copies can be opened in a row. Raises OnDropGranted for every
 // drop and OnSeriesFinished after a row. Registers as CaseLogic::instance.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -71,6 +72,10 @@ public:
     void Skip();
     // Skip, and skip every spin still to come in the row.
     void SkipAll();
+    // Runs the spin under way to rest as Skip does and grants its drop now, not a frame later: the
+    // game is pausing or quitting, and the save written next must hold the spin settled. A row's
+    // next spin waits for the game to resume.
+    void SettleSpin();
     // Opens `count` owned copies of the current case one after another (no more than are owned, nor
     // than SeriesOffer::MaxInRow), each a real spin; the last drop raises OnSeriesFinished.
     void OpenSeveral(int count);
@@ -79,6 +84,9 @@ public:
     // CurrentCase(), items and chances still describe the opened case (the drop history reads them).
     platform::Event<const CaseDrop&> OnDropGranted;
     platform::Event<const OpeningSummary&> OnSeriesFinished;
+    // Raised when a spin ends with nothing granted: no catalogue item under the marker, or the case
+    // gone from the inventory. The case is kept; the monkey counts this as a broken rule.
+    platform::Event<> OnSpinEndedWithoutDrop;
 
     const mainDBTypes::CaseInfo& CurrentCase() const { return case_; }
     // While true the case screen must not close (whatever asks it to): a spin or a row is under way.
@@ -107,7 +115,9 @@ private:
     void BlankLeadIn();
     void ShowOdds();
     void PutStripAtStart();
-    platform::Routine EndSpin();
+    platform::Routine EndSpin(uint64_t number);
+    // Reads the cell under the marker and grants it (or keeps the case when there is none).
+    void FinishSpin();
     // Waits `seconds` of scene time, or less once a skip has brought the strip to rest.
     platform::WaitUntil StopCheckAfter(double seconds);
     bool StripMoving() const;
@@ -115,8 +125,11 @@ private:
     void StartSeriesSpin();
     platform::Routine NextInSeries();
     void FinishSeries();
-    // The cell under the marker, or none (logged) when the ray finds no numbered strip cell.
+    // The cell under the marker: the one the stop ray finds, else the one the strip's travel puts
+    // there (logged), so a stopped strip always names a cell.
     std::optional<ItemInfo::Info> WinningCell() const;
+    // The numbered strip cell the ray from the marker hits, if any.
+    std::optional<ItemInfo::Info> CellUnderRay() const;
     // The inventory index of the case being opened, while that entry is still the case.
     std::optional<int> OpenedCaseIndex() const;
     // The opened case's entry, or else another copy of the same case.
@@ -133,6 +146,9 @@ private:
     // The inventory cell of the owned case being opened.
     platform::Ref<platform::GameObject> openedCase;
     bool spinning = false;
+    // Counts the spins started, so a wait left over from a spin settled early ends without a grant.
+    uint64_t spinNumber = 0;
+    platform::Subscription settleBeforeSave;
     bool ownedMode = false;
     bool skipRequested = false;  // the spin under way was run to rest
     bool skipNext = false;       // skip asked for between two spins of a row

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cases/SpinItemInfo.h"
 #include "cases/SpinSpeed.h"
 #include "cases/StripLayout.h"
+#include "cases/StripMarker.h"
 #include "catalogue/AccountEngine.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
@@ -57,7 +59,7 @@ void CaseLogic::Spin() {
     spinning = true;
     skipRequested = false;
     fastSpin = SpinSpeed::IsFast(platform::Services::Current().prefs);
-    StartRoutine(EndSpin());
+    StartRoutine(EndSpin(++spinNumber));
     AccountEngine::instance->UpdateLvlValues(ExperiencePerOpening);
     if (series.skipAll || std::exchange(skipNext, false)) Skip();
 }
@@ -82,9 +84,20 @@ void CaseLogic::FillSpinObject() {
     }
 }
 
-platform::Routine CaseLogic::EndSpin() {
+platform::Routine CaseLogic::EndSpin(uint64_t number) {
+    const auto settledMeanwhile = [this, number] { return !spinning || number != spinNumber; };
     co_await StopCheckAfter(0.5);
-    while (StripMoving()) co_await StopCheckAfter(0.25);
+    while (!settledMeanwhile() && StripMoving()) co_await StopCheckAfter(0.25);
+    if (!settledMeanwhile()) FinishSpin();
+}
+
+void CaseLogic::SettleSpin() {
+    if (!spinning) return;
+    Skip();
+    FinishSpin();
+}
+
+void CaseLogic::FinishSpin() {
     spinRigidbody->SetVelocity({0, 0});
     std::optional<ItemInfo::Info> info = WinningCell();
     const Item* record = info ? &mainDB::instance->FindItem(info->collection, info->name) : nullptr;
@@ -98,21 +111,34 @@ platform::Routine CaseLogic::EndSpin() {
         platform::Log::Error("The spin ended without a drop; the case is kept");
         ReleaseControls();
         if (series.active) FinishSeries();
-        co_return;
+        OnSpinEndedWithoutDrop.Raise();
+        return;
     }
     GrantDrop(*info, *record, *opened);
 }
 
 std::optional<ItemInfo::Info> CaseLogic::WinningCell() const {
+    if (std::optional<ItemInfo::Info> hit = CellUnderRay()) return hit;
+    // The strip has no collider there (hidden, or rebuilt at the stop): its travel still says which
+    // cell stands under the marker, and that is the cell the player sees there. The layout stops
+    // every push over a filled cell; the clamp keeps a broken one off the blank lead-in.
+    if (!mainSpinObject) return std::nullopt;
+    const int index = std::max(StripMarker::CellUnderMarker(mainSpinObject->rect.anchoredPosition.x),
+                               static_cast<int>(StripLayout::LeadInCells));
+    const platform::GameObject* cell = mainSpinObject->Child(static_cast<size_t>(index));
+    const auto* info = cell ? cell->GetComponent<SpinItemInfo>() : nullptr;
+    if (!info) return std::nullopt;
+    platform::Log::Warning("The stop ray found no strip cell; the strip's travel names cell " + std::to_string(index));
+    return info->itemInfo.info;
+}
+
+std::optional<ItemInfo::Info> CaseLogic::CellUnderRay() const {
     platform::Physics2D* physics = platform::Physics2D::Of(*this);
     const auto hit = physics ? physics->Raycast(markerPoint, {0, 1}) : std::nullopt;
-    if (!hit || !hit->object) {
-        platform::Log::Error("The stop ray found no strip cell");
-        return std::nullopt;
-    }
+    if (!hit || !hit->object) return std::nullopt;
     const auto* cell = hit->object->GetComponent<SpinItemInfo>();
     if (!cell || hit->object->Parent() != mainSpinObject || !IsCellIndex(hit->object->Name())) {
-        platform::Log::Error("The stop ray hit '" + hit->object->Name() + "', which is not a numbered strip cell");
+        platform::Log::Warning("The stop ray hit '" + hit->object->Name() + "', which is not a numbered strip cell");
         return std::nullopt;
     }
     return cell->itemInfo.info;

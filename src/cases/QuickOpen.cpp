@@ -1,19 +1,12 @@
 // Skipping and fast spins: both only step the strip's physics more often than the frames would, so
 // the strip follows exactly the path of a full roll and stops over the same cell.
-#include "cases/AudioManager.h"
 #include "cases/CaseLogic.h"
 #include "cases/SpinSpeed.h"
 #include "cases/StripLayout.h"
+#include "cases/StripToRest.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-
-namespace {
-
-// A push of the strongest force comes to rest in under 300 steps; this only bounds a broken layout.
-constexpr int MaxStepsToRest = 20000;
-
-}  // namespace
 
 bool CaseLogic::StripMoving() const {
     return spinRigidbody && spinRigidbody->Velocity().x < -static_cast<float>(StripLayout::StopSpeed);
@@ -50,16 +43,7 @@ void CaseLogic::SkipAll() {
 
 void CaseLogic::RunStripToRest() {
     platform::Physics2D* physics = platform::Physics2D::Of(*this);
-    if (!physics || physics->IsStepping() || !spinRigidbody) return;
-    // Dozens of cells pass the marker within this one frame: one tick each would be a burst of noise.
-    AudioManager* audio = AudioManager::instance;
-    if (audio) audio->muteTicks = true;
-    // The push is still pending before the first step, so at least one step always runs.
-    int steps = 0;
-    do {
-        physics->FixedStep(platform::Scene::FixedStepSeconds);
-    } while (StripMoving() && ++steps < MaxStepsToRest);
-    if (audio) audio->muteTicks = false;
+    if (physics && spinRigidbody) ::RunStripToRest(*physics, [this] { return StripMoving(); });
 }
 
 void CaseLogic::OnFixedStep() {

@@ -65,7 +65,12 @@ void PlayerData::OnCreate() {
 }
 
 void PlayerData::OnPause(bool paused) {
-    if (paused) SaveData();
+    if (!paused) return;
+    OnSettleBeforeSave.Raise();
+    SaveData();
 }
 
-void PlayerData::OnQuit() { SaveData(); }
+void PlayerData::OnQuit() {
+    OnSettleBeforeSave.Raise();
+    SaveData();
+}

@@ -27,6 +27,9 @@ public:
     std::string path;
     // Raised with the value as assigned (before the floor) and the currency it was assigned to.
     CurrencyEvent OnCurrencyValueChanged;
+    // Raised when the game pauses or quits, just before the save is written: what is under way (a
+    // running spin) settles now, so the save and the history hold it once and whole.
+    platform::Event<> OnSettleBeforeSave;
     // Wired by the scene: the save file lives in its data folder.
     const platform::Files* files = nullptr;
 

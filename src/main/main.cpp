@@ -3,6 +3,7 @@
 
 #include "app/RunOptions.h"
 #include "app/WindowSize.h"
+#include "platform/services/Clock.h"
 
 int main(int argc, char** argv) {
     app::RunOptions options;
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
         });
     cli.add_option("--promo-list", options.promoListAddress,
                    "Address of the promo-code list (http, https, or file:; default in content/settings.json)");
+    cli.add_option("--clock", options.clock, "Start the wall clock at this UTC moment, e.g. 2027-01-04T12:00:00Z")
+        ->check([](const std::string& value) {
+            return platform::Clock::ParseIsoUtc(value) ? std::string() : "expects YYYY-MM-DDTHH:MM:SSZ";
+        });
     cli.add_option("--export-art", options.exportArtDir,
                    "Write every generated picture and review sheets as PNG files to this folder");
     try {

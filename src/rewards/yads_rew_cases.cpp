@@ -15,4 +15,5 @@ void yads_rew_cases::HandleRewarded(int amount, const std::string& type) {
     granted.info.name = std::string(reward.name);
     granted.type = mainDBTypes::ItemType::Case;
     ReportReward({granted}, 0, 0);
+    OnCaseGranted.Raise(granted.info.name);
 }

@@ -18,6 +18,7 @@
 #include "minigames/casino/Casino.h"
 #include "minigames/clicker/Clicker.h"
 #include "promo/Promocodes.h"
+#include "rewards/yads_rew_cases.h"
 
 namespace scene {
 namespace {

@@ -62,7 +62,7 @@ void LoadCatalogue(mainDB& catalogue, const std::filesystem::path& contentDir) {
 }
 
 template <class Placement>
-RewardedPlacement* AddRewardedAd(platform::GameObject& managers, const char* unit) {
+Placement* AddRewardedAd(platform::GameObject& managers, const char* unit) {
     auto& placement = managers.AddComponent<Placement>();
     placement.adUnitIdAndroid = unit;
     return &placement;

@@ -8,8 +8,11 @@
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
 #include "app/Monkey.h"
+#include "cases/CaseLogic.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/SaveCodec.h"
+#include "catalogue/mainDB.h"
+#include "inventory/InventoryEngine.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "support/TempDir.h"
@@ -53,6 +56,23 @@ TEST(MonkeyTest, ABrokenRuleStopsTheRunWithTheSeedTheEventAndTheEventsBefore) {
     EXPECT_NE(report.find("monkey: seed 77, event 1: selectedWeapon 999 names no weapon entry"), std::string::npos)
         << report;
     EXPECT_NE(report.find("the last 1 events:\n  #1 "), std::string::npos) << report;
+}
+
+TEST(MonkeyTest, ACaseSpinThatEndsWithoutADropIsABrokenRule) {
+    MonkeyGame game;
+    const std::string name = mainDB::instance->caseDB_.at(0).name;
+    InventoryEngine::instance->CreateCase(name, false);
+    game.runner.RunFrames(2);
+    CaseLogic& cases = *CaseLogic::instance;
+    cases.OpenCasino(game.host.GetScene().Find("Canvas/Pages/Inventory/Scroll/Viewport/Content/0"));
+    game.runner.RunFrames(2);
+    cases.Spin();
+    ASSERT_TRUE(cases.IsSpinning());
+    // The case leaves the inventory under the spin: the strip stops with nothing to open.
+    InventoryEngine::instance->DestroyContent(0);
+    cases.Skip();
+    EXPECT_FALSE(game.Run(5));
+    EXPECT_NE(game.err.str().find("event 1: a case spin ended without a drop"), std::string::npos) << game.err.str();
 }
 
 class ThrowsEveryFrame : public platform::ComponentOf<ThrowsEveryFrame> {

@@ -1,6 +1,7 @@
 #pragma once
-// Runs a headless scenario from tests/scenarios/ on a data folder with the scenarios' seed and
-// keeps what it printed, one line per dump, save or prefs command, for the tests to read as JSON.
+// Runs a headless scenario from tests/scenarios/ on a data folder with the scenarios' seed and clock
+// (the promo list's windows and the history's times read the same on any day), and keeps what it printed, one line per
+// dump, save or prefs command, for the tests to read as JSON.
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "app/HeadlessRunner.h"
 
 namespace scenariotest {
+
+inline constexpr const char* ScenarioClock = "2027-01-04T12:00:00Z";
 
 struct ScenarioRun {
     int exitCode = 0;
@@ -39,6 +42,7 @@ inline ScenarioRun RunScenario(const std::string& name, const std::filesystem::p
     options.headless = true;
     options.dataDir = dataDir.string();
     options.seed = 11;
+    options.clock = ScenarioClock;
     options.scriptPath = std::string(BRASKLIN_SOURCE_DIR) + "/tests/scenarios/" + name;
     std::ostringstream out, err;
     ScenarioRun run;

@@ -609,21 +609,61 @@ TEST(ScenarioTest, AGoldAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
     EXPECT_DOUBLE_EQ(run.Json(6)["gold"].get<double>(), 2000);
 }
 
-TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverview) {
+// The offer's buttons follow ads that loaded long before the panel first opened, and again on the
+// next opening.
+TEST(ScenarioTest, TheOfferPanelOpenedLateCanWatchBothAdsAndEachPaysOnce) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("offer_panel_late.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 7u);
+    for (const size_t line : {0u, 1u, 3u, 4u}) {
+        const nlohmann::json button = run.Json(line);
+        EXPECT_TRUE(button["components"][1]["interactable"].get<bool>()) << button["name"] << " at line " << line;
+        EXPECT_EQ(TextOf(button["children"][0]), "Watch") << button["name"] << " at line " << line;
+    }
+    EXPECT_EQ(TextOf(run.Json(2)), "2000.00") << "the Gold ad paid";
+    EXPECT_EQ(TextOf(run.Json(5)), "2000.00") << "and only once";
+    EXPECT_EQ(TextOf(run.Json(6)), "2000") << "the Coin ad paid once";
+}
+
+TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverviewOverThePanel) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("watch_item_reward.script", dir.Path());
+    // The overview's close control is tapped: it fails, naming the panel, when the panel covers it.
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
+    ASSERT_EQ(run.lines.size(), 5u);
     EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
     EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
     const std::string shown = TextOf(run.Json(2));
-    const nlohmann::json save = run.Json(3);
+    EXPECT_TRUE(run.Json(3)["active"].get<bool>()) << "the panel waits under the overview";
+    const nlohmann::json save = run.Json(4);
     ASSERT_EQ(save["itemData"].size(), 1u);
     const std::string granted = save["itemData"][0]["info"]["name"];
     EXPECT_TRUE(granted == "AWM \"Phoenix\"" || granted == "AWM \"Treasure Hunter\"") << granted;
     std::string upper = granted;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(shown.rfind(upper, 0), 0u) << "the overview shows " << shown;
+}
+
+TEST(ScenarioTest, ACaseAdWatchedFromTheFreeRewardsPanelSaysOverThePanelWhichCaseItAdded) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("watch_case_reward.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u);
+    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(save["itemData"].size(), 1u);
+    const std::string granted = save["itemData"][0]["info"]["name"];
+    EXPECT_TRUE(granted == "\"Fable\" Case" || granted == "\"Nameless\" Case") << granted;
+    const nlohmann::json notice = run.Json(0);
+    EXPECT_TRUE(notice["activeInHierarchy"].get<bool>()) << "the notice shows over the open panel";
+    const nlohmann::json* message = ChildNamed(notice, {"Inside", "Message"});
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(TextOf(*message), "Added: " + granted);
+    const nlohmann::json* icon = ChildNamed(notice, {"Inside", "Icon"});
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE((*icon)["components"][0]["sprite"], "") << "with the case's picture";
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the panel stays open for the next ad";
+    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the notice goes by itself";
 }
 
 TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {

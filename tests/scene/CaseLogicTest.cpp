@@ -2,6 +2,9 @@
 // StatTrack rule, the counters and the refund-safe end of a spin.
 #include <gtest/gtest.h>
 
+#include "cases/SpinItemInfo.h"
+#include "cases/StripLayout.h"
+#include "cases/StripMarker.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -49,6 +52,12 @@ protected:
         screen.RunUntilStopped();
     }
     std::vector<ItemData>& Entries() { return screen.game.player->saveData.itemData; }
+    float StripX() const { return screen.screen.mainSpinObject->rect.anchoredPosition.x; }
+    // The item the strip's cell `index` shows.
+    std::string CellName(int index) const {
+        const platform::GameObject* cell = screen.screen.mainSpinObject->Child(static_cast<size_t>(index));
+        return cell ? cell->GetComponent<SpinItemInfo>()->itemInfo.info.name : "";
+    }
 
     testsupport::TempDir dir;
     testsupport::CaseScreenScene screen{dir.Path()};
@@ -159,26 +168,31 @@ TEST_F(CaseLogicTest, EveryFifthOpeningShowsTheCaseInterstitial) {
     }
 }
 
-TEST_F(CaseLogicTest, ARayThatFindsNoNumberedCellKeepsTheCase) {
+TEST_F(CaseLogicTest, ARayThatFindsNoNumberedCellGrantsTheCellTheStripsTravelNames) {
     for (size_t i = 0; i < screen.screen.mainSpinObject->ChildCount(); ++i)
         screen.screen.mainSpinObject->Child(i)->SetName("cell");
     Open("\"Fable\" Case", 5000, {});
     EXPECT_FALSE(screen.logic->IsSpinning());
     ASSERT_EQ(Entries().size(), 1u);
-    EXPECT_EQ(Entries()[0].info.name, "\"Fable\" Case");
+    EXPECT_EQ(Entries()[0].info.name, CellName(StripMarker::CellUnderMarker(StripX())));
+    EXPECT_NE(Entries()[0].type, mainDBTypes::ItemType::Case);
     EXPECT_FALSE(screen.screen.shieldPanel->IsActiveSelf());
     EXPECT_TRUE(screen.screen.openButton->interactable);
     EXPECT_TRUE(platform::Log::Contains("which is not a numbered strip cell"));
 }
 
-TEST_F(CaseLogicTest, ARayThatHitsNothingKeepsTheCase) {
+// Hidden before it moved, the strip stands at its start: the first filled cell is the nearest the
+// marker has, and the spin still ends on it rather than keeping the case.
+TEST_F(CaseLogicTest, ARayThatHitsNothingGrantsTheCellTheStripsTravelNames) {
     screen.OpenOwned("\"Fable\" Case");
     screen.ScriptSpin(5000, 0);
     screen.logic->Spin();
     screen.screen.mainSpinObject->SetActive(false);  // no collider left under the marker
     screen.RunUntilStopped();
     EXPECT_FALSE(screen.logic->IsSpinning());
-    EXPECT_EQ(Entries()[0].info.name, "\"Fable\" Case");
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0].info.name, CellName(static_cast<int>(StripLayout::LeadInCells)));
+    EXPECT_NE(Entries()[0].type, mainDBTypes::ItemType::Case);
     EXPECT_TRUE(platform::Log::Contains("The stop ray found no strip cell"));
 }
 

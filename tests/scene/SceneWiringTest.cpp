@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/image/SpriteRegistry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "support/RealGameScene.h"
 #include "ui/Closable.h"
 #include "ui/EscapeToClose.h"
@@ -212,4 +214,76 @@ TEST_F(SceneWiringTest, EscapeSkipsASpinningCaseScreenToItsDropAndClosesTheTopmo
         ASSERT_LT(closed.size(), 5u) << "Escape keeps finding " << top->Object().Path();
     }
     EXPECT_EQ(closed, (std::vector<std::string>{"Overview"}));
+}
+
+namespace {
+
+// What a player can press on the shown part of the tree, and what its controls say: a control
+// whose listener started after the event it waits for reads differently when its panel opens late.
+void CollectControls(const platform::GameObject& object, std::map<std::string, std::string>& controls) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (const auto* button = object.GetComponent<platform::Button>()) {
+        std::string reading = button->IsInteractable() ? "usable" : "disabled";
+        if (const platform::GameObject* label = object.ChildNamed("Label"))
+            if (const auto* text = label->GetComponent<platform::Text>()) reading += ", \"" + text->text + "\"";
+        controls[object.Path()] = reading;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) CollectControls(*object.Child(i), controls);
+}
+
+// The canvas's screens and panels that are closed when the game starts.
+std::vector<platform::GameObject*> ClosedAtStart(platform::Scene& scene) {
+    std::vector<platform::GameObject*> closed;
+    platform::GameObject& canvas = *scene.Find("Canvas");
+    for (size_t i = 0; i < canvas.ChildCount(); ++i)
+        if (!canvas.Child(i)->IsActiveSelf()) closed.push_back(canvas.Child(i));
+    return closed;
+}
+
+std::map<std::string, std::string> ControlsOf(const std::vector<platform::GameObject*>& panels) {
+    std::map<std::string, std::string> controls;
+    for (const platform::GameObject* panel : panels) CollectControls(*panel, controls);
+    return controls;
+}
+
+// As the game's own loop runs: the services (the ad network above all) follow the scene's time.
+void RunSeconds(testsupport::RealGameScene& game, int seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        game.Frames();
+        game.services.Update(game.scene.Time());
+    }
+}
+
+}  // namespace
+
+// Every closed panel is opened once at the start and, in a second game, only after ten seconds,
+// as a player meets it; by then both must show the same controls in the same states.
+TEST(SceneWiringLateTest, EveryPanelOpenedLateShowsItsControlsAsOneOpenedAtOnce) {
+    std::map<std::string, std::string> atOnce, late;
+    {
+        testsupport::RealGameScene game;
+        const std::vector<platform::GameObject*> panels = ClosedAtStart(game.scene);
+        ASSERT_FALSE(panels.empty());
+        for (platform::GameObject* panel : panels) panel->SetActive(true);
+        RunSeconds(game, 10);
+        atOnce = ControlsOf(panels);
+    }
+    {
+        testsupport::RealGameScene game;
+        const std::vector<platform::GameObject*> panels = ClosedAtStart(game.scene);
+        RunSeconds(game, 10);
+        for (platform::GameObject* panel : panels) panel->SetActive(true);
+        game.Frames(2);
+        late = ControlsOf(panels);
+    }
+    EXPECT_GT(atOnce.size(), 20u) << "the panels' controls are read";
+    for (const auto& [path, reading] : atOnce) {
+        const auto found = late.find(path);
+        if (found == late.end())
+            ADD_FAILURE() << path << " shows when opened at once (" << reading << ") but not when opened late";
+        else
+            EXPECT_EQ(found->second, reading) << path << ": opened late, then opened at once";
+    }
+    for (const auto& [path, reading] : late)
+        EXPECT_TRUE(atOnce.contains(path)) << path << " shows only when opened late (" << reading << ")";
 }

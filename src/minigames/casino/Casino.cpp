@@ -6,6 +6,7 @@
 
 #include "ads/yads_inter.h"
 #include "cases/AudioManager.h"
+#include "cases/StripToRest.h"
 #include "catalogue/AccountEngine.h"
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
@@ -63,9 +64,11 @@ CasinoRules::Chances Casino::BaseChances() const {
 }
 
 void Casino::OnFirstFrame() {
-    if (PlayerData* player = PlayerData::instance)
+    if (PlayerData* player = PlayerData::instance) {
         currencySubscription = player->OnCurrencyValueChanged.Subscribe(
             [this](double value, mainDBTypes::Currency currency) { UpdateValues(value, currency); });
+        settleBeforeSave = player->OnSettleBeforeSave.Subscribe([this] { SettleSpin(); });
+    }
     UpdateValues(0, mainDBTypes::Currency::Gold);
     SetAsNew();
     if (LocalizationManager* localization = LocalizationManager::instance)
@@ -80,9 +83,9 @@ void Casino::UpdateValues(double, mainDBTypes::Currency) {
 
 void Casino::Spin() {
     if (spinning || !mainSpinObject || !spinRigidbody || !bet) return;
-    const std::optional<int> stake = CasinoRules::ParseBet(bet->GetText());
-    if (!stake) return;
-    if (!AccountEngine::instance->EditCurrencyValues(*stake, mainDBTypes::Currency::Gold)) return;
+    const std::optional<int> bid = CasinoRules::ParseBet(bet->GetText());
+    if (!bid) return;
+    if (!AccountEngine::instance->EditCurrencyValues(*bid, mainDBTypes::Currency::Gold)) return;
     FillSpinObject();
     const int force =
         Draws().Range(CasinoStripLayout::ForceLow, CasinoStripLayout::ForceHigh) + CasinoStripLayout::ForceBase;
@@ -90,7 +93,8 @@ void Casino::Spin() {
     if (OpenButton) OpenButton->interactable = false;
     SetActive(ShieldPanel, true);
     spinning = true;
-    StartRoutine(StopWatch(*stake));
+    stake = *bid;
+    StartRoutine(StopWatch(++spinNumber));
     AccountEngine::instance->UpdateLvlValues(ExperiencePerSpin);
 }
 
@@ -148,15 +152,30 @@ void Casino::SetAsNew() {
     }
 }
 
-platform::Routine Casino::StopWatch(int lbet) {
+platform::Routine Casino::StopWatch(uint64_t number) {
+    const auto settledMeanwhile = [this, number] { return !spinning || number != spinNumber; };
     co_await platform::WaitSeconds{0.5};
-    while (spinRigidbody->Velocity().x < -static_cast<float>(CasinoStripLayout::StopSpeed))
-        co_await platform::WaitSeconds{0.25};
+    while (!settledMeanwhile() && StripMoving()) co_await platform::WaitSeconds{0.25};
+    if (!settledMeanwhile()) FinishSpin();
+}
+
+bool Casino::StripMoving() const {
+    return spinRigidbody->Velocity().x < -static_cast<float>(CasinoStripLayout::StopSpeed);
+}
+
+void Casino::SettleSpin() {
+    if (!spinning) return;
+    if (platform::Physics2D* physics = platform::Physics2D::Of(*this))
+        RunStripToRest(*physics, [this] { return StripMoving(); });
+    FinishSpin();
+}
+
+void Casino::FinishSpin() {
     spinRigidbody->SetVelocity({0, 0});
     const std::optional<int> underPointer = PercentUnderPointer();
     if (PlayerData::instance->saveData.loseStrike >= CasinoRules::SoftModeLosses && !soft) SetActive(upChances, true);
     // The result was decided before the strip moved; a ray that cannot read it must not change it.
-    GetPrize(underPointer.value_or(drawnPercent), lbet);
+    GetPrize(underPointer.value_or(drawnPercent), stake);
     if (AudioManager* audio = AudioManager::instance) audio->PlayAudio(AudioManager::Clip::openOverview);
     if (OpenButton) OpenButton->interactable = true;
     SetActive(ShieldPanel, false);

@@ -4,6 +4,7 @@
 // and pays the bet changed by the percent under the pointer once it stops. Keeps the loss streak
 // that turns soft mode on in the save data and counts spins under "countcase" with the case screen.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -56,6 +57,9 @@ public:
     void UpdateValues(double value, mainDBTypes::Currency currency);
 
     bool IsSpinning() const { return spinning; }
+    // Runs the spin under way to rest at once and pays it now: the game is pausing or quitting, and
+    // the save written next must hold the stake and its payout together.
+    void SettleSpin();
     // The table the next spin draws from when soft mode is off (cell 2 without the soft bonus).
     CasinoRules::Chances BaseChances() const;
 
@@ -66,7 +70,10 @@ private:
     void LabelCell(platform::GameObject& cell, int kind, int percent) const;
     void GetPrize(int parse, int lbet);
     void ShowLastPrize();
-    platform::Routine StopWatch(int lbet);
+    platform::Routine StopWatch(uint64_t number);
+    bool StripMoving() const;
+    // Pays the result under the pointer (the drawn one when the ray cannot read it) and frees the controls.
+    void FinishSpin();
     // The percent named by the cell under the pointer, or none (logged) when the ray finds no
     // numbered cell of the strip.
     std::optional<int> PercentUnderPointer() const;
@@ -77,6 +84,10 @@ private:
     // The result written into cell 33 when the spin started: paid if the pointer's ray cannot read it.
     int drawnPercent = 0;
     bool spinning = false;
+    int stake = 0;
+    // Counts the spins started, so a wait left over from a spin settled early pays nothing.
+    uint64_t spinNumber = 0;
+    platform::Subscription settleBeforeSave;
     platform::Subscription currencySubscription;
     platform::Subscription languageSubscription;
 };

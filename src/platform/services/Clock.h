@@ -40,6 +40,9 @@ public:
     static std::optional<TimePoint> FromCivilUtc(const CivilTime& civil);
     // "2024-05-01T12:34:56Z"
     static std::string FormatIsoUtc(TimePoint time);
+    // The moment FormatIsoUtc writes, read back; none unless the text is exactly that form and names
+    // a real moment.
+    static std::optional<TimePoint> ParseIsoUtc(const std::string& text);
 
 private:
     std::optional<TimePoint> fixed;

@@ -41,6 +41,7 @@ class yads_inter;
 class yads_interCase;
 class yads_rew_freecoins;
 class yads_rew_freegold;
+class yads_rew_cases;
 
 namespace history {
 class DropHistory;
@@ -54,7 +55,7 @@ struct ItemRewardPlacements {
     RewardedPlacement* daggers = nullptr;
     RewardedPlacement* deagles = nullptr;
     RewardedPlacement* stickers = nullptr;
-    RewardedPlacement* cases = nullptr;
+    yads_rew_cases* cases = nullptr;
     RewardedPlacement* randarc = nullptr;
 };
 

@@ -3,7 +3,9 @@
 #include "catalogue/mainDB.h"
 #include "platform/core/GameObject.h"
 #include "rewards/NamedRewardDraw.h"
+#include "rewards/yads_rew_cases.h"
 #include "scene/common/SceneContext.h"
+#include "scene/rewards/RewardCaseNotice.h"
 #include "scene/rewards/RewardsPanel.h"
 #include "ui/Closable.h"
 
@@ -58,8 +60,16 @@ void AddRewardsFeature(SceneContext& context) {
         RandomArcaneCard(catalogue, ads.randarc),
     };
     const RewardsPanelParts parts = BuildRewardsPanel(context.Canvas(), *context.topBar.bar, cards);
-    context.layers.Place(Layer::Panels, *parts.panel);
+    // Under the panels: the overview of an item an ad has just granted opens over it.
+    context.layers.Place(Layer::Screens, *parts.panel);
     parts.panel->AddComponent<Closable>(parts.closeButton);
+    if (ads.cases) {
+        RewardCaseNotice& notice = BuildRewardCaseNotice(*parts.panel);
+        RewardCaseNotice* shown = &notice;
+        const mainDB* cases = &catalogue;
+        notice.grants = ads.cases->OnCaseGranted.Subscribe(
+            [shown, cases](const std::string& name) { shown->Show(name, CaseIcon(*cases, name)); });
+    }
 }
 
 }  // namespace scene

@@ -95,4 +95,16 @@ TEST(ClockTest, IsoFormatIsUtcWithSecondsAndZ) {
     EXPECT_EQ(Clock::FormatIsoUtc(Utc(1969, 12, 31, 23, 59, 59) + milliseconds(500)), "1969-12-31T23:59:59Z");
 }
 
+TEST(ClockTest, IsoTextReadsBackOnlyInTheExactFormAndForRealMoments) {
+    EXPECT_EQ(Clock::ParseIsoUtc("2027-01-04T12:00:00Z"), Utc(2027, 1, 4, 12, 0, 0));
+    EXPECT_EQ(Clock::ParseIsoUtc("2031-06-01T23:59:59Z"), Utc(2031, 6, 1, 23, 59, 59));
+    const Clock::TimePoint written = Utc(2028, 2, 29, 7, 4, 9);
+    EXPECT_EQ(Clock::ParseIsoUtc(Clock::FormatIsoUtc(written)), written);
+    for (const char* refused :
+         {"", "2027-01-04", "2027-01-04T12:00:00", "2027-01-04 12:00:00Z", "2027-1-04T12:00:00Z",
+          "2027-01-04T12:00:00z", "2027-01-04T12:00:00Z ", "+027-01-04T12:00:00Z", "2027-02-30T12:00:00Z",
+          "2027-13-01T12:00:00Z", "2027-01-04T24:00:00Z", "2027-01-04T12:60:00Z", "2027-01-04T12:00:60Z"})
+        EXPECT_EQ(Clock::ParseIsoUtc(refused), std::nullopt) << refused;
+}
+
 }  // namespace
