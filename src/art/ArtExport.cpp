@@ -8,6 +8,7 @@
 #include "art/ArtGenerator.h"
 #include "art/ContactSheet.h"
 #include "art/MaskPainter.h"
+#include "art/ModelPreview.h"
 #include "art/ShapeRaster.h"
 #include "art/SkinStyle.h"
 #include "art/WeaponShape.h"
@@ -64,6 +65,24 @@ Canvas PaintSilhouette(Type type, int size) {
     for (const ShapePart& part : shape.parts)
         canvas.Fill(PartMask(part, fit, size, size), regionColours[static_cast<int>(part.region)]);
     return canvas;
+}
+
+// The first skin the catalogue gives a type, so its model is seen wearing one; empty when none.
+Canvas FirstSkinOf(const ArtGenerator& generator, const CatalogueData& catalogue, Type type) {
+    for (const auto& collection : catalogue.mainDB_)
+        for (const auto& item : collection.collection) {
+            if (item.type != type) continue;
+            const mainDBTypes::ArtDescriptor* descriptor = catalogue.FindArt(item.texture.name);
+            if (!descriptor) continue;
+            if (std::optional<Canvas> skin = generator.Paint(item.texture.name, *descriptor)) return std::move(*skin);
+        }
+    return {};
+}
+
+// A type's 3D model from three-quarters above, as the overview first shows it, on the sheet's card.
+Canvas PaintModel(const Canvas& skin, Type type) {
+    const PreviewView view{-35, 16, 256, 192, 14};
+    return RenderPreview(ExtrudeWeapon(type), view, skin).picture;
 }
 
 // Sheets are filled as pictures are made, so only their shrunken cells stay in memory.
@@ -155,6 +174,7 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
     for (int t = 0; t < mainDBTypes::TypeCount; ++t) {
         const Type type = static_cast<Type>(t);
         sheets.For("silhouettes", 192, 128).Add(PaintSilhouette(type, 256), EnumName(type));
+        sheets.For("models", 192, 144).Add(PaintModel(FirstSkinOf(generator, catalogue, type), type), EnumName(type));
     }
     if (progress) progress(names.size(), names.size());
     failures += sheets.WriteAll(dir / "sheets", log);
