@@ -79,11 +79,13 @@ Canvas FirstSkinOf(const ArtGenerator& generator, const CatalogueData& catalogue
     return {};
 }
 
-// A type's 3D model from three-quarters above, as the overview first shows it, on the sheet's card.
-Canvas PaintModel(const Canvas& skin, Type type) {
-    const PreviewView view{-35, 16, 256, 192, 14};
-    return RenderPreview(ExtrudeWeapon(type), view, skin).picture;
-}
+// The angles every type's 3D model is shown from: three-quarters from above as the overview first
+// shows it, straight from the side as its icon, and from behind and below.
+struct ModelAngle {
+    const char* sheet;
+    float yaw, pitch;
+};
+constexpr ModelAngle modelAngles[] = {{"models", -35, 16}, {"models side", 0, 0}, {"models behind", 150, -14}};
 
 // Sheets are filled as pictures are made, so only their shrunken cells stay in memory.
 // A kind with many pictures goes on numbered pages, each small enough to look at whole.
@@ -174,7 +176,11 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
     for (int t = 0; t < mainDBTypes::TypeCount; ++t) {
         const Type type = static_cast<Type>(t);
         sheets.For("silhouettes", 192, 128).Add(PaintSilhouette(type, 256), EnumName(type));
-        sheets.For("models", 192, 144).Add(PaintModel(FirstSkinOf(generator, catalogue, type), type), EnumName(type));
+        const Canvas skin = FirstSkinOf(generator, catalogue, type);
+        const Mesh model = ExtrudeWeapon(type);
+        for (const ModelAngle& angle : modelAngles)
+            sheets.For(angle.sheet, 192, 144)
+                .Add(RenderPreview(model, {angle.yaw, angle.pitch, 256, 192, 14}, skin).picture, EnumName(type));
     }
     if (progress) progress(names.size(), names.size());
     failures += sheets.WriteAll(dir / "sheets", log);

@@ -23,7 +23,8 @@ uniform float _Smoothness;
 uniform float _Holo;
 
 const vec3 FillDirection = vec3(0.72, 0.12, 0.68);
-const vec3 FillColor = vec3(0.30, 0.34, 0.42);
+const vec3 FillColor = vec3(0.22, 0.25, 0.32);
+const float KeyStrength = 0.78;
 const vec3 RimDirection = vec3(0.15, 0.55, -0.82);
 const vec3 RimColor = vec3(0.85, 0.88, 0.95);
 
@@ -67,8 +68,9 @@ void main() {
     albedo = mix(albedo, albedo * (0.6 + 0.8 * (0.5 + 0.5 * cos(6.2832 * (facing * 1.6 + v_UV2.x * 2.0 + vec3(0.0, 0.33, 0.67))))), holo);
 
     vec3 fill = normalize(FillDirection), rim = normalize(RimDirection);
-    vec3 ambient = u_Ambient * mix(0.45, 1.15, 0.5 + 0.5 * n.y);
-    vec3 light = ambient + u_LightColor * max(dot(n, u_LightDirection), 0.0) + FillColor * max(dot(n, fill), 0.0);
+    vec3 ambient = u_Ambient * mix(0.35, 0.95, 0.5 + 0.5 * n.y);
+    vec3 light = ambient + KeyStrength * u_LightColor * max(dot(n, u_LightDirection), 0.0) +
+                 FillColor * max(dot(n, fill), 0.0);
     vec3 diffuse = albedo * (1.0 - 0.8 * metal) * light;
 
     vec3 f0 = mix(vec3(0.04), albedo, metal);
@@ -79,7 +81,10 @@ void main() {
     vec3 reflection = fresnel * Room(reflect(-v, n)) * mix(1.0, 0.25, rough);
     vec3 rimLight = RimColor * pow(1.0 - facing, 2.5) * max(dot(n, rim) + 0.35, 0.0) * 0.55;
 
-    fragColor = vec4(diffuse + specular + reflection + rimLight, 1.0) * u_Alpha;
+    // A soft shoulder instead of a hard clip, so pale paint under the key keeps its texture.
+    vec3 colour = diffuse + specular + reflection + rimLight;
+    colour = colour * 1.3 / (vec3(1.0) + 0.3 * colour);
+    fragColor = vec4(colour, 1.0) * u_Alpha;
 }
 )";
 

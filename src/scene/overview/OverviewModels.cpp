@@ -19,16 +19,17 @@ namespace {
 // is three-quarters from above rather than straight side-on.
 constexpr glm::vec3 StageCamera{0, 0.24f, 0.97f};
 constexpr float StageFieldOfView = 32;
-// The floor the contact shadow lies on, just under the tallest model.
-constexpr float StageFloor = -0.5f * StageModelHeight - 0.03f;
-constexpr platform::Color ShadowColour{0, 0, 0, 0.55f};
+// The floor the contact shadow lies on, under most models' lowest point; the patch fades out well
+// inside the stage so the viewport's edge never cuts it.
+constexpr float StageFloor = -0.42f * StageModelHeight;
+constexpr platform::Color ShadowColour{0, 0, 0, 0.5f};
 
 // A soft patch on the floor under the model; it stays put while the model turns.
 void AddContactShadow(platform::GameObject& view) {
     platform::GameObject& shadow = view.AddChild("ContactShadow");
     shadow.localPosition = {0, StageFloor, 0};
     shadow.localRotation = glm::quat(glm::vec3(-0.5f * std::numbers::pi_v<float>, 0, 0));
-    shadow.localScale = {1.15f, 0.55f, 1};
+    shadow.localScale = {1.0f, 0.38f, 1};
     auto material = std::make_shared<platform::Material>("ContactShadow", "ContactShadow");
     material->transparent = true;
     material->SetColor("_Color", ShadowColour);
