@@ -81,10 +81,18 @@ struct Section {
 };
 
 // The widest profile `make(width)` whose rings all fit, from `width` down; a flat slab when none does.
+// Half the outline's narrower side: no inset of it can go further.
+float HalfNarrowSide(const Outline& o) {
+    glm::vec2 lo = o.front(), hi = lo;
+    for (glm::vec2 p : o) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    return 0.5f * std::min(hi.x - lo.x, hi.y - lo.y);
+}
+
 template <class Make>
 Section Fitted(const Outline& o, float width, float half, Make&& make) {
     if (!outline::HasCut(o)) {
-        for (float w = width; w > width * 0.12f && w > 2e-4f; w *= 0.88f) {
+        const float widest = std::min(width, 0.97f * HalfNarrowSide(o));
+        for (float w = widest; w > width * 0.12f && w > 2e-4f; w *= 0.88f) {
             Profile profile = make(w);
             if (auto rings = RingOutlines(o, profile)) return {std::move(profile), std::move(*rings)};
         }
@@ -103,7 +111,7 @@ bool IsRail(const Outline& o) {
 }
 
 constexpr float largestTube = 0.03f;
-constexpr int tubeSteps = 4, roundSteps = 3;
+constexpr int tubeSteps = 4, roundSteps = 3, paddedSteps = 2;
 constexpr float bladeEdge = 0.0012f, bladeGrind = 0.03f;
 
 Section SectionFor(const Outline& o, Region region, float half, const ExtrudeSettings& settings) {
@@ -112,7 +120,8 @@ Section SectionFor(const Outline& o, Region region, float half, const ExtrudeSet
     const auto rounded = [&](float share, int steps) {
         return Fitted(o, half * share, half, [&](float r) { return Rounded(r, std::min(r, half), half, steps); });
     };
-    if (settings.padded) return rounded(1.0f, roundSteps);
+    // Gloves are all cushion: a coarser curve keeps them within the triangles a weapon has.
+    if (settings.padded) return rounded(1.0f, paddedSteps);
     switch (region) {
         case Region::Barrel:
         case Region::Sight:

@@ -17,7 +17,7 @@ namespace {
 // Seen from this far, a one-unit model fills about half the stage's width, and one no taller than
 // StageModelHeight fits its height with room to tilt. A little above the model, so the first view
 // is three-quarters from above rather than straight side-on.
-constexpr glm::vec3 StageCamera{0, 0.24f, 0.97f};
+constexpr glm::vec3 StageCamera{0, 0.25f, 1.04f};
 constexpr float StageFieldOfView = 32;
 // The floor the contact shadow lies on, under most models' lowest point; the patch fades out well
 // inside the stage so the viewport's edge never cuts it.
