@@ -2,8 +2,8 @@
 // offscreen driver, its own threads drawing): a frame while the model turns, for the model with
 // the most triangles (gloves) and a StatTrack rifle with stickers and a charm. Reported: the frame's
 // wall time, its main-thread CPU time, and the main-thread CPU the stage costs (the same frames with
-// the model set hidden, subtracted). Goals: the stage at most 2 ms of main-thread CPU, the frame in
-// 16.7 ms.
+// the model set hidden, subtracted), and the frame without the model. Goals: the stage at most 2 ms of main-thread CPU,
+// the frame in 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -39,16 +39,24 @@ struct Timing {
     double cpuMs = 0;
 };
 
-// Medians over a run of frames at the desktop's pace.
+// One frame at the desktop's pace: run and drawn, then the rest of its 16 ms waited out.
+Timing PacedFrame(bench::RunningGame& game) {
+    const auto start = Clock::now();
+    const double cpu = ThreadCpuMilliseconds();
+    game.Frame();
+    const Timing took{std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                      ThreadCpuMilliseconds() - cpu};
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
+    return took;
+}
+
+// Medians over a run of paced frames.
 Timing SteadyFrames(bench::RunningGame& game) {
     std::vector<double> walls, cpus;
     for (int i = 0; i < 41; ++i) {
-        const auto start = Clock::now();
-        const double cpu = ThreadCpuMilliseconds();
-        game.Frame();
-        cpus.push_back(ThreadCpuMilliseconds() - cpu);
-        walls.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
+        const Timing frame = PacedFrame(game);
+        walls.push_back(frame.wallMs);
+        cpus.push_back(frame.cpuMs);
     }
     std::nth_element(walls.begin(), walls.begin() + 20, walls.end());
     std::nth_element(cpus.begin(), cpus.begin() + 20, cpus.end());
@@ -57,11 +65,7 @@ Timing SteadyFrames(bench::RunningGame& game) {
 
 void Settle(bench::RunningGame& game) {
     const auto until = Clock::now() + std::chrono::milliseconds(1500);
-    while (Clock::now() < until) {
-        const auto start = Clock::now();
-        game.Frame();
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
-    }
+    while (Clock::now() < until) PacedFrame(game);
 }
 
 struct Shown {
@@ -102,6 +106,7 @@ void TurningModel(benchmark::State& state) {
         state.counters["frame_ms"] = with.wallMs;
         state.counters["main_cpu_ms"] = with.cpuMs;
         state.counters["stage_cpu_ms"] = with.cpuMs - without.cpuMs;
+        state.counters["frame_without_model_ms"] = without.wallMs;
     }
     platform::SpriteRegistry::SetCurrent(nullptr);
     platform::MeshRegistry::SetCurrent(nullptr);

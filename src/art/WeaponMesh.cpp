@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "art/MaskPainter.h"
 #include "art/Triangulate.h"
 #include "art/WeaponOutline.h"
 
@@ -153,15 +154,17 @@ public:
         }
     }
 
-    // Corners counter-clockwise seen from outside; uv from the outline points each corner came from.
-    // Without normals, the quad's own.
-    void Quad(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec3, 4>* normals = nullptr) {
+    // Corners counter-clockwise seen from outside. Without normals, the quad's own; without uv points
+    // (model space), each corner reads the skin where it stands seen from the front.
+    void Quad(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec3, 4>* normals = nullptr,
+              const std::array<glm::vec2, 4>* uvPoints = nullptr) {
         glm::vec3 face{};
         for (size_t i = 0; i < 4; ++i) face += glm::cross(corners[i], corners[(i + 1) % 4]);
         if (glm::length(face) < 1e-12f) return;
         face = glm::normalize(face);
         const auto base = static_cast<uint32_t>(mesh.vertices.size());
-        for (size_t i = 0; i < 4; ++i) Vertex(corners[i], normals ? (*normals)[i] : face, glm::vec2(corners[i]));
+        for (size_t i = 0; i < 4; ++i)
+            Vertex(corners[i], normals ? (*normals)[i] : face, uvPoints ? (*uvPoints)[i] : glm::vec2(corners[i]));
         mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
 
@@ -192,8 +195,8 @@ glm::vec3 SmoothNormal(glm::vec2 outward, glm::vec2 profileNormal, float side) {
 }
 
 // The bands between consecutive rings, front and back, and the wall round the outline where the
-// section does not close on it.
-void Sides(SolidBuilder& builder, const Section& section, float middle) {
+// section does not close on it; `foldWalls` maps the wall's skin folded in from the caps.
+void Sides(SolidBuilder& builder, const Section& section, float middle, bool foldWalls) {
     const Outline& o = section.rings.front();
     const std::vector<Ring>& rings = section.profile.rings;
     const bool smooth = section.profile.smooth;
@@ -207,11 +210,19 @@ void Sides(SolidBuilder& builder, const Section& section, float middle) {
         const auto normal = [&](size_t ring, glm::vec2 outward, float side) {
             return SmoothNormal(outward, rings[ring].normal, side);
         };
-        if (rings.front().height > 1e-7f) {
-            const std::array<glm::vec3, 4> wall{at(0, i, -1), at(0, j, -1), at(0, j, 1), at(0, i, 1)};
-            const std::array<glm::vec3, 4> normals{glm::vec3(na, 0), glm::vec3(nb, 0), glm::vec3(nb, 0),
+        const float wallHalf = rings.front().height;
+        const std::array<glm::vec3, 4> wallNormals{glm::vec3(na, 0), glm::vec3(nb, 0), glm::vec3(nb, 0),
                                                    glm::vec3(na, 0)};
-            builder.Quad(wall, smooth ? &normals : nullptr);
+        if (wallHalf > 1e-7f && foldWalls) {
+            // Each half of the wall reads the skin folded in from its own cap's edge, so a pattern
+            // runs on over the edge instead of smearing into stripes along the wall.
+            const glm::vec3 midA(o[i], middle), midB(o[j], middle);
+            const glm::vec2 inA = o[i] - na * wallHalf, inB = o[j] - nb * wallHalf;
+            const std::array<glm::vec2, 4> backUv{o[i], o[j], inB, inA}, frontUv{inA, inB, o[j], o[i]};
+            builder.Quad({at(0, i, -1), at(0, j, -1), midB, midA}, smooth ? &wallNormals : nullptr, &backUv);
+            builder.Quad({midA, midB, at(0, j, 1), at(0, i, 1)}, smooth ? &wallNormals : nullptr, &frontUv);
+        } else if (wallHalf > 1e-7f) {
+            builder.Quad({at(0, i, -1), at(0, j, -1), at(0, j, 1), at(0, i, 1)}, smooth ? &wallNormals : nullptr);
         }
         for (size_t k = 0; k + 1 < rings.size(); ++k) {
             const std::array<glm::vec3, 4> front{at(k, i, 1), at(k, j, 1), at(k + 1, j, 1), at(k + 1, i, 1)};
@@ -226,14 +237,15 @@ void Sides(SolidBuilder& builder, const Section& section, float middle) {
     }
 }
 
+// `painted`: the skin's pattern covers this part, so its walls read the skin folded in from the caps.
 void AddSolid(Mesh& mesh, const Placement& placement, const Outline& o, Region region, float middle, float half,
-              const ExtrudeSettings& settings) {
+              const ExtrudeSettings& settings, bool painted) {
     const Section section = SectionFor(o, region, half, settings);
     const float capHeight = section.profile.rings.back().height;
     SolidBuilder builder(mesh, placement, region);
     builder.Cap(section.rings.back(), middle + capHeight, true);
     builder.Cap(section.rings.back(), middle - capHeight, false);
-    Sides(builder, section, middle);
+    Sides(builder, section, middle, settings.sections && painted);
 }
 
 // Model-space, counter-clockwise outline of a polygon; empty when nothing of it is left.
@@ -281,7 +293,7 @@ Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings) {
             const Outline o = ModelOutline(polygon, placement);
             if (o.empty()) continue;
             const auto first = static_cast<uint32_t>(mesh.indices.size());
-            AddSolid(mesh, placement, o, part.region, z, depth * 0.5f, settings);
+            AddSolid(mesh, placement, o, part.region, z, depth * 0.5f, settings, TakesPattern(part.region, shape.type));
             mesh.solids.push_back(
                 {first, static_cast<uint32_t>(mesh.indices.size()) - first, static_cast<int>(p), part.region});
         }

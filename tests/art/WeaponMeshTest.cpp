@@ -270,17 +270,27 @@ TEST_F(WeaponMeshTest, BladesTaperToTheirEdge) {
     }
 }
 
-// Gloves are padded: no flat wall goes round their outline, every rim is rounded.
+// Gloves are padded: round their outline the surface curves from the front over to the back, with
+// hardly any upright wall standing between the two.
 TEST_F(WeaponMeshTest, GlovesAreRoundedAllOver) {
-    const art::Mesh& gloves = meshes[static_cast<size_t>(Type::Gloves)];
-    int rounded = 0, total = 0;
-    for (const art::MeshVertex& v : gloves.vertices) {
-        if (std::abs(v.normal.z) > 0.999f) continue;
-        ++total;
-        rounded += std::abs(v.normal.z) > 0.05f;
-    }
-    ASSERT_GT(total, 0);
-    EXPECT_GT(static_cast<float>(rounded) / static_cast<float>(total), 0.6f);
+    const auto uprightWalls = [](const art::Mesh& mesh) {
+        int walls = 0, sides = 0;
+        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            int upright = 0, capped = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                const float z = std::abs(mesh.vertices[mesh.indices[t + k]].normal.z);
+                upright += z < 0.05f;
+                capped += z > 0.999f;
+            }
+            if (capped == 3) continue;
+            ++sides;
+            walls += upright == 3;
+        }
+        return static_cast<float>(walls) / static_cast<float>(std::max(sides, 1));
+    };
+    EXPECT_LT(uprightWalls(meshes[static_cast<size_t>(Type::Gloves)]), 0.1f);
+    // A receiver, by contrast, stands on upright walls.
+    EXPECT_GT(uprightWalls(meshes[static_cast<size_t>(Type::Deagle)]), 0.2f);
 }
 
 TEST_F(WeaponMeshTest, OutOfRangeTypeGivesTheFirstTypesModel) {
