@@ -8,6 +8,7 @@
 #include "art/ArtGenerator.h"
 #include "art/ContactSheet.h"
 #include "art/MaskPainter.h"
+#include "art/ModelPreview.h"
 #include "art/ShapeRaster.h"
 #include "art/SkinStyle.h"
 #include "art/WeaponShape.h"
@@ -65,6 +66,26 @@ Canvas PaintSilhouette(Type type, int size) {
         canvas.Fill(PartMask(part, fit, size, size), regionColours[static_cast<int>(part.region)]);
     return canvas;
 }
+
+// The first skin the catalogue gives a type, so its model is seen wearing one; empty when none.
+Canvas FirstSkinOf(const ArtGenerator& generator, const CatalogueData& catalogue, Type type) {
+    for (const auto& collection : catalogue.mainDB_)
+        for (const auto& item : collection.collection) {
+            if (item.type != type) continue;
+            const mainDBTypes::ArtDescriptor* descriptor = catalogue.FindArt(item.texture.name);
+            if (!descriptor) continue;
+            if (std::optional<Canvas> skin = generator.Paint(item.texture.name, *descriptor)) return std::move(*skin);
+        }
+    return {};
+}
+
+// The angles every type's 3D model is shown from: three-quarters from above as the overview first
+// shows it, straight from the side as its icon, and from behind and below.
+struct ModelAngle {
+    const char* sheet;
+    float yaw, pitch;
+};
+constexpr ModelAngle modelAngles[] = {{"models", -35, 16}, {"models side", 0, 0}, {"models behind", 150, -14}};
 
 // Sheets are filled as pictures are made, so only their shrunken cells stay in memory.
 // A kind with many pictures goes on numbered pages, each small enough to look at whole.
@@ -155,6 +176,11 @@ int ExportArt(const CatalogueData& catalogue, const std::filesystem::path& dir, 
     for (int t = 0; t < mainDBTypes::TypeCount; ++t) {
         const Type type = static_cast<Type>(t);
         sheets.For("silhouettes", 192, 128).Add(PaintSilhouette(type, 256), EnumName(type));
+        const Canvas skin = FirstSkinOf(generator, catalogue, type);
+        const Mesh model = ExtrudeWeapon(type);
+        for (const ModelAngle& angle : modelAngles)
+            sheets.For(angle.sheet, 192, 144)
+                .Add(RenderPreview(model, {angle.yaw, angle.pitch, 256, 192, 14}, skin).picture, EnumName(type));
     }
     if (progress) progress(names.size(), names.size());
     failures += sheets.WriteAll(dir / "sheets", log);

@@ -5,6 +5,7 @@
 #include "art/MiniGamePainter.h"
 #include "art/RangeAndBombArt.h"
 #include "art/StatTrackPainter.h"
+#include "art/SurfaceMaterial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,9 @@ std::optional<platform::PixelImage> MakeBuiltInArt(std::string_view name) {
     if (name.starts_with(MiniGameArtPrefix))
         if (auto picture = PaintMiniGame(name.substr(MiniGameArtPrefix.size()))) return picture->ToPixels();
     if (name.starts_with(ActionIconPrefix)) return PaintActionIcon(name.substr(ActionIconPrefix.size()));
+    if (name.starts_with(SurfaceMaterialPrefix))
+        if (auto type = ParseEnum<mainDBTypes::Type>(name.substr(SurfaceMaterialPrefix.size())))
+            return PaintSurfaceMaterial(*type).ToPixels();
     return MakeRangeAndBombArt(name);
 }
 

@@ -1,6 +1,7 @@
 #include "art/FlatMeshes.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "art/ArtMeshData.h"
 #include "art/WeaponMesh.h"
@@ -36,10 +37,23 @@ void FrontPicture(platform::MeshData& mesh, glm::vec2 elsewhere) {
 }  // namespace
 
 platform::MeshData DecalMesh() {
+    // A gentle bow across the sticker, highest in the middle, so light runs over it like printed film.
+    constexpr int steps = 4;
+    constexpr float bow = DecalBow;
     platform::MeshData mesh;
-    for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)})
-        mesh.vertices.push_back({{corner.x - 0.5f, corner.y - 0.5f, 0}, {0, 0, 1}, corner});
-    mesh.indices = {0, 1, 2, 0, 2, 3};
+    for (int row = 0; row <= steps; ++row)
+        for (int column = 0; column <= steps; ++column) {
+            const glm::vec2 corner{static_cast<float>(column) / steps, static_cast<float>(row) / steps};
+            const float x = corner.x - 0.5f;
+            const glm::vec3 normal = glm::normalize(glm::vec3(8 * bow * x, 0, 1));
+            mesh.vertices.push_back({{x, corner.y - 0.5f, bow * (1 - 4 * x * x)}, normal, corner});
+        }
+    for (int row = 0; row < steps; ++row)
+        for (int column = 0; column < steps; ++column) {
+            const auto at = static_cast<uint32_t>(row * (steps + 1) + column);
+            const uint32_t right = at + 1, up = at + steps + 1, both = up + 1;
+            mesh.indices.insert(mesh.indices.end(), {at, right, both, at, both, up});
+        }
     ComputeBounds(mesh);
     return mesh;
 }

@@ -12,6 +12,8 @@ namespace art {
 inline constexpr glm::vec3 StatTrackSize{0.20f, 0.07f, 0.02f};
 
 // x and y in -0.5..0.5 at z = 0, uv 0..1.
+// How far the middle of a sticker decal stands in front of its edges, in model units.
+inline constexpr float DecalBow = 0.0012f;
 platform::MeshData DecalMesh();
 // About one unit square, 0.02 thick, rounded corners, centred.
 platform::MeshData StickerCardMesh();

@@ -5,8 +5,6 @@
 
 namespace art {
 
-namespace {
-
 bool TakesPattern(Region region, mainDBTypes::Type type) {
     switch (region) {
         case Region::Body:
@@ -20,8 +18,6 @@ bool TakesPattern(Region region, mainDBTypes::Type type) {
         default: return false;
     }
 }
-
-}  // namespace
 
 Mask PatternCoverage(mainDBTypes::Type type, int size) {
     const WeaponShape& shape = ShapeOf(type);

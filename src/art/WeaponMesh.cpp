@@ -2,153 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include <glm/geometric.hpp>
 
+#include "art/MaskPainter.h"
 #include "art/Triangulate.h"
+#include "art/WeaponOutline.h"
 
 namespace art {
 
 namespace {
 
-using Outline = std::vector<glm::vec2>;
-
-// Outline points closer than this (unit box) are one point: ring seams land a rounding error apart.
-constexpr float weldDistance = 1e-5f;
-
-glm::vec2 Next(const Outline& o, size_t i) { return o[(i + 1) % o.size()]; }
-glm::vec2 Prev(const Outline& o, size_t i) { return o[(i + o.size() - 1) % o.size()]; }
-
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-float Area(const Outline& o) {
-    float area = 0;
-    for (size_t i = 0; i < o.size(); ++i) area += Cross(o[i], Next(o, i));
-    return area * 0.5f;
-}
-
-size_t Occurrences(const Outline& o, glm::vec2 p) { return static_cast<size_t>(std::count(o.begin(), o.end(), p)); }
-
-// Snaps near-repeats onto the first copy so cut ends coincide exactly.
-Outline Welded(const Polygon& polygon) {
-    Outline out;
-    for (Point p : polygon) {
-        for (Point q : out) {
-            if (glm::distance(p, q) < weldDistance) p = q;
-        }
-        if (out.empty() || out.back() != p) out.push_back(p);
-    }
-    while (out.size() > 1 && out.back() == out.front()) out.pop_back();
-    return out;
-}
-
-// Splits every edge at the outline's own points lying on it, so a hole whose rim runs along the outer
-// edge shares those edges exactly and the overlap cancels out.
-Outline SplitAtTouches(const Outline& o) {
-    Outline out;
-    for (size_t i = 0; i < o.size(); ++i) {
-        const glm::vec2 a = o[i], edge = Next(o, i) - a;
-        std::vector<std::pair<float, glm::vec2>> onEdge;
-        for (glm::vec2 p : o) {
-            const float t = glm::dot(p - a, edge) / glm::dot(edge, edge);
-            if (t > 1e-4f && t < 1 - 1e-4f && std::abs(Cross(edge, p - a)) < 1e-9f) onEdge.push_back({t, p});
-        }
-        std::sort(onEdge.begin(), onEdge.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-        out.push_back(a);
-        for (const auto& [t, p] : onEdge) {
-            if (out.back() != p) out.push_back(p);
-        }
-    }
-    return out;
-}
-
-bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
-    const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
-    const float d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
-    return d1 * d2 < 0 && d3 * d4 < 0;
-}
-
-bool CrossesAny(glm::vec2 a, glm::vec2 b, const Outline& loop) {
-    for (size_t i = 0; i < loop.size(); ++i) {
-        if (SegmentsCross(a, b, loop[i], Next(loop, i))) return true;
-    }
-    return false;
-}
-
-// The loops the kept edges of o chain into; empty when they do not chain cleanly.
-std::vector<Outline> Loops(const Outline& o, std::vector<bool> gone) {
-    std::vector<Outline> loops;
-    for (size_t start = 0; start < o.size(); ++start) {
-        if (gone[start]) continue;
-        Outline loop;
-        for (size_t at = start; at < o.size() && !gone[at];) {
-            loop.push_back(o[at]);
-            gone[at] = true;
-            const glm::vec2 end = Next(o, at);
-            at = o.size();
-            for (size_t j = 0; j < o.size() && at == o.size(); ++j) {
-                if (!gone[j] && o[j] == end) at = j;
-            }
-        }
-        if (loop.size() < 3) return {};
-        loops.push_back(std::move(loop));
-    }
-    return loops;
-}
-
-// Joins a hole to its outline along the shortest cut that crosses neither, so the result is weakly
-// simple whatever cut the outline was drawn with.
-Outline Bridged(const Outline& outer, const Outline& hole) {
-    float best = 1e30f;
-    size_t bi = 0, bj = 0;
-    for (size_t i = 0; i < outer.size(); ++i) {
-        for (size_t j = 0; j < hole.size(); ++j) {
-            const float d = glm::distance(outer[i], hole[j]);
-            if (d < best && !CrossesAny(outer[i], hole[j], outer) && !CrossesAny(outer[i], hole[j], hole)) {
-                best = d, bi = i, bj = j;
-            }
-        }
-    }
-    Outline out;
-    for (size_t k = 0; k <= outer.size(); ++k) out.push_back(outer[(bi + k) % outer.size()]);
-    for (size_t k = 0; k <= hole.size(); ++k) out.push_back(hole[(bj + k) % hole.size()]);
-    return out;
-}
-
-// Cancels edges walked both ways. One loop left (a hole opening onto the rim, like a carry handle) is
-// the true simple outline; an outline and a hole are joined again by a clean cut.
-Outline Untangled(const Outline& o) {
-    std::vector<bool> gone(o.size(), false);
-    for (size_t i = 0; i < o.size(); ++i) {
-        for (size_t j = 0; j < o.size() && !gone[i]; ++j) {
-            if (!gone[j] && o[j] == Next(o, i) && Next(o, j) == o[i]) gone[i] = gone[j] = true;
-        }
-    }
-    if (std::count(gone.begin(), gone.end(), true) == 0) return o;
-    std::vector<Outline> loops = Loops(o, gone);
-    if (loops.size() == 1) return loops.front();
-    if (loops.size() != 2) return o;
-    if (std::abs(Area(loops[0])) < std::abs(Area(loops[1]))) std::swap(loops[0], loops[1]);
-    return Bridged(loops[0], loops[1]);
-}
-
-// Drops points in the middle of a straight run (unless another edge meets them there), so no wall has
-// zero width and caps and walls share the same corners.
-Outline Cleaned(const Polygon& polygon) {
-    Outline out = Untangled(SplitAtTouches(Welded(polygon)));
-    for (size_t i = 0; out.size() >= 3 && i < out.size();) {
-        const glm::vec2 p = out[i], toPrev = Prev(out, i) - p, toNext = Next(out, i) - p;
-        const bool straight = std::abs(Cross(toPrev, toNext)) < 1e-9f && glm::dot(toPrev, toNext) < 0;
-        if (Next(out, i) == p || (straight && Occurrences(out, p) == 1)) {
-            out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
-            i = i > 0 ? i - 1 : 0;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
+using outline::Outline;
 
 // Unit box (x right, y down) to model space (x right, y up, scaled, centred in x/y).
 struct Placement {
@@ -159,56 +26,117 @@ struct Placement {
     glm::vec2 ToUv(glm::vec2 q) const { return {q.x / scale + centre.x, centre.y - q.y / scale}; }
 };
 
-// An edge walked both ways is a zero-width cut into a hole: it gets no wall, and the outline no bevel.
-// Copies cancel pairwise, so only the surplus of one direction over the other is real rim.
-bool IsCut(const Outline& o, size_t i) {
-    const glm::vec2 a = o[i], b = Next(o, i);
-    size_t earlier = 0, along = 0, against = 0;
-    for (size_t j = 0; j < o.size(); ++j) {
-        const bool same = o[j] == a && Next(o, j) == b;
-        earlier += same && j < i;
-        along += same;
-        against += o[j] == b && Next(o, j) == a;
+// One step of a cross-section, from the outline inward: the outline moved in by `inset` stands
+// `height` above the solid's middle plane. `normal` is the surface's direction there as (outward,
+// forward) for a smooth section; hard sections take each band's own face normal.
+struct Ring {
+    float inset = 0;
+    float height = 0;
+    glm::vec2 normal{1, 0};
+};
+
+// The front half of a solid's cross-section; the back half is its mirror. The last ring bounds the cap.
+struct Profile {
+    std::vector<Ring> rings;
+    bool smooth = false;
+};
+
+Profile FlatProfile(float half) { return {{{0, half}}, false}; }
+
+Profile Chamfered(float half, float bevel) { return {{{0, half - bevel}, {bevel, half}}, false}; }
+
+// A quarter ellipse on each edge: `radius` across the outline, `depth` along z, over a slab `half`
+// deep. A tube is radius = depth = half.
+Profile Rounded(float radius, float depth, float half, int steps) {
+    Profile profile{{}, true};
+    for (int k = 0; k <= steps; ++k) {
+        const float angle = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(steps);
+        const float c = std::cos(angle), s = std::sin(angle);
+        profile.rings.push_back(
+            {radius * (1 - c), half - depth + depth * s, glm::normalize(glm::vec2(c * depth, s * radius))});
     }
-    return earlier + against >= along;
+    return profile;
 }
 
-bool HasCut(const Outline& o) {
-    for (size_t i = 0; i < o.size(); ++i) {
-        if (IsCut(o, i)) return true;
-    }
-    return false;
-}
+// A blade: a narrow edge flat, then a long grind up to the spine's full thickness.
+Profile Ground(float half, float edgeHalf, float grind) { return {{{0, edgeHalf}, {grind, half}}, false}; }
 
-bool IsSimple(const Outline& o) {
-    const size_t n = o.size();
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;
-            if (SegmentsCross(o[i], Next(o, i), o[j], Next(o, j))) return false;
+// The outline moved in to each ring; none where the outline is too thin for one of them.
+std::optional<std::vector<Outline>> RingOutlines(const Outline& o, const Profile& profile) {
+    std::vector<Outline> rings;
+    for (const Ring& ring : profile.rings) {
+        if (ring.inset <= 0) {
+            rings.push_back(o);
+            continue;
         }
+        std::optional<Outline> inset = outline::Inset(o, ring.inset);
+        if (!inset) return std::nullopt;
+        rings.push_back(std::move(*inset));
+    }
+    return rings;
+}
+
+struct Section {
+    Profile profile;
+    std::vector<Outline> rings;
+};
+
+// The widest profile `make(width)` whose rings all fit, from `width` down; a flat slab when none does.
+// Half the outline's narrower side: no inset of it can go further.
+float HalfNarrowSide(const Outline& o) {
+    glm::vec2 lo = o.front(), hi = lo;
+    for (glm::vec2 p : o) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    return 0.5f * std::min(hi.x - lo.x, hi.y - lo.y);
+}
+
+template <class Make>
+Section Fitted(const Outline& o, float width, float half, Make&& make) {
+    if (!outline::HasCut(o)) {
+        const float widest = std::min(width, 0.97f * HalfNarrowSide(o));
+        for (float w = widest; w > width * 0.12f && w > 2e-4f; w *= 0.88f) {
+            Profile profile = make(w);
+            if (auto rings = RingOutlines(o, profile)) return {std::move(profile), std::move(*rings)};
+        }
+    }
+    return {FlatProfile(half), {o}};
+}
+
+// Rails are the only outlines drawn as long runs of square teeth.
+bool IsRail(const Outline& o) {
+    if (o.size() < 10) return false;
+    for (size_t i = 0; i < o.size(); ++i) {
+        const glm::vec2 edge = outline::Next(o, i) - o[i];
+        if (std::abs(edge.x) > 1e-7f && std::abs(edge.y) > 1e-7f) return false;
     }
     return true;
 }
 
-// The counter-clockwise outline moved inward by distance; none where a part is too thin for it (an edge
-// would flip or the outline would cross itself).
-std::optional<Outline> Inset(const Outline& o, float distance) {
-    Outline out(o.size());
-    for (size_t i = 0; i < o.size(); ++i) {
-        const glm::vec2 in0 = glm::normalize(o[i] - Prev(o, i)), in1 = glm::normalize(Next(o, i) - o[i]);
-        const glm::vec2 n0{-in0.y, in0.x}, n1{-in1.y, in1.x};
-        const glm::vec2 sum = n0 + n1;
-        if (glm::length(sum) < 1e-4f) return std::nullopt;
-        const glm::vec2 mitre = glm::normalize(sum);
-        // Long mitres on needle-sharp corners would cross the far side; cap them at four widths.
-        out[i] = o[i] + mitre * (distance / std::max(glm::dot(mitre, n0), 0.25f));
+constexpr float largestTube = 0.03f;
+constexpr int tubeSteps = 4, roundSteps = 3, paddedSteps = 2;
+constexpr float bladeEdge = 0.0012f, bladeGrind = 0.03f;
+
+Section SectionFor(const Outline& o, Region region, float half, const ExtrudeSettings& settings) {
+    const float bevel = std::min(settings.bevel, half * 0.5f);
+    if (!settings.sections) return Fitted(o, bevel, half, [&](float b) { return Chamfered(half, b); });
+    const auto rounded = [&](float share, int steps) {
+        return Fitted(o, half * share, half, [&](float r) { return Rounded(r, std::min(r, half), half, steps); });
+    };
+    // Gloves are all cushion: a coarser curve keeps them within the triangles a weapon has.
+    if (settings.padded) return rounded(1.0f, paddedSteps);
+    switch (region) {
+        case Region::Barrel:
+        case Region::Sight:
+            if (region == Region::Sight && IsRail(o)) break;
+            // As round as the outline is tall, whatever depth the region's table gives.
+            return Fitted(o, largestTube, half, [](float r) { return Rounded(r, r, r, tubeSteps); });
+        case Region::Grip:
+        case Region::Handle: return rounded(0.85f, roundSteps);
+        case Region::Handguard: return rounded(0.7f, roundSteps);
+        case Region::Blade:
+            return Fitted(o, bladeGrind, half, [&](float g) { return Ground(half, std::min(bladeEdge, half), g); });
+        default: break;
     }
-    for (size_t i = 0; i < o.size(); ++i) {
-        if (glm::dot(Next(out, i) - out[i], Next(o, i) - o[i]) <= 0) return std::nullopt;
-    }
-    if (!IsSimple(out)) return std::nullopt;
-    return out;
+    return Fitted(o, bevel, half, [&](float b) { return Chamfered(half, b); });
 }
 
 class SolidBuilder {
@@ -226,14 +154,17 @@ public:
         }
     }
 
-    // Corners counter-clockwise seen from outside; uv from the outline points each corner came from.
-    void Quad(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& from) {
-        glm::vec3 normal{};
-        for (size_t i = 0; i < 4; ++i) normal += glm::cross(corners[i], corners[(i + 1) % 4]);
-        if (glm::length(normal) < 1e-12f) return;
-        normal = glm::normalize(normal);
+    // Corners counter-clockwise seen from outside. Without normals, the quad's own; without uv points
+    // (model space), each corner reads the skin where it stands seen from the front.
+    void Quad(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec3, 4>* normals = nullptr,
+              const std::array<glm::vec2, 4>* uvPoints = nullptr) {
+        glm::vec3 face{};
+        for (size_t i = 0; i < 4; ++i) face += glm::cross(corners[i], corners[(i + 1) % 4]);
+        if (glm::length(face) < 1e-12f) return;
+        face = glm::normalize(face);
         const auto base = static_cast<uint32_t>(mesh.vertices.size());
-        for (size_t i = 0; i < 4; ++i) Vertex(corners[i], normal, from[i]);
+        for (size_t i = 0; i < 4; ++i)
+            Vertex(corners[i], normals ? (*normals)[i] : face, uvPoints ? (*uvPoints)[i] : glm::vec2(corners[i]));
         mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
 
@@ -247,46 +178,82 @@ private:
     uint8_t region;
 };
 
-struct Slab {
-    float back = 0, front = 0, bevel = 0;
-};
+// Corners whose edges turn by less than this share one normal on a smooth section.
+constexpr float smoothCornerCos = 0.6f;
 
-void Walls(SolidBuilder& builder, const Outline& o, const Outline& inner, Slab slab) {
-    const float wallBack = slab.back + slab.bevel, wallFront = slab.front - slab.bevel;
+// The outward direction a smooth section's surface takes at corner i: shared across a gentle corner,
+// the edge's own at a sharp one.
+glm::vec2 CornerNormal(const Outline& o, size_t corner, size_t edge) {
+    const glm::vec2 own = outline::EdgeNormal(o, edge);
+    const size_t other = edge == corner ? (corner + o.size() - 1) % o.size() : (edge + 1) % o.size();
+    const glm::vec2 neighbour = outline::EdgeNormal(o, other);
+    return glm::dot(own, neighbour) > smoothCornerCos ? glm::normalize(own + neighbour) : own;
+}
+
+glm::vec3 SmoothNormal(glm::vec2 outward, glm::vec2 profileNormal, float side) {
+    return glm::normalize(glm::vec3(outward * profileNormal.x, side * profileNormal.y));
+}
+
+// The bands between consecutive rings, front and back, and the wall round the outline where the
+// section does not close on it; `foldWalls` maps the wall's skin folded in from the caps.
+void Sides(SolidBuilder& builder, const Section& section, float middle, bool foldWalls) {
+    const Outline& o = section.rings.front();
+    const std::vector<Ring>& rings = section.profile.rings;
+    const bool smooth = section.profile.smooth;
     for (size_t i = 0; i < o.size(); ++i) {
-        if (IsCut(o, i)) continue;
-        const glm::vec2 a = o[i], b = Next(o, i), ia = inner[i], ib = Next(inner, i);
-        builder.Quad({{{a, wallBack}, {b, wallBack}, {b, wallFront}, {a, wallFront}}}, {a, b, b, a});
-        if (slab.bevel <= 0) continue;
-        builder.Quad({{{a, wallFront}, {b, wallFront}, {ib, slab.front}, {ia, slab.front}}}, {a, b, ib, ia});
-        builder.Quad({{{ia, slab.back}, {ib, slab.back}, {b, wallBack}, {a, wallBack}}}, {ia, ib, b, a});
+        if (outline::IsCut(o, i)) continue;
+        const size_t j = (i + 1) % o.size();
+        const glm::vec2 na = CornerNormal(o, i, i), nb = CornerNormal(o, j, i);
+        const auto at = [&](size_t ring, size_t corner, float side) {
+            return glm::vec3(section.rings[ring][corner], middle + side * rings[ring].height);
+        };
+        const auto normal = [&](size_t ring, glm::vec2 outward, float side) {
+            return SmoothNormal(outward, rings[ring].normal, side);
+        };
+        const float wallHalf = rings.front().height;
+        const std::array<glm::vec3, 4> wallNormals{glm::vec3(na, 0), glm::vec3(nb, 0), glm::vec3(nb, 0),
+                                                   glm::vec3(na, 0)};
+        if (wallHalf > 1e-7f && foldWalls) {
+            // Each half of the wall reads the skin folded in from its own cap's edge, so a pattern
+            // runs on over the edge instead of smearing into stripes along the wall.
+            const glm::vec3 midA(o[i], middle), midB(o[j], middle);
+            const glm::vec2 inA = o[i] - na * wallHalf, inB = o[j] - nb * wallHalf;
+            const std::array<glm::vec2, 4> backUv{o[i], o[j], inB, inA}, frontUv{inA, inB, o[j], o[i]};
+            builder.Quad({at(0, i, -1), at(0, j, -1), midB, midA}, smooth ? &wallNormals : nullptr, &backUv);
+            builder.Quad({midA, midB, at(0, j, 1), at(0, i, 1)}, smooth ? &wallNormals : nullptr, &frontUv);
+        } else if (wallHalf > 1e-7f) {
+            builder.Quad({at(0, i, -1), at(0, j, -1), at(0, j, 1), at(0, i, 1)}, smooth ? &wallNormals : nullptr);
+        }
+        for (size_t k = 0; k + 1 < rings.size(); ++k) {
+            const std::array<glm::vec3, 4> front{at(k, i, 1), at(k, j, 1), at(k + 1, j, 1), at(k + 1, i, 1)};
+            const std::array<glm::vec3, 4> frontNormals{normal(k, na, 1), normal(k, nb, 1), normal(k + 1, nb, 1),
+                                                        normal(k + 1, na, 1)};
+            builder.Quad(front, smooth ? &frontNormals : nullptr);
+            const std::array<glm::vec3, 4> back{at(k + 1, i, -1), at(k + 1, j, -1), at(k, j, -1), at(k, i, -1)};
+            const std::array<glm::vec3, 4> backNormals{normal(k + 1, na, -1), normal(k + 1, nb, -1), normal(k, nb, -1),
+                                                       normal(k, na, -1)};
+            builder.Quad(back, smooth ? &backNormals : nullptr);
+        }
     }
 }
 
-void AddSolid(Mesh& mesh, const Placement& placement, const Outline& o, Region region, Slab slab) {
-    Outline inner = o;
-    if (slab.bevel > 0 && !HasCut(o)) {
-        for (float bevel = slab.bevel; bevel > slab.bevel * 0.2f; bevel *= 0.5f) {
-            if (auto inset = Inset(o, bevel)) {
-                inner = std::move(*inset);
-                slab.bevel = bevel;
-                break;
-            }
-        }
-    }
-    if (inner == o) slab.bevel = 0;
+// `painted`: the skin's pattern covers this part, so its walls read the skin folded in from the caps.
+void AddSolid(Mesh& mesh, const Placement& placement, const Outline& o, Region region, float middle, float half,
+              const ExtrudeSettings& settings, bool painted) {
+    const Section section = SectionFor(o, region, half, settings);
+    const float capHeight = section.profile.rings.back().height;
     SolidBuilder builder(mesh, placement, region);
-    builder.Cap(inner, slab.front, true);
-    builder.Cap(inner, slab.back, false);
-    Walls(builder, o, inner, slab);
+    builder.Cap(section.rings.back(), middle + capHeight, true);
+    builder.Cap(section.rings.back(), middle - capHeight, false);
+    Sides(builder, section, middle, settings.sections && painted);
 }
 
 // Model-space, counter-clockwise outline of a polygon; empty when nothing of it is left.
 Outline ModelOutline(const Polygon& polygon, const Placement& placement) {
-    Outline o = Cleaned(polygon);
+    Outline o = outline::Cleaned(polygon);
     for (glm::vec2& p : o) p = placement.ToModel(p);
-    if (o.size() < 3 || std::abs(Area(o)) < 1e-10f) return {};
-    if (Area(o) < 0) std::reverse(o.begin(), o.end());
+    if (o.size() < 3 || std::abs(outline::Area(o)) < 1e-10f) return {};
+    if (outline::Area(o) < 0) std::reverse(o.begin(), o.end());
     return o;
 }
 
@@ -302,6 +269,16 @@ void Recentre(Mesh& mesh) {
 
 }  // namespace
 
+ExtrudeSettings ModelSettings(mainDBTypes::Type type) {
+    ExtrudeSettings settings;
+    settings.sections = true;
+    settings.padded = type == mainDBTypes::Type::Gloves;
+    settings.bevel = 0.005f;
+    // A spine thick enough to grind an edge from; still well under the handle's thickness.
+    settings.depth[static_cast<size_t>(Region::Blade)] = 0.018f;
+    return settings;
+}
+
 Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings) {
     const auto [lo, hi] = shape.Bounds();
     const float extent = std::max({hi.x - lo.x, hi.y - lo.y, 1e-6f});
@@ -312,12 +289,11 @@ Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings) {
         const ShapePart& part = shape.parts[p];
         const float depth = settings.depth[static_cast<size_t>(part.region)];
         const float z = (firstPart + static_cast<float>(p)) * settings.partStep;
-        const Slab slab{z - depth * 0.5f, z + depth * 0.5f, std::min(settings.bevel, depth * 0.25f)};
         for (const Polygon& polygon : part.polygons) {
             const Outline o = ModelOutline(polygon, placement);
             if (o.empty()) continue;
             const auto first = static_cast<uint32_t>(mesh.indices.size());
-            AddSolid(mesh, placement, o, part.region, slab);
+            AddSolid(mesh, placement, o, part.region, z, depth * 0.5f, settings, TakesPattern(part.region, shape.type));
             mesh.solids.push_back(
                 {first, static_cast<uint32_t>(mesh.indices.size()) - first, static_cast<int>(p), part.region});
         }
@@ -325,6 +301,8 @@ Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings) {
     Recentre(mesh);
     return mesh;
 }
+
+Mesh ExtrudeWeapon(mainDBTypes::Type type) { return ExtrudeShape(ShapeOf(type), ModelSettings(type)); }
 
 Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings) {
     return ExtrudeShape(ShapeOf(type), settings);

@@ -1,7 +1,9 @@
 #pragma once
-// A closed 3D model of an item type, extruded from its flat outline: every polygon of every part becomes
-// a solid with front and back caps, side walls and a chamfer on each cap edge. Pure data for the
-// renderer to upload; y up, centred at the origin, about one unit long, front cap facing +z.
+// A closed 3D model of an item type, built from its flat outline: every polygon of every part becomes
+// a solid whose cross-section its region asks for: a chamfered slab (receiver, stock, magazine), a
+// round tube (barrel, scope, muzzle), a rounded grip or handguard, a blade ground to its edge, a padded
+// glove. Pure data for the renderer to upload; y up, centred at the origin, about one unit long, front
+// facing +z. Rounded sections carry smooth normals; chamfers and grinds stay hard.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -43,12 +45,22 @@ struct ExtrudeSettings {
     float bevel = 0.004f;     // chamfer width and height, shrunk where a part is too thin for it
     float partStep = 0.002f;  // z shift between consecutive parts, back to front
     float length = 1.0f;      // the longer side of the outline's bounds
+    // Each region's own cross-section instead of one chamfered slab for every part.
+    bool sections = false;
+    // Every part a rounded cushion (gloves), when sections are on.
+    bool padded = false;
 };
+
+// The settings the overview's model of a type is built with: sections on, blades given a spine that
+// grinds down to the edge, gloves padded.
+ExtrudeSettings ModelSettings(mainDBTypes::Type type);
 
 // Any set of outlined parts in a unit box (x right, y down), back to front; uv is each point's unit-box
 // position. Nothing is left of polygons too small or degenerate to enclose an area.
 Mesh ExtrudeShape(const WeaponShape& shape, const ExtrudeSettings& settings = {});
-// Out-of-range types (from saved data) give the AKR's model, as ShapeOf does.
-Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings = {});
+// Out-of-range types (from saved data) give the AKR's model, as ShapeOf does. Without settings, the
+// type's ModelSettings.
+Mesh ExtrudeWeapon(mainDBTypes::Type type);
+Mesh ExtrudeWeapon(mainDBTypes::Type type, const ExtrudeSettings& settings);
 
 }  // namespace art

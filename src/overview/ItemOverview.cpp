@@ -1,5 +1,6 @@
 #include "overview/ItemOverview.h"
 
+#include "art/SurfaceMaterial.h"
 #include "catalogue/CollectionName.h"
 #include "localization/Localize.h"
 
@@ -165,6 +166,12 @@ void ItemOverview::DressMaterial(mainDBTypes::Type type, const platform::Sprite&
     material->SetTexture(OverlayProperty, patterned ? patternTexture : transparentSprite);
     material->SetTextureOffset(OverlayProperty, ComputePatternOffset(pattern));
     material->SetFloat(AngleProperty, static_cast<float>(pattern % 360));
+    material->SetTexture(SurfaceProperty, {art::SurfaceMaterialName(type)});
+    const mainDBTypes::ArtDescriptor* art = mainDB::instance->FindArt(texture.name);
+    const art::FinishLook look = art::LookOfFinish(art ? std::string_view(art->finish) : std::string_view());
+    material->SetFloat(MetalProperty, look.metal);
+    material->SetFloat(SmoothnessProperty, look.smoothness);
+    material->SetFloat(HoloProperty, look.holo);
 }
 
 void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type type, const platform::Sprite& texture,

@@ -67,6 +67,11 @@ public:
     static constexpr const char* OverlayProperty = "_Overlay";
     static constexpr const char* AngleProperty = "_Angel";
     static constexpr const char* StickerArtProperty = "Base_Map";
+    // What each part is made of, and how the skin's finish takes the light on the painted ones.
+    static constexpr const char* SurfaceProperty = "_Surface";
+    static constexpr const char* MetalProperty = "_Metal";
+    static constexpr const char* SmoothnessProperty = "_Smoothness";
+    static constexpr const char* HoloProperty = "_Holo";
 
     // The name line: optional StatTrack prefix, the upper-cased name, the rarity in a smaller size.
     static std::string ComposeItemName(const std::string& name, mainDBTypes::RarityGradation rarity, bool stattrack);
@@ -94,7 +99,8 @@ public:
     // Selects and dresses the model of `type`; `hasCharm` is not used.
     void SetModel(mainDBTypes::Type type, const platform::Sprite& texture, bool hasCharm,
                   const platform::Sprite& patternTexture, int pattern, bool stattrack, bool newUV);
-    // Puts a skin with its pattern on the skin material, which the shooting range shares.
+    // Puts a skin with its pattern, the type's part materials and the skin's finish on the skin
+    // material, which the shooting range shares.
     void DressMaterial(mainDBTypes::Type type, const platform::Sprite& texture, const platform::Sprite& patternTexture,
                        int pattern);
     void CloseOverview();

@@ -10,7 +10,9 @@ struct ModelShader {
 };
 
 // "Skin": the item's art with the pattern overlay drawn over it where the mask lets it through,
-// shifted by the overlay's texture offset (wrapping) and turned by "_Angel" degrees.
+// shifted by the overlay's texture offset (wrapping) and turned by "_Angel" degrees, lit as in a
+// studio with the metal and roughness of each part ("_Surface") or of the skin's finish.
 // "StickerSlot": a sticker's art from "Base_Map", blended onto the surface under it.
 // "StickerCard": a sticker's art on its backing paper ("_Paper").
-const std::array<ModelShader, 3>& ModelShaders();
+// "ContactShadow": a soft patch of "_Color" fading from the middle of its quad to nothing at the rim.
+const std::array<ModelShader, 4>& ModelShaders();

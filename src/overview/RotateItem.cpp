@@ -7,9 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody3D.h"
+#include "platform/scene3d/Viewport3D.h"
 #include "platform/widgets/PointerInput.h"
 
 void RotateItem::OnCreate() {
+    if (auto* viewport = Object().GetComponent<platform::Viewport3D>()) cameraAtRest = viewport->cameraPosition;
     rb = referens ? referens->GetComponent<platform::Rigidbody3D>() : nullptr;
     if (!rb) {
         platform::Log::Warning(Describe() + ": the reference object has no Rigidbody3D; the model will not turn");
@@ -20,16 +22,29 @@ void RotateItem::OnCreate() {
 }
 
 void RotateItem::OnEnable() {
+    zoom = ViewZoom();
+    ApplyZoom();
+    StartPose(true);
+}
+
+void RotateItem::StartPose(bool spin) {
     lastStep = -1;
     if (!rb) return;
     rb->SetAngularVelocity({0, 0, 0});
     rb->SetRotation(glm::quat(glm::vec3(0, glm::radians(StartYawDegrees), 0)));
-    rb->AddTorque(StartTorque);
+    if (spin) rb->AddTorque(StartTorque);
+}
+
+void RotateItem::ApplyZoom() {
+    if (auto* viewport = Object().GetComponent<platform::Viewport3D>())
+        viewport->cameraPosition = viewport->cameraTarget + (cameraAtRest - viewport->cameraTarget) / zoom.Zoom();
 }
 
 void RotateItem::OnAfterFrame() {
     platform::Scene* scene = GetScene();
-    if (!referens || !target || !scene) return;
+    if (!scene) return;
+    if (zoom.Advance(scene->DeltaTime())) ApplyZoom();
+    if (!referens || !target) return;
     const int64_t step = scene->FixedStepCount();
     if (lastStep < 0) {
         stepFrom = stepTo = referens->localRotation;
@@ -49,6 +64,21 @@ void RotateItem::OnDrag(const platform::PointerEventData&) {
     const float dy = input->Axis("Mouse Y");
     // Sideways movement turns the model about the vertical axis, up and down about the horizontal one.
     rb->AddTorque({dy * rotationSpeed, -dx * rotationSpeed, 0});
+}
+
+void RotateItem::OnScroll(const platform::PointerEventData& event) { zoom.Notches(event.scrollDelta.y); }
+
+void RotateItem::OnPointerClick(const platform::PointerEventData&) {
+    platform::Scene* scene = GetScene();
+    if (!scene) return;
+    const double now = scene->UnscaledTime();
+    if (now - lastClick > DoubleClickSeconds) {
+        lastClick = now;
+        return;
+    }
+    lastClick = -1e9;
+    zoom.Reset();
+    StartPose(false);
 }
 
 void RotateItem::OnCloned(const platform::CloneMap& map) {

@@ -2,12 +2,15 @@
 // Turns the overview's model under the player's finger. Drags and the start-up spin become torques on
 // the rigid body of an invisible reference object, and the visible model copies the reference's
 // rotation, so the physics engine supplies momentum and slowing down. Sets the reference body's
-// inertia and drag when created; raises nothing.
+// inertia and drag when created; raises nothing. The wheel zooms the stage's camera in and out
+// between limits, and a double click puts the pose, spin and zoom back as a fresh showing has them
+// (without the start-up spin).
 #include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "overview/ViewZoom.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/widgets/PointerHandlers.h"
@@ -15,9 +18,13 @@
 namespace platform {
 class GameObject;
 class Rigidbody3D;
+class Viewport3D;
 }  // namespace platform
 
-class RotateItem : public platform::ComponentOf<RotateItem>, public platform::IDragHandler {
+class RotateItem : public platform::ComponentOf<RotateItem>,
+                   public platform::IDragHandler,
+                   public platform::IScrollHandler,
+                   public platform::IPointerClickHandler {
 public:
     platform::GameObject* referens = nullptr;  // carries the Rigidbody3D
     platform::GameObject* target = nullptr;    // the visible model holder
@@ -33,21 +40,34 @@ public:
     static constexpr float StepSeconds = 0.02f;
     static constexpr float StartSpin = 175 * StepSeconds;  // rad/s, for the unit inertia
     static constexpr float ReferenceAngularDrag = StartSpin / (6.28318531f - StartSpin * StepSeconds);
+    // Two clicks closer together than this are a double click.
+    static constexpr double DoubleClickSeconds = 0.4;
 
     // The reference's rigid body, or nullptr when the scene gave none.
     platform::Rigidbody3D* Body() const { return rb.Get(); }
+    const ViewZoom& Zoom() const { return zoom; }
 
     void OnCreate() override;
     // Every showing of the overview starts from the same pose with the same spin.
     void OnEnable() override;
     // The model shows the reference's turn between its last two physics steps, by how far the time
-    // is into the next step: the 50 Hz simulation then looks smooth at any frame rate.
+    // is into the next step: the 50 Hz simulation then looks smooth at any frame rate. The camera
+    // moves only while the zoom is on its way.
     void OnAfterFrame() override;
     void OnDrag(const platform::PointerEventData& event) override;
+    void OnScroll(const platform::PointerEventData& event) override;
+    void OnPointerClick(const platform::PointerEventData& event) override;
     void OnCloned(const platform::CloneMap& map) override;
 
 private:
+    // The pose a showing starts from; with the start-up spin or at rest.
+    void StartPose(bool spin);
+    void ApplyZoom();
+
     platform::Ref<platform::Rigidbody3D> rb;
+    ViewZoom zoom;
+    glm::vec3 cameraAtRest{0, 0, 1};  // the stage camera's place at the smallest zoom
+    double lastClick = -1e9;
     glm::quat stepFrom{1, 0, 0, 0};
     glm::quat stepTo{1, 0, 0, 0};
     int64_t lastStep = -1;  // the scene's step count stepTo was taken at; -1 until the first frame

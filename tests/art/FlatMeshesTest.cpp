@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "MeshTestSupport.h"
@@ -8,15 +10,27 @@
 
 namespace {
 
-TEST(FlatMeshesTest, DecalIsAUnitQuadFacingTheViewer) {
+// A unit square seen from the front, bowed towards the viewer in the middle: its edges lie on the
+// surface it is laid on, and the light runs across it.
+TEST(FlatMeshesTest, DecalIsAGentlyBowedUnitSquareFacingTheViewer) {
     const platform::MeshData decal = art::DecalMesh();
     ASSERT_TRUE(decal.IsValid());
     EXPECT_TRUE(meshtest::WindsWithNormals(decal));
+    float lowest = 1, highest = -1, leanLeft = 0, leanRight = 0;
     for (const auto& v : decal.vertices) {
-        EXPECT_EQ(v.position.z, 0.0f);
-        EXPECT_EQ(v.uv.x, v.position.x + 0.5f);
-        EXPECT_EQ(v.uv.y, v.position.y + 0.5f);
+        lowest = std::min(lowest, v.position.z), highest = std::max(highest, v.position.z);
+        EXPECT_NEAR(v.uv.x, v.position.x + 0.5f, 1e-6f);
+        EXPECT_NEAR(v.uv.y, v.position.y + 0.5f, 1e-6f);
+        EXPECT_GT(v.normal.z, 0.99f);
+        if (v.position.x < -0.4f) leanLeft = std::min(leanLeft, v.normal.x);
+        if (v.position.x > 0.4f) leanRight = std::max(leanRight, v.normal.x);
     }
+    EXPECT_EQ(lowest, 0.0f);
+    EXPECT_NEAR(highest, art::DecalBow, 1e-6f);
+    EXPECT_LT(leanLeft, 0.0f);
+    EXPECT_GT(leanRight, 0.0f);
+    EXPECT_NEAR(decal.boundsMax.x - decal.boundsMin.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(decal.boundsMax.y - decal.boundsMin.y, 1.0f, 1e-6f);
 }
 
 // The front shows the whole picture the right way up; everything else reads one fixed spot.

@@ -6,6 +6,7 @@
 
 #include "ArtTestSupport.h"
 #include "MeshTestSupport.h"
+#include "art/FlatMeshes.h"
 #include "art/ItemArtPainter.h"
 #include "art/MeshProviders.h"
 
@@ -60,12 +61,10 @@ TEST_F(MeshProvidersTest, OverviewPiecesHaveTheirSizes) {
         glm::vec3 size;
         float tolerance;
     };
-    const Case cases[] = {{"mesh/decal", {1, 1, 0}, 1e-6f},
-                          {"mesh/sticker", {1, 1, 0.02f}, 1e-4f},
-                          {"mesh/stattrack", {0.20f, 0.07f, 0.02f}, 1e-4f},
-                          {"mesh/charm/ring", {0.244f, 0.244f, 0.044f}, 0.005f},
-                          {"mesh/charm/chain", {0.05f, 0.35f, 0.05f}, 0.01f},
-                          {"mesh/charm/clip", {0.08f, 0.14f, 0.018f}, 0.02f}};
+    const Case cases[] = {
+        {"mesh/decal", {1, 1, art::DecalBow}, 1e-6f},       {"mesh/sticker", {1, 1, 0.02f}, 1e-4f},
+        {"mesh/stattrack", {0.20f, 0.07f, 0.02f}, 1e-4f},   {"mesh/charm/ring", {0.244f, 0.244f, 0.044f}, 0.005f},
+        {"mesh/charm/chain", {0.05f, 0.35f, 0.05f}, 0.01f}, {"mesh/charm/clip", {0.08f, 0.14f, 0.018f}, 0.02f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto mesh = Find(c.name);

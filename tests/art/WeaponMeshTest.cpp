@@ -41,12 +41,12 @@ TEST_F(WeaponMeshTest, EveryTypeGivesWellFormedTriangles) {
         for (size_t t = 0; t < mesh.indices.size(); t += 3) {
             const glm::vec3 face = FaceNormal(mesh, t);
             ASSERT_GT(glm::length(face), 1e-12f) << "triangle " << t / 3;
-            // Flat-shaded: each corner's normal is the face's (or its quad's, which bends a little where a
-            // sharp corner's chamfer is shortened), so winding and normals agree.
+            // Each corner's normal leans the way the triangle faces: the face's own on flat and
+            // chamfered faces, the rounded surface's on tubes and grips, so winding and normals agree.
             for (size_t k = 0; k < 3; ++k) {
                 const glm::vec3 n = mesh.vertices[mesh.indices[t + k]].normal;
                 ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
-                ASSERT_GT(glm::dot(n, glm::normalize(face)), 0.95f) << "triangle " << t / 3;
+                ASSERT_GT(glm::dot(n, glm::normalize(face)), 0.5f) << "triangle " << t / 3;
             }
         }
         for (const art::MeshVertex& v : mesh.vertices) ASSERT_LT(v.region, art::RegionCount);
@@ -184,6 +184,115 @@ TEST_F(WeaponMeshTest, BevelAddsChamferFacesThatCatchSideLight) {
     EXPECT_GT(slanted(bevelled), static_cast<int>(bevelled.vertices.size()) / 5);
 }
 
+// Vertices of one region's solids.
+std::vector<art::MeshVertex> RegionVertices(const art::Mesh& mesh, art::Region region) {
+    std::vector<art::MeshVertex> out;
+    for (const art::MeshSolid& solid : mesh.solids) {
+        if (solid.region != region) continue;
+        for (uint32_t i = solid.firstIndex; i < solid.firstIndex + solid.indexCount; ++i)
+            out.push_back(mesh.vertices[mesh.indices[i]]);
+    }
+    return out;
+}
+
+// Round parts are smooth: within one triangle of a barrel the normal turns, so its light changes
+// across the triangle; a receiver's faces stay flat, each triangle one normal.
+TEST_F(WeaponMeshTest, TubesAreSmoothAndReceiversHard) {
+    for (Type type : {Type::AKR, Type::M4, Type::AWM, Type::Deagle, Type::MP5}) {
+        SCOPED_TRACE(EnumName(type));
+        const art::Mesh& mesh = meshes[static_cast<size_t>(type)];
+        const auto turning = [&](art::Region region) {
+            const std::vector<art::MeshVertex> corners = RegionVertices(mesh, region);
+            int turned = 0, triangles = 0;
+            for (size_t t = 0; t + 2 < corners.size(); t += 3, ++triangles)
+                turned += glm::dot(corners[t].normal, corners[t + 1].normal) < 0.999f ||
+                          glm::dot(corners[t].normal, corners[t + 2].normal) < 0.999f;
+            return triangles == 0 ? 0.0f : static_cast<float>(turned) / static_cast<float>(triangles);
+        };
+        EXPECT_GT(turning(art::Region::Barrel), 0.5f);
+        EXPECT_EQ(turning(art::Region::Body), 0.0f);
+    }
+}
+
+// The solid of a region reaching furthest along x: a barrel's tube, a blade proper.
+std::vector<art::MeshVertex> LongestSolid(const art::Mesh& mesh, art::Region region) {
+    std::vector<art::MeshVertex> longest;
+    float longestSpan = 0;
+    for (const art::MeshSolid& solid : mesh.solids) {
+        if (solid.region != region) continue;
+        std::vector<art::MeshVertex> corners;
+        float lo = 1, hi = -1;
+        for (uint32_t i = solid.firstIndex; i < solid.firstIndex + solid.indexCount; ++i) {
+            corners.push_back(mesh.vertices[mesh.indices[i]]);
+            lo = std::min(lo, corners.back().position.x), hi = std::max(hi, corners.back().position.x);
+        }
+        if (hi - lo > longestSpan) longestSpan = hi - lo, longest = std::move(corners);
+    }
+    return longest;
+}
+
+// A barrel is as deep as it is tall, so it reads round from any side.
+TEST_F(WeaponMeshTest, BarrelsAreAboutAsDeepAsTheyAreTall) {
+    // The AKR's barrel tube: 2.6 grid units tall in a 94.5-unit long outline.
+    const std::vector<art::MeshVertex> barrel =
+        LongestSolid(meshes[static_cast<size_t>(Type::AKR)], art::Region::Barrel);
+    ASSERT_FALSE(barrel.empty());
+    float lo = 1, hi = -1, top = -1, bottom = 1;
+    const float tall = 2.6f / 94.5f;
+    for (const art::MeshVertex& v : barrel) {
+        lo = std::min(lo, v.position.z), hi = std::max(hi, v.position.z);
+        top = std::max(top, v.position.y), bottom = std::min(bottom, v.position.y);
+    }
+    EXPECT_NEAR(top - bottom, tall, 0.002f);
+    EXPECT_NEAR(hi - lo, top - bottom, 0.25f * tall);
+}
+
+// Blades grind down from the spine to a thin edge: the blade is thickest inside its outline, and
+// round the outline itself only a thin edge stands.
+TEST_F(WeaponMeshTest, BladesTaperToTheirEdge) {
+    for (Type type : {Type::Karambit, Type::Tanto, Type::Kukri, Type::Butterfly, Type::Stiletto}) {
+        SCOPED_TRACE(EnumName(type));
+        const art::Mesh& mesh = meshes[static_cast<size_t>(type)];
+        const std::vector<art::MeshVertex> blade = LongestSolid(mesh, art::Region::Blade);
+        ASSERT_FALSE(blade.empty());
+        float lo = 1, hi = -1;
+        for (const art::MeshVertex& v : blade) lo = std::min(lo, v.position.z), hi = std::max(hi, v.position.z);
+        EXPECT_GT(hi - lo, 0.015f);
+        int rim = 0, thin = 0;
+        for (const art::MeshVertex& v : blade) {
+            if (std::abs(v.normal.z) > 0.2f) continue;
+            ++rim;
+            thin += 2 * std::abs(v.position.z - (lo + hi) / 2) < 0.3f * (hi - lo);
+        }
+        ASSERT_GT(rim, 0);
+        EXPECT_GT(static_cast<float>(thin) / static_cast<float>(rim), 0.9f);
+        EXPECT_LT(hi - lo, RegionDepth(mesh, art::Region::Handle));
+    }
+}
+
+// Gloves are padded: round their outline the surface curves from the front over to the back, with
+// hardly any upright wall standing between the two.
+TEST_F(WeaponMeshTest, GlovesAreRoundedAllOver) {
+    const auto uprightWalls = [](const art::Mesh& mesh) {
+        int walls = 0, sides = 0;
+        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            int upright = 0, capped = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                const float z = std::abs(mesh.vertices[mesh.indices[t + k]].normal.z);
+                upright += z < 0.05f;
+                capped += z > 0.999f;
+            }
+            if (capped == 3) continue;
+            ++sides;
+            walls += upright == 3;
+        }
+        return static_cast<float>(walls) / static_cast<float>(std::max(sides, 1));
+    };
+    EXPECT_LT(uprightWalls(meshes[static_cast<size_t>(Type::Gloves)]), 0.1f);
+    // A receiver, by contrast, stands on upright walls.
+    EXPECT_GT(uprightWalls(meshes[static_cast<size_t>(Type::Deagle)]), 0.2f);
+}
+
 TEST_F(WeaponMeshTest, OutOfRangeTypeGivesTheFirstTypesModel) {
     const art::Mesh fallback = art::ExtrudeWeapon(static_cast<Type>(99));
     EXPECT_EQ(fallback.vertices.size(), meshes[0].vertices.size());
@@ -215,7 +324,8 @@ TEST(ExtrudeShapeTest, ExtrudesAnyOutline) {
 }
 
 TEST(ExtrudeShapeTest, WeaponIsItsOutlineExtruded) {
-    const art::Mesh weapon = art::ExtrudeWeapon(Type::Kunai), shape = art::ExtrudeShape(art::ShapeOf(Type::Kunai));
+    const art::Mesh weapon = art::ExtrudeWeapon(Type::Kunai),
+                    shape = art::ExtrudeShape(art::ShapeOf(Type::Kunai), art::ModelSettings(Type::Kunai));
     EXPECT_EQ(weapon.indices, shape.indices);
     ASSERT_EQ(weapon.vertices.size(), shape.vertices.size());
     for (size_t i = 0; i < weapon.vertices.size(); ++i)

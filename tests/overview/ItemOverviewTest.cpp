@@ -305,7 +305,7 @@ TEST_F(ItemOverviewTest, GpnLogsEveryTexturePropertyOfTheSkin) {
     overview->GPN();
     std::vector<std::string> lines;
     for (const platform::LogLine& line : platform::Log::Recent()) lines.push_back(line.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"_MainTex", "_Mask", "_Overlay"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"_MainTex", "_Mask", "_Overlay", "_Surface"}));
 }
 
 TEST_F(ItemOverviewTest, ASlotNamingNoCatalogueItemStaysBlank) {

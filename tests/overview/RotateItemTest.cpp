@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics3D.h"
 #include "platform/physics/Rigidbody3D.h"
+#include "platform/scene3d/Viewport3D.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
 
@@ -54,6 +55,7 @@ public:
         surface = &overview->AddChild("DragSurface");
         surface->rect = platform::RectLayout::Centered({-540, 0}, {1080, 1080});
         surface->AddComponent<platform::Image>();
+        surface->AddComponent<platform::Viewport3D>().cameraPosition = CameraAtRest;
         if (!referenceFirst) AddReference(withBody);
         model = &overview->AddChild("Model");
         rotate = &surface->AddComponent<RotateItem>();
@@ -63,7 +65,19 @@ public:
         scene.Load();
     }
 
+    static constexpr glm::vec3 CameraAtRest{0, 0.3f, 1.2f};
+
     platform::Rigidbody3D& Body() { return *rotate->Body(); }
+    glm::vec3 Camera() const { return surface->GetComponent<platform::Viewport3D>()->cameraPosition; }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.Frame(1.0 / 60);
+    }
+    void Click(glm::vec2 at) {
+        input.QueuePointerDown(at);
+        scene.Frame(1.0 / 60);
+        input.QueuePointerUp(at);
+        scene.Frame(1.0 / 60);
+    }
 
     // Frames of 1/60 s until `count` more fixed steps have run.
     void Steps(int count) {
@@ -264,6 +278,72 @@ TEST(RotateItemTest, WithoutAReferenceBodyNothingTurnsAndNothingBreaks) {
     game.rotate->SetEnabled(true);
     game.Steps(3);
     ExpectSameRotation(game.model->localRotation, glm::quat(1, 0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel brings the camera closer along its line of sight, a notch at a time, never past the
+// limits; once the zoom has arrived the camera keeps still, so an idle overview has nothing to draw.
+TEST(RotateItemTest, TheWheelZoomsBetweenLimitsAndThenKeepsStill) {
+    RotateItemScene game;
+    EXPECT_EQ(game.Camera(), RotateItemScene::CameraAtRest);
+    game.input.QueueWheel({0, 2}, OnSurface);
+    game.Frames(90);
+    const float twoNotches = ViewZoom::NotchFactor * ViewZoom::NotchFactor;
+    ExpectNear(game.Camera(), RotateItemScene::CameraAtRest / twoNotches, 1e-5f);
+    const glm::vec3 settled = game.Camera();
+    game.Frames(5);
+    EXPECT_EQ(game.Camera(), settled);
+
+    game.input.QueueWheel({0, 40}, OnSurface);
+    game.Frames(120);
+    ExpectNear(game.Camera(), RotateItemScene::CameraAtRest / ViewZoom::MaxZoom, 1e-5f);
+    game.input.QueueWheel({0, -40}, OnSurface);
+    game.Frames(120);
+    EXPECT_EQ(game.Camera(), RotateItemScene::CameraAtRest);
+    // Off the stage the wheel is not the model's.
+    game.input.QueueWheel({0, 3}, OffSurface);
+    game.Frames(30);
+    EXPECT_EQ(game.Camera(), RotateItemScene::CameraAtRest);
+}
+
+// A double click puts the model back in its first pose, still, at the first zoom; one click alone,
+// or two far apart, leave the view as it is.
+TEST(RotateItemTest, ADoubleClickResetsTheView) {
+    RotateItemScene game;
+    game.Steps(40);
+    game.Drag(OnSurface, {0, 300});
+    game.input.QueueWheel({0, 3}, OnSurface);
+    game.Frames(60);
+    const glm::vec3 zoomed = game.Camera();
+    ASSERT_NE(zoomed, RotateItemScene::CameraAtRest);
+
+    game.Click(OnSurface);
+    game.Frames(30);  // half a second: too slow for a double click
+    game.Click(OnSurface);
+    EXPECT_GT(glm::length(game.Body().AngularVelocity()), 0.1f);
+    EXPECT_EQ(game.Camera(), zoomed);
+
+    game.Click(OnSurface);
+    EXPECT_EQ(glm::length(game.Body().AngularVelocity()), 0.0f);
+    ExpectSameRotation(game.reference->localRotation, StartPose());
+    game.Frames(120);
+    ExpectSameRotation(game.reference->localRotation, StartPose());
+    EXPECT_EQ(game.Camera(), RotateItemScene::CameraAtRest);
+}
+
+// Every showing starts at the first zoom, however close the last one ended.
+TEST(RotateItemTest, ReshowingStartsAtTheFirstZoom) {
+    RotateItemScene game;
+    game.input.QueueWheel({0, 5}, OnSurface);
+    game.Frames(60);
+    ASSERT_NE(game.Camera(), RotateItemScene::CameraAtRest);
+    game.overview->SetActive(false);
+    game.overview->SetActive(true);
+    EXPECT_EQ(game.Camera(), RotateItemScene::CameraAtRest);
+    EXPECT_FALSE(game.rotate->Zoom().Moving());
 }
 
 }  // namespace
