@@ -84,6 +84,8 @@ std::string HeadlessRunner::Dump(const std::string& path) {
 }
 
 std::string HeadlessRunner::PrintSave() {
+    // The pause hands the save to its writer thread: what is on the disk is read once it is written.
+    if (PlayerData* player = PlayerData::instance) player->WaitForSaves();
     const auto path = host.GetServices().files.DataPath("saves.quillmont");
     const auto text = ReadWholeFile(path.string());
     if (!text) return "no save file yet at " + path.string() + " (a pause writes it)";

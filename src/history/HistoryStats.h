@@ -1,22 +1,16 @@
 #pragma once
-// The statistics page's figures, drawn from the history records alone: openings per case, the
-// best drop, openings since the last Arcane, what everything won against what it cost, and the
-// share of each rarity the player saw next to the share the cases' disclosed odds promised.
+// The statistics page's figures, drawn from the history's tally: openings per case, the best
+// drop, openings since the last Arcane, what everything won against what it cost, and the share
+// of each rarity the player saw next to the share the cases' disclosed odds promised.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "history/HistoryRecord.h"
+#include "history/HistoryTally.h"
 
 namespace history {
-
-struct CaseTally {
-    std::string name;
-    int openings = 0;
-    std::array<double, CurrencyCount> won{};    // the drops' prices
-    std::array<double, CurrencyCount> spent{};  // the cases' prices
-};
 
 struct RarityLuck {
     int drops = 0;               // openings with odds that gave this rarity
@@ -39,6 +33,7 @@ struct HistoryStats {
     std::array<RarityLuck, DropRarityCount> luck{};  // Common to Arcane
 };
 
+HistoryStats StatsOf(const HistoryTally& tally);
 HistoryStats ComputeStats(const std::vector<HistoryRecord>& records);
 
 }  // namespace history

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalogue/PlayerData.h"
 #include "platform/core/Application.h"
 #include "platform/render/Window.h"
 #include "support/TempDir.h"
@@ -116,6 +117,9 @@ TEST_F(DesktopRunnerTest, LosingFocusIsAnApplicationPause) {
     focus.window.windowID = window.Id();
     SDL_PushEvent(&focus);
     desktop.RunFrames(1);
+    // The pause hands the save to its writer thread.
+    ASSERT_NE(PlayerData::instance, nullptr);
+    PlayerData::instance->WaitForSaves();
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
 }
 
