@@ -53,7 +53,7 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Drag: return Drag(command);
         case ScriptVerb::Type: return Type(command);
         case ScriptVerb::Key: return Key(command.path);
-        case ScriptVerb::Pause: host.Pause(true); return "";
+        case ScriptVerb::Pause: return Pause();
         case ScriptVerb::Resume: host.Pause(false); return "";
         case ScriptVerb::Dump: return Dump(command.path);
         case ScriptVerb::Save: return PrintSave();
@@ -83,9 +83,15 @@ std::string HeadlessRunner::Dump(const std::string& path) {
     return "";
 }
 
-std::string HeadlessRunner::PrintSave() {
-    // The pause hands the save to its writer thread: what is on the disk is read once it is written.
+// The pause hands the save to its writer thread; a script waits for it, so what follows sees the
+// save written (or its failure told) on every run alike.
+std::string HeadlessRunner::Pause() {
+    host.Pause(true);
     if (PlayerData* player = PlayerData::instance) player->WaitForSaves();
+    return "";
+}
+
+std::string HeadlessRunner::PrintSave() {
     const auto path = host.GetServices().files.DataPath("saves.quillmont");
     const auto text = ReadWholeFile(path.string());
     if (!text) return "no save file yet at " + path.string() + " (a pause writes it)";
