@@ -173,6 +173,14 @@ bool JsonOut::PutCents(double value) {
 }
 
 void JsonOut::PutStrings(const std::vector<std::string>& values) {
+    // Most entries' sticker and charm slots are all empty: the whole list is one known text.
+    constexpr std::string_view emptySlots[] = {"[]", "[\"\"]", "[\"\",\"\"]", "[\"\",\"\",\"\"]",
+                                               "[\"\",\"\",\"\",\"\"]"};
+    if (values.size() < std::size(emptySlots) &&
+        std::all_of(values.begin(), values.end(), [](const std::string& value) { return value.empty(); })) {
+        Reserve(emptySlots[values.size()].size());
+        return Put(emptySlots[values.size()]);
+    }
     size_t room = 2;
     for (const std::string& value : values) room += StringRoom(value) + 1;
     Reserve(room);
