@@ -4,28 +4,19 @@
 // each as a ratio to a steady frame of the same page measured in the same run (goal: within 3x).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <thread>
-#include <vector>
 
 #include "catalogue/PlayerData.h"
-#include "platform/image/SpriteRegistry.h"
-#include "platform/scene3d/MeshRegistry.h"
 #include "platform/services/DiskSync.h"
-#include "platform/widgets/PointerInput.h"
 #include "support/CatalogueSave.h"
-#include "support/RunningGame.h"
+#include "support/FolderGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-using bench::RunningGame;
-
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+using bench::FolderGame;
 
 class SlowDisk : public platform::SystemDiskSync {
 public:
@@ -44,57 +35,6 @@ private:
     static void Wait() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 };
 
-struct SlowDiskGame {
-    SlowDiskGame() : dataDir(fs::temp_directory_path() / "brasklin-bench-disk-waits") {
-        fs::remove_all(dataDir);
-        bench::WriteCatalogueSave(dataDir, 10000, 1e7);
-        platform::SpriteRegistry::SetCurrent(&sprites);
-        platform::MeshRegistry::SetCurrent(&meshes);
-        game = std::make_unique<RunningGame>(dataDir);
-    }
-    ~SlowDiskGame() {
-        game.reset();
-        platform::SpriteRegistry::SetCurrent(nullptr);
-        platform::MeshRegistry::SetCurrent(nullptr);
-        fs::remove_all(dataDir);
-    }
-
-    double TimedFrame() {
-        const auto start = Clock::now();
-        game->Frame();
-        return Milliseconds(Clock::now() - start);
-    }
-    void Settle() {
-        for (int i = 0; i < 120; ++i) {
-            const auto start = Clock::now();
-            game->Frame();
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
-        }
-    }
-    double SteadyFrame() {
-        std::vector<double> frames;
-        for (int i = 0; i < 31; ++i) frames.push_back(TimedFrame());
-        std::nth_element(frames.begin(), frames.begin() + 15, frames.end());
-        return frames[15];
-    }
-    void Tap(const char* path) { game->scene.GetSystem<platform::PointerInput>()->TapObject(*game->scene.Find(path)); }
-    // The longest frame from the one `act` runs in (its own time counted in it) over `frames` frames.
-    double LongestFrame(const std::function<void()>& act, int frames) {
-        const auto start = Clock::now();
-        act();
-        game->Frame();
-        double longest = Milliseconds(Clock::now() - start);
-        for (int i = 1; i < frames; ++i) longest = std::max(longest, TimedFrame());
-        return longest;
-    }
-
-    fs::path dataDir;
-    SlowDisk disk;
-    platform::SpriteRegistry sprites;
-    platform::MeshRegistry meshes;
-    std::unique_ptr<RunningGame> game;
-};
-
 void Report(benchmark::State& state, const char* name, double longest, double steady) {
     state.counters[std::string(name) + "_ms"] = longest;
     state.counters[std::string(name) + "_vs_steady"] = longest / steady;
@@ -102,7 +42,9 @@ void Report(benchmark::State& state, const char* name, double longest, double st
 
 void WritesOnASlowDisk(benchmark::State& state) {
     for (auto _ : state) {
-        SlowDiskGame slow;
+        SlowDisk disk;
+        FolderGame slow(fs::temp_directory_path() / "brasklin-bench-disk-waits",
+                        [](const fs::path& folder) { bench::WriteCatalogueSave(folder, 10000, 1e7); });
         slow.Tap("Canvas/TabBar/Inventory");
         slow.Settle();
         const double inventory = slow.SteadyFrame();

@@ -14,25 +14,19 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "history/DropHistory.h"
 #include "history/HistoryLine.h"
 #include "history/TallyCache.h"
-#include "platform/image/SpriteRegistry.h"
-#include "platform/scene3d/MeshRegistry.h"
-#include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
-#include "support/RunningGame.h"
+#include "support/FolderGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-using bench::RunningGame;
-
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+using bench::Clock;
+using bench::FolderGame;
+using bench::Milliseconds;
 
 history::HistoryRecord Opening(int n) {
     history::HistoryRecord record;
@@ -59,45 +53,18 @@ const fs::path& HistoryOf(int lines) {
     return path;
 }
 
-struct GameWithHistory {
-    GameWithHistory(int lines, bool cached) : dataDir(fs::temp_directory_path() / "brasklin-bench-stats") {
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        const fs::path historyPath = dataDir / history::HistoryFile::FileName;
-        fs::copy_file(HistoryOf(lines), historyPath);
-        // What an earlier opening of the screen leaves beside the history.
-        if (cached) history::ReadTally(historyPath, dataDir / history::TallyCacheName);
-        platform::SpriteRegistry::SetCurrent(&sprites);
-        platform::MeshRegistry::SetCurrent(&meshes);
-        game = std::make_unique<RunningGame>(dataDir);
+// A game whose folder holds the history of `lines` openings, and with `cached` the tally cache an
+// earlier opening of the screen leaves beside it.
+struct GameWithHistory : FolderGame {
+    GameWithHistory(int lines, bool cached)
+        : FolderGame(fs::temp_directory_path() / "brasklin-bench-stats", [lines, cached](const fs::path& folder) {
+              const fs::path historyPath = folder / history::HistoryFile::FileName;
+              fs::copy_file(HistoryOf(lines), historyPath);
+              if (cached) history::ReadTally(historyPath, folder / history::TallyCacheName);
+          }) {
         log = game->scene.Find("Managers")->GetComponent<history::DropHistory>();
     }
-    ~GameWithHistory() {
-        game.reset();
-        platform::SpriteRegistry::SetCurrent(nullptr);
-        platform::MeshRegistry::SetCurrent(nullptr);
-        fs::remove_all(dataDir);
-    }
 
-    double TimedFrame() {
-        const auto start = Clock::now();
-        game->Frame();
-        return Milliseconds(Clock::now() - start);
-    }
-    void Settle() {
-        for (int i = 0; i < 90; ++i) {
-            const auto start = Clock::now();
-            game->Frame();
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
-        }
-    }
-    double SteadyFrame() {
-        std::vector<double> frames;
-        for (int i = 0; i < 31; ++i) frames.push_back(TimedFrame());
-        std::nth_element(frames.begin(), frames.begin() + 15, frames.end());
-        return frames[15];
-    }
-    void Tap(const char* path) { game->scene.GetSystem<platform::PointerInput>()->TapObject(*game->scene.Find(path)); }
     std::string Openings() const {
         const platform::GameObject* value = game->scene.Find("Canvas/Stats/Summary/Openings/Value");
         const platform::Text* text = value ? value->GetComponent<platform::Text>() : nullptr;
@@ -108,10 +75,6 @@ struct GameWithHistory {
         return !shown.empty() && shown != "...";
     }
 
-    fs::path dataDir;
-    platform::SpriteRegistry sprites;
-    platform::MeshRegistry meshes;
-    std::unique_ptr<RunningGame> game;
     history::DropHistory* log = nullptr;
 };
 
@@ -140,9 +103,9 @@ void OpenWith(benchmark::State& state, bool cached) {
     for (auto _ : state) {
         GameWithHistory game(lines, cached);
         game.Tap("Canvas/TabBar/Account");
-        game.Settle();
+        game.Settle(90);
         const Opened opened = OpenStatistics(game);
-        game.Settle();
+        game.Settle(90);
         const double frame = game.SteadyFrame();
         state.SetIterationTime(opened.longest / 1000);
         longest += opened.longest;
@@ -163,7 +126,7 @@ void RecordWhileOpen(benchmark::State& state) {
     const int lines = int(state.range(0));
     GameWithHistory game(lines, true);
     game.Tap("Canvas/TabBar/Account");
-    game.Settle();
+    game.Settle(90);
     OpenStatistics(game);
     int n = lines;
     for (auto _ : state) {

@@ -6,15 +6,7 @@ namespace history {
 
 HistoryStats StatsOf(const HistoryTally& tally) {
     HistoryStats stats;
-    stats.openings = tally.openings;
-    stats.cases = tally.cases;
-    stats.bestDrop = tally.bestDrop;
-    stats.bestDropCase = tally.bestDropCase;
-    stats.arcaneSeen = tally.arcaneSeen;
-    stats.sinceLastArcane = tally.sinceLastArcane;
-    stats.won = tally.won;
-    stats.spent = tally.spent;
-    stats.openingsWithOdds = tally.openingsWithOdds;
+    static_cast<HistoryTally&>(stats) = tally;
     if (tally.openingsWithOdds > 0)
         for (size_t r = 0; r < stats.luck.size(); ++r) {
             RarityLuck& luck = stats.luck[r];

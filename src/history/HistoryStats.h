@@ -3,8 +3,6 @@
 // drop, openings since the last Arcane, what everything won against what it cost, and the share
 // of each rarity the player saw next to the share the cases' disclosed odds promised.
 #include <array>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "history/HistoryRecord.h"
@@ -18,18 +16,9 @@ struct RarityLuck {
     double expectedPercent = 0;  // the mean disclosed chance over the same openings
 };
 
-struct HistoryStats {
-    int openings = 0;
-    std::vector<CaseTally> cases;         // most opened first, then by name
-    std::optional<HistoryItem> bestDrop;  // the dearest item a case gave; the first of equals
-    std::string bestDropCase;
-    bool arcaneSeen = false;
-    int sinceLastArcane = 0;  // openings after the last Arcane drop, or all of them without one
-    // Every record but case purchases (whose price the opening carries): what came in and what
-    // went out, per currency.
-    std::array<double, CurrencyCount> won{};
-    std::array<double, CurrencyCount> spent{};
-    int openingsWithOdds = 0;                        // the openings the luck figures are taken over
+// The tally as the page shows it: its cases most opened first (then by name), and the luck shares
+// worked out over the openings that carried their odds.
+struct HistoryStats : HistoryTally {
     std::array<RarityLuck, DropRarityCount> luck{};  // Common to Arcane
 };
 
