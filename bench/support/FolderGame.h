@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "RunningGame.h"
 #include "platform/image/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
 #include "platform/widgets/PointerInput.h"
-#include "support/RunningGame.h"
 
 namespace bench {
 
