@@ -13,20 +13,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "catalogue/CatalogueLoader.h"
-#include "catalogue/SaveCodec.h"
-#include "catalogue/SaveFile.h"
 #include "overview/ItemOverview.h"
 #include "platform/image/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
 #include "platform/widgets/PointerInput.h"
+#include "support/CatalogueSave.h"
 #include "support/RunningGame.h"
 
 namespace {
@@ -82,31 +79,11 @@ double LongestFrameOpening(RunningGame& game, const std::function<void(RunningGa
     return longest;
 }
 
-// Real catalogue items in turn, so every entry has a picture to draw.
-void WriteSave(const fs::path& dataDir, int entries) {
-    CatalogueData catalogue;
-    std::vector<std::string> errors;
-    CatalogueLoader::LoadFile(std::string(BRASKLIN_CONTENT_DIR) + "/catalogue.json", catalogue, errors);
-    std::vector<const mainDBTypes::ObjectInfo::Collection*> items;
-    for (const auto& collection : catalogue.mainDB_)
-        for (const auto& item : collection.collection) items.push_back(&item);
-    SaveData save;
-    save.gold = 1000;
-    for (int i = 0; i < entries && !items.empty(); ++i) {
-        const auto& item = *items[static_cast<size_t>(i) * 7919 % items.size()];
-        ItemData entry(item.name, item.collection, item.price.first, {"", "", "", ""}, {""}, 1 + i % 999, i % 9 == 0);
-        entry.type = mainDBTypes::InventoryKindOf(item.type);
-        save.itemData.push_back(std::move(entry));
-    }
-    fs::create_directories(dataDir);
-    std::ofstream(dataDir / std::string(SaveFile::FileName), std::ios::binary) << EncodeSaveText(save);
-}
-
 // A game on its own data folder and empty registries, gone with the object.
 struct FreshGame {
     FreshGame(const fs::path& folder, int entries, platform::AssetLoading loading) : dataDir(folder) {
         fs::remove_all(dataDir);
-        if (entries > 0) WriteSave(dataDir, entries);
+        if (entries > 0) bench::WriteCatalogueSave(dataDir, entries);
         platform::SpriteRegistry::SetCurrent(&sprites);
         platform::MeshRegistry::SetCurrent(&meshes);
         const auto start = Clock::now();

@@ -84,7 +84,11 @@ void GameHost::Frame(double deltaSeconds) {
     services.Update(scene->Time());
 }
 
-void GameHost::Pause(bool paused) { scene->Pause(paused); }
+void GameHost::Pause(bool paused) {
+    scene->Pause(paused);
+    // The pause may be the last the game hears before it is killed: counted preferences go now.
+    if (paused) services.prefs.Flush();
+}
 
 void GameHost::Quit() { scene->Quit(); }
 

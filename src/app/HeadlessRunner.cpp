@@ -53,7 +53,7 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Drag: return Drag(command);
         case ScriptVerb::Type: return Type(command);
         case ScriptVerb::Key: return Key(command.path);
-        case ScriptVerb::Pause: host.Pause(true); return "";
+        case ScriptVerb::Pause: return Pause();
         case ScriptVerb::Resume: host.Pause(false); return "";
         case ScriptVerb::Dump: return Dump(command.path);
         case ScriptVerb::Save: return PrintSave();
@@ -80,6 +80,14 @@ std::string HeadlessRunner::Dump(const std::string& path) {
     const platform::GameObject* object = path.empty() ? &host.GetScene().Root() : host.GetScene().Find(path);
     if (!object) return "no object '" + path + "'";
     out << platform::DumpObject(*object).dump() << '\n';
+    return "";
+}
+
+// The pause hands the save to its writer thread; a script waits for it, so what follows sees the
+// save written (or its failure told) on every run alike.
+std::string HeadlessRunner::Pause() {
+    host.Pause(true);
+    if (PlayerData* player = PlayerData::instance) player->WaitForSaves();
     return "";
 }
 

@@ -37,6 +37,7 @@ private:
     std::string Hover(const std::string& path);
     std::string Key(const std::string& name);
     std::string Dump(const std::string& path);
+    std::string Pause();
     std::string PrintSave();
 
     GameHost& host;

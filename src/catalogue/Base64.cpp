@@ -2,6 +2,10 @@
 
 #include <modp_b64.h>
 
+#include <cstdint>
+
+#include "catalogue/JsonBytes.h"
+
 std::string EncodeBase64(std::string_view bytes) {
     std::string text;
     AppendBase64(text, bytes);
@@ -21,12 +25,29 @@ namespace {
 // An editor or a copy may wrap the text or add a final newline; such blanks carry no data.
 bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+// Where the run of text without white space that starts the text ends. A save file is one long
+// run: it is passed over eight bytes at a time, stopping only at bytes up to the space character,
+// which every ASCII white space is.
+size_t RunLength(std::string_view text) {
+    constexpr uint64_t ones = 0x0101010101010101;
+    constexpr uint64_t highs = 0x8080808080808080;
+    size_t at = 0;
+    for (;;) {
+        for (; at + 8 <= text.size(); at += 8) {
+            const uint64_t word = jsonbytes::Load8(text.data() + at);
+            if ((word - ones * 0x21) & ~word & highs) break;
+        }
+        while (at < text.size() && uint8_t(text[at]) > 0x20) ++at;
+        if (at == text.size() || IsAsciiSpace(text[at])) return at;
+        ++at;  // a control character: not white space, so the run goes on (and the decoder refuses it)
+    }
+}
+
 }  // namespace
 
 bool Base64Decoder::Feed(std::string_view text) {
     while (!text.empty()) {
-        size_t run = 0;
-        while (run < text.size() && !IsAsciiSpace(text[run])) ++run;
+        size_t run = RunLength(text);
         if (!FeedRun(text.substr(0, run))) return false;
         while (run < text.size() && IsAsciiSpace(text[run])) ++run;
         text.remove_prefix(run);

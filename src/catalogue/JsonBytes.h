@@ -1,7 +1,6 @@
 #pragma once
 // Word-at-a-time scanning of JSON string content, shared by the save reader and writer: eight bytes
 // are tested at once for the few that need attention, so plain text is passed over quickly.
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -34,23 +33,19 @@ inline size_t BytesBeforeMark(uint64_t marks) {
     return size_t(std::countl_zero(marks)) / 8;
 }
 
-// Per byte: 1 for a quote, a backslash or a control character, 2 for a byte from 0x80 up.
-inline constexpr auto specialByteKinds = [] {
-    std::array<uint8_t, 256> kinds{};
-    for (int c = 0; c < 0x20; ++c) kinds[c] = 1;
-    kinds['"'] = 1;
-    kinds['\\'] = 1;
-    for (int c = 0x80; c < 0x100; ++c) kinds[c] = 2;
-    return kinds;
-}();
-
 // The first position from `at` whose byte needs attention, or text.size().
 inline size_t FindSpecial(std::string_view text, size_t at, bool nonAscii) {
     for (; at + 8 <= text.size(); at += 8) {
         if (const uint64_t marks = SpecialBytes(Load8(text.data() + at), nonAscii)) return at + BytesBeforeMark(marks);
     }
-    const uint8_t attention = nonAscii ? 3 : 1;
-    while (at < text.size() && !(specialByteKinds[uint8_t(text[at])] & attention)) ++at;
+    // The last few bytes as one more word, padded with plain bytes: one test instead of one a byte.
+    if (at < text.size()) {
+        char tail[8];
+        std::memset(tail, 'a', sizeof tail);
+        std::memcpy(tail, text.data() + at, text.size() - at);
+        const uint64_t marks = SpecialBytes(Load8(tail), nonAscii);
+        return marks ? at + BytesBeforeMark(marks) : text.size();
+    }
     return at;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "catalogue/SaveLimits.h"
@@ -23,23 +25,50 @@ double PlayerData::GetCurrency(mainDBTypes::Currency currency) const {
     return currency == mainDBTypes::Currency::Coin ? saveData.coin : saveData.gold;
 }
 
-SaveFile& PlayerData::File() {
-    if (saveFile.Path() != path) saveFile = SaveFile(path);
-    return saveFile;
+SaveWriter& PlayerData::Writer() {
+    if (!writer || writer->Path() != path) {
+        writer = std::make_shared<SaveWriter>(path);
+        outcomesSeen = 0;
+        lastHanded.reset();
+    }
+    return *writer;
 }
 
 void PlayerData::LoadData() {
-    LoadResult loaded = File().Load();
+    LoadResult loaded = Writer().Load();
+    lastHanded.reset();
     if (loaded.status == LoadStatus::Loaded || loaded.status == LoadStatus::Repaired) saveData = std::move(loaded.data);
 }
 
 void PlayerData::SaveData() {
     if (savesHeld) return;
-    if (File().Save(saveData)) {
+    SaveWriter& target = Writer();
+    CollectOutcome();
+    std::string json = EncodeSaveJson(saveData);
+    const size_t hash = std::hash<std::string_view>{}(json);
+    if (lastHanded == hash) return;
+    lastHanded = hash;
+    target.Write(std::move(json));
+}
+
+void PlayerData::WaitForSaves() {
+    if (!writer) return;
+    writer->WaitIdle();
+    CollectOutcome();
+}
+
+void PlayerData::CollectOutcome() {
+    if (!writer) return;
+    const SaveOutcome outcome = writer->Outcome();
+    if (outcome.finished == outcomesSeen) return;
+    outcomesSeen = outcome.finished;
+    if (outcome.failure.empty()) {
         saveFailure.clear();
         return;
     }
-    saveFailure = File().LastFailure().empty() ? "the save file could not be written" : File().LastFailure();
+    // What failed must be written again, even unchanged.
+    lastHanded.reset();
+    saveFailure = outcome.failure;
     platform::Log::Error("Progress is not being saved to " + path + ": " + saveFailure);
     if (!std::exchange(toldOfSaveFailure, true)) OnSaveFailed.Raise(saveFailure);
 }
@@ -64,13 +93,17 @@ void PlayerData::OnCreate() {
     LoadData();
 }
 
+void PlayerData::OnFrame() { CollectOutcome(); }
+
 void PlayerData::OnPause(bool paused) {
     if (!paused) return;
     OnSettleBeforeSave.Raise();
     SaveData();
 }
 
+// The process may end right after: the save is on the disk before quitting goes on.
 void PlayerData::OnQuit() {
     OnSettleBeforeSave.Raise();
     SaveData();
+    WaitForSaves();
 }

@@ -1,12 +1,18 @@
 #pragma once
 // The player's persistent state for the whole run: owns the one SaveData record, loads it from the
-// save file when created and writes it back when the application pauses or quits. Balances change
+// save file when created and writes it back when the application pauses or quits: the record's
+// JSON is taken as a snapshot there and then, and written by the save's writer thread, so the
+// pause never waits for the disk; quitting waits for it. A save that would write what the last
+// one wrote writes nothing. Balances change
 // only through Gold and Coin, which floor at 0 and raise OnCurrencyValueChanged on every assignment.
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/CatalogueTypes.h"
 #include "catalogue/SaveData.h"
-#include "catalogue/SaveFile.h"
+#include "catalogue/SaveWriter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
@@ -42,9 +48,13 @@ public:
 
     // Replaces saveData by the file's record when the file exists and can be read.
     void LoadData();
+    // Takes the snapshot and hands it to the writer; the file is written soon after.
     void SaveData();
-    // Whether the latest save failed, and why. OnSaveFailed is raised at the first failure of the
-    // run only: the player is told once that progress is not being kept.
+    // Returns once every save asked for so far is written, its outcome collected.
+    void WaitForSaves();
+    // Whether the latest save written failed, and why. OnSaveFailed is raised (on the main thread,
+    // at the frame after the writer met it) at the first failure of the run only: the player is
+    // told once that progress is not being kept.
     bool LastSaveFailed() const { return !saveFailure.empty(); }
     const std::string& SaveFailure() const { return saveFailure; }
     platform::Event<const std::string&> OnSaveFailed;
@@ -55,14 +65,20 @@ public:
     platform::Routine SaveDataWebGL();
 
     void OnCreate() override;
+    void OnFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
 
 private:
     void SetBalance(double& balance, double value, mainDBTypes::Currency currency);
-    SaveFile& File();
+    SaveWriter& Writer();
+    void CollectOutcome();
 
-    SaveFile saveFile{""};
+    // Shared by a copy of the component: one file has one writer.
+    std::shared_ptr<SaveWriter> writer;
+    uint64_t outcomesSeen = 0;
+    // The snapshot last handed over, by its hash, while it has not failed.
+    std::optional<size_t> lastHanded;
     std::string saveFailure;
     bool toldOfSaveFailure = false;
     bool savesHeld = false;

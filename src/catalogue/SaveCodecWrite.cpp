@@ -45,6 +45,7 @@ public:
     void PutString(std::string_view text);
     void PutInt(int64_t value) { end = std::to_chars(end, end + MaxNumberText, value).ptr; }
     void PutDouble(double value);
+    bool PutCents(double value);
     void PutStrings(const std::vector<std::string>& values);
     void PutInts(const std::vector<int32_t>& values);
     void PutEntry(const ItemData& entry);
@@ -149,12 +150,37 @@ void JsonOut::PutString(std::string_view text) {
 // serialisers write doubles. Non-finite values have no JSON form and are written as 0.
 void JsonOut::PutDouble(double value) {
     if (!std::isfinite(value)) value = 0;
+    if (PutCents(value)) return;
     char* const start = end;
     end = std::to_chars(end, end + MaxNumberText, value).ptr;
     if (std::none_of(start, end, [](char c) { return c == '.' || c == 'e'; })) Put(".0");
 }
 
+// Prices and balances are nearly all whole cents below 100 000. When the double is exactly the one
+// nearest its cents over 100, that decimal (at most 7 digits) is the only one of 15 digits or fewer
+// that reads back to it, so it is the shortest text, and below 100 000 it is never longer than the
+// exponent form: the general conversion would write the same characters, more slowly.
+bool JsonOut::PutCents(double value) {
+    if (!(value >= 0 && value < 1e5) || std::signbit(value)) return false;
+    const int64_t cents = std::llround(value * 100);
+    if (double(cents) / 100 != value) return false;
+    end = std::to_chars(end, end + MaxNumberText, cents / 100).ptr;
+    const int fraction = int(cents % 100);
+    Put('.');
+    Put(char('0' + fraction / 10));
+    if (fraction % 10 != 0) Put(char('0' + fraction % 10));
+    return true;
+}
+
 void JsonOut::PutStrings(const std::vector<std::string>& values) {
+    // Most entries' sticker and charm slots are all empty: the whole list is one known text.
+    constexpr std::string_view emptySlots[] = {"[]", "[\"\"]", "[\"\",\"\"]", "[\"\",\"\",\"\"]",
+                                               "[\"\",\"\",\"\",\"\"]"};
+    if (values.size() < std::size(emptySlots) &&
+        std::all_of(values.begin(), values.end(), [](const std::string& value) { return value.empty(); })) {
+        Reserve(emptySlots[values.size()].size());
+        return Put(emptySlots[values.size()]);
+    }
     size_t room = 2;
     for (const std::string& value : values) room += StringRoom(value) + 1;
     Reserve(room);

@@ -79,7 +79,9 @@ LoadResult SaveFile::Read() const {
     return decoder.Finish();
 }
 
-bool SaveFile::Save(const SaveData& data) {
+bool SaveFile::Save(const SaveData& data) { return SaveText(EncodeSaveText(data)); }
+
+bool SaveFile::SaveText(std::string_view text) {
     lastFailure.clear();
     if (keepOriginalBeforeSave) {
         if (!KeepDamagedOriginal()) {
@@ -88,7 +90,7 @@ bool SaveFile::Save(const SaveData& data) {
         }
         keepOriginalBeforeSave = false;
     }
-    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data), &lastFailure);
+    return platform::Files::WriteFileAtomically(path, text, &lastFailure);
 }
 
 // The damaged file may be as large as anything on the disk, so it is never read: a second name

@@ -27,6 +27,8 @@ public:
     // False when nothing was written: the write failed, or the damaged original could not be
     // copied aside, in which case it stays in place untouched.
     bool Save(const SaveData& data);
+    // The same with the file's whole text already made (EncodeSaveText, or Base64 of EncodeSaveJson).
+    bool SaveText(std::string_view text);
     // Why the last Save() returned false, in a few words; empty after one that succeeded.
     const std::string& LastFailure() const { return lastFailure; }
 

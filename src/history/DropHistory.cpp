@@ -5,14 +5,14 @@
 
 namespace history {
 
-HistoryFile* DropHistory::File() {
-    if (!file && files) file.emplace(files->DataPath(HistoryFile::FileName));
-    return file ? &*file : nullptr;
+HistoryWriter* DropHistory::Writer() {
+    if (!writer && files) writer = std::make_shared<HistoryWriter>(files->DataPath(HistoryFile::FileName));
+    return writer.get();
 }
 
 void DropHistory::Write(HistoryRecord record) {
     record.time = platform::Clock::FormatIsoUtc(platform::Services::Current().clock.UtcNow());
-    if (HistoryFile* target = File()) target->Append(record);
+    if (HistoryWriter* target = Writer()) target->Append(record);
     OnRecorded.Raise(record);
 }
 
@@ -42,14 +42,27 @@ void DropHistory::Flush() {
 
 HistoryRead DropHistory::Read() {
     Flush();
-    if (!files) return {};
-    return ReadHistoryFile(files->DataPath(HistoryFile::FileName));
+    HistoryWriter* target = Writer();
+    if (!target) return {};
+    target->WaitIdle();
+    return ReadHistoryFile(target->Path());
+}
+
+AppendStatus DropHistory::WriteStatus() const { return writer ? writer->Status() : AppendStatus{}; }
+
+void DropHistory::OnFrame() {
+    if (!writer) return;
+    const AppendStatus status = writer->Status();
+    if (status.failureSpells == spellsSeen) return;
+    spellsSeen = status.failureSpells;
+    OnAppendFailed.Raise(status);
 }
 
 void DropHistory::OnPause(bool paused) {
     if (paused) Flush();
 }
 
+// The lines still waiting are written before the writer goes with the last copy of this component.
 void DropHistory::OnDestroy() { Flush(); }
 
 }  // namespace history

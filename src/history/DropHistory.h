@@ -1,12 +1,15 @@
 #pragma once
-// The scene's drop history: stamps each record with the UTC time and appends it to history.jsonl in
-// the data folder, and raises OnRecorded so an open statistics page can refresh. Small repeated
+// The scene's drop history: stamps each record with the UTC time and hands it to the history's
+// writer, which appends it to history.jsonl in the data folder off the main thread, and raises
+// OnRecorded so an open statistics page can count it. Small repeated
 // payouts (clicker taps) are tallied into one record, written before the next other record, before
 // a read and at the application pause. The scene turns the game rules' events into records.
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "history/HistoryFile.h"
+#include "history/HistoryWriter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -22,6 +25,9 @@ public:
     const platform::Files* files = nullptr;
 
     platform::Event<const HistoryRecord&> OnRecorded;
+    // Raised on the main thread, at the frame after the writer met it, when an append fails after
+    // one that did not (or after none): the player can be told once per spell of failures.
+    platform::Event<const AppendStatus&> OnAppendFailed;
     // The scene's subscriptions to the game events that feed the history, ended with it.
     std::vector<platform::Subscription> feeds;
 
@@ -31,17 +37,25 @@ public:
     void Tally(const HistoryRecord& record);
     // Writes the pending tally, if any.
     void Flush();
+    // Every record so far, read once the writer has written them: for tools and tests, since a
+    // long history takes long to read.
     HistoryRead Read();
+    // How the appends went so far.
+    AppendStatus WriteStatus() const;
+    // The writer, for work that must follow the lines written so far; none without a data folder.
+    HistoryWriter* Writer();
 
+    void OnFrame() override;
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
 private:
-    HistoryFile* File();
     void Write(HistoryRecord record);
 
-    std::optional<HistoryFile> file;
+    // Shared by a copy of the component: one file has one writer.
+    std::shared_ptr<HistoryWriter> writer;
     std::optional<HistoryRecord> tally;
+    uint64_t spellsSeen = 0;
 };
 
 }  // namespace history

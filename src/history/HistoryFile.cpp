@@ -8,13 +8,14 @@
 
 namespace history {
 
-bool HistoryFile::Append(const HistoryRecord& record) {
-    std::string failure;
-    if (platform::AppendLine(path, FormatLine(record), &failure)) {
+bool HistoryFile::Append(const HistoryRecord& record, std::string* failure) {
+    std::string why;
+    if (platform::AppendLine(path, FormatLine(record), &why)) {
         failureLogged = false;
         return true;
     }
-    if (!failureLogged) platform::Log::Warning("The drop history could not be written (" + failure + ")");
+    if (failure) *failure = why;
+    if (!failureLogged) platform::Log::Warning("The drop history could not be written (" + why + ")");
     failureLogged = true;
     return false;
 }

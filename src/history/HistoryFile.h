@@ -3,6 +3,7 @@
 // back. A failed append is logged once and the game goes on; the history is a convenience, never
 // a reason to stop the player.
 #include <filesystem>
+#include <string>
 
 #include "history/HistoryReader.h"
 #include "history/HistoryRecord.h"
@@ -15,7 +16,8 @@ public:
 
     explicit HistoryFile(std::filesystem::path path) : path(std::move(path)) {}
 
-    bool Append(const HistoryRecord& record);
+    // False on failure, with `failure` (if given) saying why.
+    bool Append(const HistoryRecord& record, std::string* failure = nullptr);
     HistoryRead Read() const { return ReadHistoryFile(path); }
     const std::filesystem::path& Path() const { return path; }
 

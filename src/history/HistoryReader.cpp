@@ -24,8 +24,13 @@ void HistoryLineReader::Feed(std::string_view bytes) {
                 line.append(piece);
             }
         }
-        if (end == std::string_view::npos) return;
+        if (end == std::string_view::npos) {
+            fed += bytes.size();
+            return;
+        }
         EndLine();
+        fed += end + 1;
+        wholeLineBytes = fed;
         bytes.remove_prefix(end + 1);
     }
 }
@@ -34,9 +39,12 @@ void HistoryLineReader::EndLine() {
     if (overlong) {
         ++read.skipped;
     } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
-        if (std::optional<HistoryRecord> record = ParseLine(line))
-            read.records.push_back(std::move(*record));
-        else
+        if (std::optional<HistoryRecord> record = ParseLine(line)) {
+            if (sink)
+                sink(*record);
+            else
+                read.records.push_back(std::move(*record));
+        } else
             ++read.skipped;
     }
     line.clear();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalogue/PlayerData.h"
 #include "platform/core/Application.h"
 #include "platform/render/Window.h"
 #include "support/TempDir.h"
@@ -120,8 +121,12 @@ TEST_F(DesktopRunnerTest, ClosingTheWindowOrLosingFocusPausesWhichSavesAndOnlyCl
         else
             desktop.RunFrames(1);
         EXPECT_EQ(desktop.QuitRequested(), c.quits) << c.what;
-        // Closing saves as the window closes; losing focus has saved already.
+        // Closing saves as the window closes; a lost focus hands the save to its writer thread.
         if (c.quits) desktop.Close();
+        if (!c.quits) {
+            ASSERT_NE(PlayerData::instance, nullptr);
+            PlayerData::instance->WaitForSaves();
+        }
         EXPECT_TRUE(std::filesystem::exists(SaveFile())) << c.what;
     }
 }

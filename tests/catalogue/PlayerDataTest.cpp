@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/PlayerData.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/Files.h"
 #include "support/TempDir.h"
+#include "support/WatchedDisk.h"
 
 namespace {
 
@@ -96,18 +99,26 @@ TEST_F(PlayerDataTest, GetCurrencyReadsCoinOnlyForCoin) {
     EXPECT_EQ(player.GetCurrency(Currency(7)), 3);
 }
 
-TEST_F(PlayerDataTest, EveryPauseSavesAndResumingDoesNot) {
+TEST_F(PlayerDataTest, EveryPauseAfterAChangeSavesAndResumingDoesNot) {
     PlayerData& player = LoadScene();
     player.SetGold(42);
     scene.Pause(true);
+    player.WaitForSaves();
     EXPECT_EQ(writes, 1);
     scene.Pause(false);
+    player.WaitForSaves();
     EXPECT_EQ(writes, 1);
     scene.Pause(true);
+    player.WaitForSaves();
+    EXPECT_EQ(writes, 1) << "nothing changed since the last pause";
+    scene.Pause(false);
+    player.SetGold(43);
+    scene.Pause(true);
+    player.WaitForSaves();
     EXPECT_EQ(writes, 2);
     const LoadResult saved = SaveFile(savePath).Load();
     EXPECT_EQ(saved.status, LoadStatus::Loaded);
-    EXPECT_EQ(saved.data.gold, 42);
+    EXPECT_EQ(saved.data.gold, 43);
 }
 
 TEST_F(PlayerDataTest, QuittingSaves) {
@@ -129,10 +140,14 @@ TEST_F(PlayerDataTest, AfterAnImportNeitherPauseNorQuitWritesOverTheSaveFile) {
     EXPECT_FALSE(player.LastSaveFailed());
 }
 
-TEST_F(PlayerDataTest, TheBrowserRoutineSavesEveryThreeSeconds) {
+TEST_F(PlayerDataTest, TheBrowserRoutineSavesEveryThreeSecondsWhatChanged) {
     PlayerData& player = LoadScene();
     player.StartRoutine(player.SaveDataWebGL());
-    for (int frame = 0; frame < 60 * 7; ++frame) scene.Frame(1.0 / 60);
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        player.saveData.clicks = frame;
+        scene.Frame(1.0 / 60);
+    }
+    player.WaitForSaves();
     EXPECT_EQ(writes, 2);
 }
 
@@ -141,6 +156,55 @@ TEST_F(PlayerDataTest, ADestroyedPlayerDataIsNoLongerTheInstance) {
     scene.Destroy(player);
     scene.Frame(1.0 / 60);
     EXPECT_EQ(PlayerData::instance, nullptr);
+}
+
+TEST_F(PlayerDataTest, QuittingRightAfterAPauseWritesNothingMoreUnlessSomethingChanged) {
+    PlayerData& player = LoadScene();
+    player.saveData.clicks = 9;
+    scene.Pause(true);
+    scene.Quit();
+    EXPECT_EQ(writes, 1);
+    player.saveData.clicks = 10;
+    scene.Quit();
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(SaveFile(savePath).Load().data.clicks, 10);
+}
+
+// The pause hands over a snapshot: what changes after it is not in that save, and the disk is
+// waited for on the writer's thread only.
+TEST_F(PlayerDataTest, ThePauseSavesASnapshotWithoutWaitingForTheDisk) {
+    testsupport::WatchedDisk disk(std::chrono::milliseconds(20));
+    PlayerData& player = LoadScene();
+    player.SetGold(42);
+    scene.Pause(true);
+    player.SetGold(7);
+    EXPECT_EQ(disk.SyncsOn(std::this_thread::get_id()), 0);
+    player.WaitForSaves();
+    EXPECT_GT(disk.AllSyncs(), 0);
+    EXPECT_EQ(SaveFile(savePath).Load().data.gold, 42);
+}
+
+TEST_F(PlayerDataTest, AFailedSaveIsToldOnceOnTheMainThread) {
+    PlayerData& player = LoadScene();
+    fs::create_directory(savePath);  // a folder where the file belongs: the rename fails
+    std::vector<std::string> told;
+    const platform::Subscription heard =
+        player.OnSaveFailed.Subscribe([&told](const std::string& why) { told.push_back(why); });
+    player.SetGold(1);
+    scene.Pause(true);
+    player.WaitForSaves();
+    EXPECT_TRUE(player.LastSaveFailed());
+    ASSERT_EQ(told.size(), 1u);
+    scene.Pause(false);
+    scene.Pause(true);  // unchanged, but what failed is tried again
+    player.WaitForSaves();
+    EXPECT_EQ(told.size(), 1u);
+    fs::remove(savePath);
+    scene.Pause(false);
+    scene.Pause(true);
+    player.WaitForSaves();
+    EXPECT_FALSE(player.LastSaveFailed());
+    EXPECT_EQ(SaveFile(savePath).Load().data.gold, 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "SaveSamples.h"
 #include "catalogue/SaveCodec.h"
@@ -101,6 +104,24 @@ TEST(SaveCodecTest, DoublesTakeTheirShortestForm) {
         {std::nan(""), "0.0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(EncodedGold(value), text) << value;
+}
+
+// Whole cents below 100 000 take a faster path; its text must be the general conversion's, so a
+// file written before and after it is the same byte for byte.
+TEST(SaveCodecTest, PricesInCentsAreWrittenAsTheGeneralConversionWritesThem) {
+    const auto general = [](double value) {
+        char text[64];
+        char* end = std::to_chars(text, text + sizeof text, value).ptr;
+        std::string written(text, end);
+        if (written.find_first_of(".e") == std::string::npos) written += ".0";
+        return written;
+    };
+    std::mt19937_64 random(77);
+    std::vector<double> values = {0.01,     0.05,      0.1,    0.29,       0.3,  1,       9.99,  10000, 20000,
+                                  99999.99, 99999.995, 100000, 1e5 - 0.01, 12.3, 4.0 / 3, 0.125, 1e-9,  5e-324};
+    for (int i = 0; i < 20000; ++i) values.push_back(double(random() % 10'000'000) / 100);
+    for (int i = 0; i < 2000; ++i) values.push_back(double(random() % 10'000'000) / 1000);
+    for (double value : values) EXPECT_EQ(EncodedGold(value), general(value)) << value;
 }
 
 TEST(SaveCodecTest, DoublesReadBackToTheSameBits) {

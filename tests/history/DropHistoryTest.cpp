@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "history/DropHistory.h"
 #include "platform/services/Services.h"
 #include "support/TempDir.h"
+#include "support/WatchedDisk.h"
 
 namespace {
 
@@ -91,6 +95,52 @@ TEST_F(DropHistoryTest, ATallyOfAnotherSourceWritesThePendingOneFirst) {
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].source, "clicker");
     EXPECT_EQ(read.records[1].source, "another");
+}
+
+// The writer's thread syncs every line while the game goes on; the lines still land in the order
+// they were recorded, whole, and the main thread never waits for the disk.
+TEST_F(DropHistoryTest, LinesGoOutOffTheMainThreadInTheOrderRecorded) {
+    testsupport::WatchedDisk disk(std::chrono::milliseconds(1));
+    for (int n = 0; n < 200; ++n) {
+        HistoryRecord sale;
+        sale.kind = KindMarketSell;
+        sale.source = "sale " + std::to_string(n);
+        log.Record(sale);
+    }
+    EXPECT_EQ(disk.SyncsOn(std::this_thread::get_id()), 0);
+    const HistoryRead read = log.Read();
+    ASSERT_EQ(read.records.size(), 200u);
+    for (int n = 0; n < 200; ++n) EXPECT_EQ(read.records[size_t(n)].source, "sale " + std::to_string(n));
+    EXPECT_EQ(read.skipped, 0);
+    EXPECT_EQ(disk.AllSyncs(), 200) << "one sync a line";
+    EXPECT_EQ(log.WriteStatus().written, 200u);
+}
+
+// The notice that the history cannot be written reads this: told once per spell of failures, on
+// the main thread, with the reason.
+TEST_F(DropHistoryTest, AFailedAppendIsAnnouncedOncePerSpellOfFailures) {
+    std::vector<std::string> told;
+    const platform::Subscription heard =
+        log.OnAppendFailed.Subscribe([&](const AppendStatus& status) { told.push_back(status.failure); });
+    const std::filesystem::path path = folder / HistoryFile::FileName;
+    std::filesystem::create_directory(path);  // no file can be appended there
+    const auto record = [&] {
+        log.Record(Tap(1, 0));
+        log.Writer()->WaitIdle();
+        log.OnFrame();
+    };
+    record();
+    record();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].empty());
+    EXPECT_EQ(log.WriteStatus().failed, 2u);
+    std::filesystem::remove(path);
+    record();
+    EXPECT_FALSE(log.WriteStatus().lastFailed);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    record();
+    EXPECT_EQ(told.size(), 2u) << "a new spell after a line that was written";
 }
 
 }  // namespace

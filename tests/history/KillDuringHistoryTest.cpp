@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "history/HistoryFile.h"
+#include "history/HistoryWriter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,9 +34,13 @@ HistoryRecord Record(int n) {
     return record;
 }
 
+// Through the game's writer thread, as the game appends; waiting now and then keeps the queue short.
 [[noreturn]] void AppendForever(const std::filesystem::path& path, int first) {
-    HistoryFile file(path);
-    for (int n = first;; ++n) file.Append(Record(n));
+    HistoryWriter writer(path);
+    for (int n = first;; ++n) {
+        writer.Append(Record(n));
+        if (n % 8 == 0) writer.WaitIdle();
+    }
 }
 
 int Kills() {

@@ -122,6 +122,7 @@ TEST_F(DuplicateSellingTest, EachSoldCopyPaysItsStoredPriceInGoldAndLeavesTheRes
 
     // Saved as it stands.
     scene.game.player->SaveData();
+    scene.game.player->WaitForSaves();
     std::ifstream file(scene.game.SavePath(), std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();

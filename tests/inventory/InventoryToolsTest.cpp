@@ -42,6 +42,7 @@ struct ToolsScene {
     }
     nlohmann::json SavedFile() {
         base.game.player->SaveData();
+        base.game.player->WaitForSaves();
         std::ifstream file(base.game.SavePath(), std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
@@ -194,6 +195,7 @@ TEST_F(InventoryToolsTest, AMarkNotYetSeenIsStillThereAfterARestart) {
     base.inventory->CreateItem(base.Record(0, 1), 9, std::nullopt, false, std::nullopt, 0, false);
     base.game.Frames(1);
     base.game.player->SaveData();
+    base.game.player->WaitForSaves();
 
     ToolsScene again(dir.Path());
     again.base.Start();

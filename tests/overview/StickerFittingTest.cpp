@@ -31,6 +31,7 @@ struct StickerFittingTest : ::testing::Test {
     // The save as written by the application pause, read back as the next start reads it.
     SaveData Reloaded() {
         scene.game.scene.Pause(true);
+        scene.game.player->WaitForSaves();
         std::ifstream file(scene.game.SavePath(), std::ios::binary);
         const LoadResult result = DecodeSaveText(std::string(std::istreambuf_iterator<char>(file), {}));
         EXPECT_EQ(result.status, LoadStatus::Loaded);

@@ -1,5 +1,7 @@
 #include "platform/services/AppendFile.h"
 
+#include "platform/services/DiskSync.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,7 +55,7 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line, std::s
         }
         done += size_t(wrote);
     }
-    if (sync == AppendSync::Data && ::fdatasync(descriptor) != 0) {
+    if (sync == AppendSync::Data && DiskSync::Current().SyncData(descriptor) != 0) {
         const int saved = errno;
         ::close(descriptor);
         errno = saved;

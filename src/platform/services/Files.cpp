@@ -1,6 +1,7 @@
 #include "platform/services/Files.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/DiskSync.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,7 +55,7 @@ bool Fail(const fs::path& path, const char* step, std::string* failure) {
 void SyncFolder(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
-    ::fsync(descriptor);
+    DiskSync::Current().SyncFile(descriptor);
     ::close(descriptor);
 }
 
@@ -137,7 +138,7 @@ bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes, st
     if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file", failure);
     temporary.exists = true;
     if (!WriteAll(temporary.descriptor, bytes)) return Fail(path, "write failed", failure);
-    if (::fsync(temporary.descriptor) != 0) return Fail(path, "sync failed", failure);
+    if (DiskSync::Current().SyncFile(temporary.descriptor) != 0) return Fail(path, "sync failed", failure);
     const int descriptor = std::exchange(temporary.descriptor, -1);
     if (::close(descriptor) != 0) return Fail(path, "close failed", failure);
     if (BeforeRenameHook()) BeforeRenameHook()(temporary.path);

@@ -9,7 +9,10 @@
 namespace platform {
 namespace fs = std::filesystem;
 
-Prefs::Prefs(fs::path path) : file(std::move(path)) { Load(); }
+Prefs::Prefs(fs::path path, Writes writes) : file(std::move(path)) {
+    Load();
+    if (writes == Writes::Spaced) spaced = std::make_unique<SpacedFileWriter>(file, WriteSpacing);
+}
 
 void Prefs::Load() {
     std::error_code error;
@@ -85,6 +88,19 @@ void Prefs::Store(const std::string& key, nlohmann::json value) {
     Write();
 }
 
-void Prefs::Write() const { Files::WriteFileAtomically(file, DumpJson() + "\n"); }
+void Prefs::Write() const {
+    if (spaced)
+        spaced->Submit(DumpJson() + "\n");
+    else
+        Files::WriteFileAtomically(file, DumpJson() + "\n");
+}
+
+void Prefs::Flush() {
+    if (spaced) spaced->WriteSoon();
+}
+
+void Prefs::WaitForWrites() {
+    if (spaced) spaced->WaitIdle();
+}
 
 }  // namespace platform

@@ -1,10 +1,17 @@
 #pragma once
-// The preference store: integer and string values under string keys, kept in one JSON file
-// that every change rewrites atomically, so a crash loses nothing already set.
+// The preference store: integer and string values under string keys, kept in one JSON file that
+// is rewritten atomically. Written through, every change is on the disk when the call returns;
+// spaced (the running game), a change is only marked and the file written off the calling thread
+// at most once a WriteSpacing and at every Flush (the pause), so counting a tap never waits for
+// the disk.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "platform/services/SpacedFileWriter.h"
 
 namespace platform {
 
@@ -12,9 +19,11 @@ class Prefs {
 public:
     // Loads the file; a missing one starts empty, an unreadable or corrupt one (or one nesting
     // values deeper than MaxDepth) is kept aside as "<file>.unreadable" and the store starts empty.
-    explicit Prefs(std::filesystem::path file);
+    enum class Writes { Through, Spaced };
+    explicit Prefs(std::filesystem::path file, Writes writes = Writes::Through);
 
     static constexpr int MaxDepth = 64;
+    static constexpr std::chrono::seconds WriteSpacing{1};
 
     // A key holding the other type (or an integer outside int) reads as the fallback.
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -25,6 +34,11 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+
+    // Spaced: what changed goes to the disk now, still off the calling thread. WaitForWrites
+    // returns once it is there.
+    void Flush();
+    void WaitForWrites();
 
     std::string DumpJson() const;
     const std::filesystem::path& FilePath() const { return file; }
@@ -37,6 +51,8 @@ private:
 
     std::filesystem::path file;
     nlohmann::json values = nlohmann::json::object();
+    // Spaced only; destroyed first, so what is waiting is written before the store goes.
+    std::unique_ptr<SpacedFileWriter> spaced;
 };
 
 }  // namespace platform

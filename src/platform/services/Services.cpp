@@ -24,7 +24,7 @@ HttpSettings MakeHttpSettings(const ServicesSettings& services) {
 Services::Services(const ServicesSettings& settings)
     : random(MakeRandom(settings.seed)),
       files(settings.dataDir, settings.resourcesDir, settings.identity.DataFolder()),
-      prefs(files.DataPath("prefs.json")),
+      prefs(files.DataPath("prefs.json"), Prefs::Writes::Spaced),
       http(MakeHttpSettings(settings)),
       analytics(files.DataPath("analytics.jsonl"), clock),
       adNetwork(settings.ads) {

@@ -54,6 +54,8 @@ void SaveTransferScreen::AskImport() {
 // Checked again: the file may have changed while the question was open.
 void SaveTransferScreen::ConfirmImport() {
     confirm->SetActive(false);
+    // A pause's save still on its way to the disk must land before the import, never over it.
+    player->WaitForSaves();
     const TransferOutcome outcome =
         Transfer().Import(pathField->GetText(), clock ? clock->LocalNow() : platform::CivilTime{});
     if (!outcome.Ok()) return ShowProblem(outcome.problem);

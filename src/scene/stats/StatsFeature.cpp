@@ -18,6 +18,7 @@ void AddStatsFeature(SceneContext& context) {
     parts.screen->AddComponent<Closable>(parts.close);
     StatsView& view = parts.screen->AddComponent<StatsView>();
     view.parts = parts;
+    view.waitForRead = context.headless;
     if (const mainDB* catalogue = context.managers.catalogue)
         for (size_t r = 0; r < view.rarityColors.size(); ++r)
             view.rarityColors[r] = catalogue->RarityColorOf(static_cast<mainDBTypes::RarityGradation>(r));

@@ -6,6 +6,7 @@
 
 #include "catalogue/BalanceFormat.h"
 #include "history/DropHistory.h"
+#include "history/HistoryWriter.h"
 #include "localization/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -63,7 +64,7 @@ double ShareOf(double value, double most) { return most > 0 ? value / most : 0; 
 
 void StatsView::Follow(history::DropHistory& history) {
     source = &history;
-    recorded = history.OnRecorded.Subscribe([this](const history::HistoryRecord&) { Refresh(); });
+    recorded = history.OnRecorded.Subscribe([this](const history::HistoryRecord& record) { Observe(record); });
     if (LocalizationManager::instance)
         language = LocalizationManager::instance->OnLanguageChanged.Subscribe([this] { Refresh(); });
 }
@@ -71,19 +72,93 @@ void StatsView::Follow(history::DropHistory& history) {
 void StatsView::Open() {
     if (!parts.screen) return;
     parts.screen->SetActive(true);
-    Show(source ? source->Read() : history::HistoryRead{});
+    if (!tally && !reading) StartReading();
+    Refresh();
+}
+
+void StatsView::StartReading() {
+    // Pending clicker taps become a line first, so the read counts them.
+    if (source) source->Flush();
+    history::HistoryWriter* writer = source ? source->Writer() : nullptr;
+    if (!writer) return TakeRead({});
+    reading = std::make_shared<PendingRead>();
+    const std::filesystem::path historyPath = writer->Path();
+    const std::filesystem::path cachePath = historyPath.parent_path() / history::TallyCacheName;
+    // On the writer's thread, after every line recorded so far and before any recorded later.
+    writer->AfterWrites([pending = reading, historyPath, cachePath] {
+        history::TallyRead read = history::ReadTally(historyPath, cachePath);
+        std::lock_guard lock(pending->mutex);
+        pending->read = std::move(read);
+    });
+    if (waitForRead) {
+        writer->WaitIdle();
+        OnFrame();
+    }
+}
+
+void StatsView::OnFrame() {
+    if (!reading) return;
+    std::optional<history::TallyRead> read;
+    {
+        std::lock_guard lock(reading->mutex);
+        read = std::move(reading->read);
+    }
+    if (!read) return;
+    reading.reset();
+    TakeRead(std::move(*read));
+}
+
+void StatsView::TakeRead(history::TallyRead read) {
+    tally = std::move(read);
+    for (const history::HistoryRecord& record : arrivedWhileReading) tally->tally.Observe(record);
+    arrivedWhileReading.clear();
+    Refresh();
+}
+
+void StatsView::Observe(const history::HistoryRecord& record) {
+    if (reading) {
+        arrivedWhileReading.push_back(record);
+        return;
+    }
+    // Before the first opening nothing is counted here: the read will find the record in the file.
+    if (!tally) return;
+    tally->tally.Observe(record);
+    Refresh();
 }
 
 void StatsView::Refresh() {
-    if (parts.screen && parts.screen->IsActiveSelf()) Show(source ? source->Read() : history::HistoryRead{});
+    if (!parts.screen || !parts.screen->IsActiveSelf()) return;
+    if (tally)
+        Show();
+    else
+        ShowReading();
 }
 
-void StatsView::Show(const history::HistoryRead& read) {
-    const history::HistoryStats stats = history::ComputeStats(read.records);
+void StatsView::Show() {
+    const history::HistoryStats stats = history::StatsOf(tally->tally);
     ShowSummary(stats);
     ShowCases(stats);
     ShowLuck(stats);
-    ShowFootnote(stats, read);
+    ShowFootnote(stats);
+}
+
+// The figures of an empty history would be wrong for a moment; dashes and a note are not.
+void StatsView::ShowReading() {
+    for (platform::Text* label : {parts.openings, parts.bestDrop, parts.sinceArcane}) SetText(label, "...");
+    for (platform::Text* label : {parts.bestDropDetail, parts.sinceArcaneDetail, parts.coinLine, parts.casesMore,
+                                  parts.luckEmpty, parts.won.value, parts.spent.value})
+        SetText(label, "");
+    SetBar(parts.won.bar, 0, MoneyBarWidth);
+    SetBar(parts.spent.bar, 0, MoneyBarWidth);
+    for (const StatsBarRow& row : parts.cases)
+        if (row.row) row.row->SetActive(false);
+    if (parts.casesEmpty) parts.casesEmpty->Object().SetActive(false);
+    for (const StatsLuckRow& row : parts.luck) {
+        SetBar(row.seen, 0, LuckBarWidth);
+        SetMark(row.odds, 0, LuckBarWidth, false);
+        SetText(row.percents, "-");
+    }
+    SetText(parts.footnote, Localized("StatsLoading"));
 }
 
 void StatsView::ShowSummary(const history::HistoryStats& stats) {
@@ -151,7 +226,8 @@ void StatsView::ShowLuck(const history::HistoryStats& stats) {
     SetText(parts.luckEmpty, stats.openingsWithOdds == 0 ? Localized("StatsNoOdds") : "");
 }
 
-void StatsView::ShowFootnote(const history::HistoryStats& stats, const history::HistoryRead& read) {
+void StatsView::ShowFootnote(const history::HistoryStats& stats) {
+    const history::TallyRead& read = *tally;
     // Without openings the luck card says what to do; the footnote only explains figures shown.
     std::string note =
         stats.openingsWithOdds > 0 ? Filled(Localized("StatsFootnote"), std::to_string(stats.openingsWithOdds)) : "";

@@ -3,11 +3,17 @@
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
 #include "support/TempDir.h"
+#include "support/WatchedDisk.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -181,4 +187,52 @@ TEST_F(PrefsTest, AFifoInPlaceOfTheFileIsRefusedWithoutBlocking) {
             _exit(prefs.DumpJson() == "{}" && !fs::is_fifo(file) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The running game's store: a burst of changes costs one write or two, none of them on the
+// calling thread, and the pause sends what changed without waiting out the spacing.
+TEST_F(PrefsTest, SpacedChangesAreWrittenOffTheCallingThreadAFewAtATime) {
+    testsupport::WatchedDisk disk;
+    std::atomic<int> writes{0};
+    Files::SetBeforeRenameHook([&writes](const fs::path&) { ++writes; });
+    {
+        Prefs prefs(file, Prefs::Writes::Spaced);
+        for (int count = 1; count <= 50; ++count) prefs.SetInt("countcase", count);
+        prefs.Flush();
+        prefs.WaitForWrites();
+        EXPECT_EQ(Prefs(file).GetInt("countcase"), 50);
+        EXPECT_LE(writes.load(), 2);
+        EXPECT_GE(writes.load(), 1);
+        EXPECT_EQ(disk.SyncsOn(std::this_thread::get_id()), 0);
+        prefs.SetInt("countcase", 51);
+    }
+    EXPECT_EQ(Prefs(file).GetInt("countcase"), 51) << "what was waiting is written as the store goes";
+}
+
+// A kill after the pause, as a phone does to a game in the background, keeps what was counted.
+TEST_F(PrefsTest, ASpacedPreferenceSurvivesAKillAfterThePause) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Prefs prefs(file, Prefs::Writes::Spaced);
+        prefs.SetInt("countcase", 1);
+        prefs.SetInt("countcase", 2);  // within the spacing of the first write
+        prefs.Flush();
+        // Polls the disk itself, not the writer: the value must be there before the kill.
+        while (Prefs(file).GetInt("countcase") != 2) ::usleep(1000);
+        const char done = 1;
+        (void)!::write(ready[1], &done, 1);
+        for (;;) ::pause();
+    }
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(Prefs(file).GetInt("countcase"), 2);
 }

@@ -39,6 +39,8 @@ TEST_F(ServicesTest, BuildsEveryServiceFromTheSettings) {
     EXPECT_EQ(services.files.DataDir(), temp / "data");
     EXPECT_EQ(services.files.ResourcesDir(), temp / "content");
     services.prefs.SetInt("craft", 2);
+    services.prefs.Flush();
+    services.prefs.WaitForWrites();
     EXPECT_EQ(platform::Prefs(temp / "data" / "prefs.json").GetInt("craft"), 2);
     services.analytics.ReportEvent("start");
     EXPECT_TRUE(fs::exists(temp / "data" / "analytics.jsonl"));

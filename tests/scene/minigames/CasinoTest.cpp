@@ -132,6 +132,7 @@ TEST_F(CasinoTest, TheThirdLossTurnsSoftModeOnAndTheFirstNonLosingSpinEndsIt) {
 TEST_F(CasinoTest, AStreakSavedAtThreeRunsTheFirstSpinAfterARestartInSoftMode) {
     screen.Save().loseStrike = 3;
     screen.game.player->SaveData();
+    screen.game.player->WaitForSaves();
     testsupport::MiniGameScene again(dir.Path());
     again.Load();
     EXPECT_EQ(again.Save().loseStrike, 3);
