@@ -1,7 +1,9 @@
 #pragma once
 // GPU copies of named assets (textures of sprites, buffers of meshes): one per name, uploaded from
-// the registry's data the first time it is drawn, uploaded again when the registry hands out
-// different data for the name, and dropped when it has not been drawn for a while.
+// the registry's data the first time it is drawn, uploaded again when the registry's revision has
+// moved on since (what the name resolves to may have changed), and dropped when it has not been
+// drawn for a while. A copy keeps no hold on the data it came from, so the registry may let that
+// go under its byte budget; a name drawn from its copy is not even looked up there.
 //
 // Loaded immediately, an asset is made on the spot and uploaded at once (tools, tests). Loaded in
 // the background, an asset not made yet goes to workers and the look-up says it is pending; made
@@ -47,6 +49,12 @@ public:
     const Gpu* Find(std::string_view name) { return Look(name).gpu; }
 
     Lookup Look(std::string_view name) {
+        const uint64_t revision = registry.Revision();
+        auto found = entries.find(name);
+        if (found != entries.end() && found->second.uploaded && found->second.revision == revision) {
+            found->second.lastUsed = frame;
+            return {&found->second.gpu, false};
+        }
         std::shared_ptr<const Asset> data;
         if (loading == AssetLoading::Immediate) {
             data = registry.Find(name);
@@ -55,16 +63,25 @@ public:
         } else {
             return Pending(name, Request::Make);
         }
-        if (!data) return {};
-        auto found = entries.find(name);
-        if (found == entries.end() || found->second.source != data) {
-            if (loading == AssetLoading::InBackground && !TakeFromBudget(*data)) return Pending(name, Request::Upload);
-            if (found == entries.end()) found = entries.emplace(std::string(name), Entry{}).first;
-            found->second.gpu = upload(*data);
-            found->second.source = std::move(data);
+        if (!data) {
+            if (found != entries.end()) entries.erase(found);
+            return {};
         }
-        found->second.lastUsed = frame;
+        if (loading == AssetLoading::InBackground && !TakeFromBudget(*data)) return Pending(name, Request::Upload);
+        if (found == entries.end()) found = entries.emplace(std::string(name), Entry{}).first;
+        Store(found->second, *data, revision);
         return {&found->second.gpu, false};
+    }
+
+    // What Look would find now, without making, uploading or asking for anything: pending when it
+    // would upload or ask for the asset (a name made into nothing is not pending).
+    Lookup Peek(std::string_view name) {
+        auto found = entries.find(name);
+        const bool uploaded = found != entries.end() && found->second.uploaded;
+        if (uploaded && found->second.revision == registry.Revision()) return {&found->second.gpu, false};
+        const Gpu* shown = uploaded ? &found->second.gpu : nullptr;
+        if (auto made = registry.FindMade(name); made && !*made) return {};
+        return {shown, true};
     }
 
     // Waits for the workers and uploads, whatever the budget, everything the last frame found
@@ -72,14 +89,15 @@ public:
     bool FinishPending() {
         if (lastPending.empty()) return false;
         loader.WaitUntilIdle();
+        const uint64_t revision = registry.Revision();
         for (const std::string& name : lastPending) {
-            std::shared_ptr<const Asset> data = registry.Find(name);
-            if (!data) continue;
             Entry& entry = entries[name];
-            if (entry.source == data) continue;
-            entry.gpu = upload(*data);
-            entry.source = std::move(data);
-            entry.lastUsed = frame;
+            if (entry.uploaded && entry.revision == revision) continue;
+            if (std::shared_ptr<const Asset> data = registry.Find(name)) {
+                Store(entry, *data, revision);
+            } else {
+                entries.erase(name);
+            }
         }
         lastPending.clear();
         return true;
@@ -104,10 +122,18 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<const Asset> source;
         Gpu gpu;
+        bool uploaded = false;
+        uint64_t revision = 0;  // the registry's when it was uploaded
         int64_t lastUsed = 0;
     };
+
+    void Store(Entry& entry, const Asset& data, uint64_t revision) {
+        entry.gpu = upload(data);
+        entry.uploaded = true;
+        entry.revision = revision;
+        entry.lastUsed = frame;
+    }
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
@@ -120,7 +146,7 @@ private:
     Lookup Pending(std::string_view name, Request request) {
         if (pending.emplace(name).second && request == Request::Make) toMake.emplace_back(name);
         auto found = entries.find(name);
-        if (found == entries.end() || !found->second.source) return {nullptr, true};
+        if (found == entries.end() || !found->second.uploaded) return {nullptr, true};
         found->second.lastUsed = frame;
         return {&found->second.gpu, true};
     }
