@@ -117,6 +117,8 @@ struct FreshGame {
             sprites.SetByteBudget(app::DesktopRunner::PictureBudgetBytes);
         const auto start = Clock::now();
         game = std::make_unique<RunningGame>(dataDir, loading);
+        if (loading == platform::AssetLoading::InBackground)
+            game->renderer.Textures().SetByteBudget(app::DesktopRunner::TextureBudgetBytes);
         startMilliseconds = Milliseconds(Clock::now() - start);
     }
     ~FreshGame() {

@@ -109,6 +109,7 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
     // No frame waits for a picture to be made: each shows a placeholder until it is in.
     renderer.SetArtLoading(platform::AssetLoading::InBackground);
     platform::SpriteRegistry::Current().SetByteBudget(PictureBudgetBytes);
+    renderer.Textures().SetByteBudget(TextureBudgetBytes);
     // The game's own screenshot key draws the scene as the window shows it, without a log line of
     // its own: the key reports where the file went.
     host.GetServices().screenCapture.SetWriter([this](const std::filesystem::path& path) {

@@ -30,6 +30,9 @@ public:
     // What the window keeps of pictures in memory besides their textures: a few screens' worth.
     // Pictures past it are made again when next needed (they come out the same every time).
     static constexpr size_t PictureBudgetBytes = size_t{64} << 20;
+    // What the pictures' textures may weigh together (the software driver keeps them in memory too);
+    // those drawn in the last frame always stay, the least recently drawn go first.
+    static constexpr size_t TextureBudgetBytes = size_t{160} << 20;
     // The shortest frame interactive play allows at the frame rate the game asked for; 0 when it
     // asked for none (then only vsync paces the loop).
     static double FrameSecondsFor(int framesPerSecond);
