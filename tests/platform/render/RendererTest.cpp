@@ -334,15 +334,21 @@ public:
     }
 };
 
-}  // namespace
-
-TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
+// A ClearPass on the renderer and a "Model" of its kind at (100, 100), 400 square.
+ClearPass& AddPassWithAModel(Renderer& renderer, GameObject& canvas) {
     auto pass = std::make_unique<ClearPass>();
-    ClearPass& clearPass = *pass;
-    renderer->AddPass(std::move(pass));
+    ClearPass& added = *pass;
+    renderer.AddPass(std::move(pass));
     GameObject& model = canvas.AddChild("Model");
     model.rect = rendertest::Placed(100, 100, 400, 400);
     model.AddComponent<ModelHolder>();
+    return added;
+}
+
+}  // namespace
+
+TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
+    ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
     Panel(canvas, "Over", {300, 300, 400, 400}, Red);
     Draw();
     EXPECT_EQ(clearPass.frames, 1);
@@ -396,15 +402,10 @@ TEST_F(RendererTest, TheSurveyIsTheSameForAStillSceneAndMovesWithEveryVisibleCha
 }
 
 TEST_F(RendererTest, ASurveyIsLiveWhileAPassDrawsOrAPictureIsOnItsWay) {
-    auto pass = std::make_unique<ClearPass>();
-    ClearPass& clearPass = *pass;
-    renderer->AddPass(std::move(pass));
-    GameObject& model = canvas.AddChild("Model");
-    model.rect = rendertest::Placed(100, 100, 400, 400);
-    model.AddComponent<ModelHolder>();
+    ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
     EXPECT_TRUE(renderer->Survey(scene, DefaultSize).live) << "a pass's models are drawn every frame";
     EXPECT_EQ(clearPass.draws, 0) << "the survey draws none";
-    model.SetActive(false);
+    canvas.ChildNamed("Model")->SetActive(false);
     EXPECT_FALSE(renderer->Survey(scene, DefaultSize).live);
 
     int made = 0;
