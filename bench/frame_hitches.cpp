@@ -1,11 +1,13 @@
 // Hitches of the real game on the desktop's software GL (Mesa llvmpipe on SDL's offscreen driver),
 // each as a ratio to a frame measured in the same run, so the figures hold on a slower machine too:
 // - the first frame (run and drawn) with a save of 10 000 entries against a fresh save's first
-//   frame (goal: within 2x);
+//   frame (goal: within 2x), and against a steady frame of the same page (goal: within 3x);
 // - the longest frame while a screen comes into view against a steady frame of that screen once
 //   everything it shows is drawn (goal: within 3x): the shop right after start, a case screen
-//   opened from the settled shop, an item's overview opened from the settled inventory.
-// Every iteration starts from an empty picture registry, as a new process does.
+//   opened from the settled shop, an item's overview opened from the settled inventory, each
+//   mini-game opened from its page, the market screen opened from the shop's trading section.
+// Every iteration starts from an empty picture registry, as a new process does; loaded in the
+// background, the registry keeps pictures within the window's byte budget, as the window does.
 //   bench_frame_hitches --benchmark_filter=background:1   (the game as the window runs it)
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/DesktopRunner.h"
+#include "catalogue/CatalogueLoader.h"
+#include "catalogue/SaveCodec.h"
+#include "catalogue/SaveFile.h"
+#include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 #include "platform/image/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
@@ -86,8 +93,12 @@ struct FreshGame {
         if (entries > 0) bench::WriteCatalogueSave(dataDir, entries);
         platform::SpriteRegistry::SetCurrent(&sprites);
         platform::MeshRegistry::SetCurrent(&meshes);
+        if (loading == platform::AssetLoading::InBackground)
+            sprites.SetByteBudget(app::DesktopRunner::PictureBudgetBytes);
         const auto start = Clock::now();
         game = std::make_unique<RunningGame>(dataDir, loading);
+        if (loading == platform::AssetLoading::InBackground)
+            game->renderer.Textures().SetByteBudget(app::DesktopRunner::TextureBudgetBytes);
         startMilliseconds = Milliseconds(Clock::now() - start);
     }
     ~FreshGame() {
@@ -139,6 +150,7 @@ void FirstFrameOfALargeSave(benchmark::State& state) {
         averages.Add("fresh_start_ms", fresh.start);
         averages.Add("large_start_ms", large.start);
         averages.Add("large_steady_ms", large.steady);
+        averages.Add("large_first_vs_steady", large.first / large.steady);
     }
 }
 
@@ -182,16 +194,49 @@ void OpenCaseScreenFromTheShop(benchmark::State& state) {
         [](RunningGame& game) { Tap(game, "Canvas/Pages/Shop/Cases/Case0"); });
 }
 
+ItemInfo::Info Rifle() {
+    ItemInfo::Info rifle;
+    rifle.name = "AKR \"Willow Facet\"";
+    rifle.stickers = {"8/7", "", "8/7", ""};
+    rifle.charm = {"10/7"};
+    rifle.stattrack = true;
+    return rifle;
+}
+
 void OpenOverviewFromTheInventory(benchmark::State& state) {
     OpenScreen(state, Settle, [](RunningGame&) {
-        ItemInfo::Info rifle;
-        rifle.name = "AKR \"Willow Facet\"";
-        rifle.stickers = {"8/7", "", "8/7", ""};
-        rifle.charm = {"10/7"};
-        rifle.stattrack = true;
         ItemOverview::instance->SetInventoryFlag(true);
-        ItemOverview::instance->OpenOverview(rifle, 123);
+        ItemOverview::instance->OpenOverview(Rifle(), 123);
     });
+}
+
+// The tiles of the mini-games page, by the benchmark's second argument.
+constexpr const char* MiniGameTiles[] = {"Casino", "Clicker", "BombCode", "ShootingRange"};
+
+void OpenMiniGame(benchmark::State& state) {
+    const std::string tile = std::string("Canvas/Pages/MiniGames/Tiles/") + MiniGameTiles[state.range(1)];
+    state.SetLabel(MiniGameTiles[state.range(1)]);
+    OpenScreen(
+        state,
+        [](RunningGame& game) {
+            Tap(game, "Canvas/TabBar/MiniGames");
+            Settle(game);
+        },
+        [&tile](RunningGame& game) { Tap(game, tile.c_str()); });
+}
+
+void OpenMarketFromTheShop(benchmark::State& state) {
+    OpenScreen(
+        state,
+        [](RunningGame& game) {
+            OpenShop(game);
+            Settle(game);
+        },
+        [](RunningGame&) {
+            ItemInfo info;
+            info.info = Rifle();
+            StoreEngine::instance->OpenMarketFromTrading(info);
+        });
 }
 
 }  // namespace
@@ -217,6 +262,19 @@ BENCHMARK(OpenCaseScreenFromTheShop)
     ->UseManualTime()
     ->Iterations(3);
 BENCHMARK(OpenOverviewFromTheInventory)
+    ->ArgName("background")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+BENCHMARK(OpenMiniGame)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->ArgNames({"background", "game"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(OpenMarketFromTheShop)
     ->ArgName("background")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)

@@ -19,6 +19,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/image/PngWriter.h"
+#include "platform/image/SpriteRegistry.h"
 #include "platform/render/SdlAudioBackend.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/PointerInput.h"
@@ -107,6 +108,8 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
     AddGamePasses(renderer);
     // No frame waits for a picture to be made: each shows a placeholder until it is in.
     renderer.SetArtLoading(platform::AssetLoading::InBackground);
+    platform::SpriteRegistry::Current().SetByteBudget(PictureBudgetBytes);
+    renderer.Textures().SetByteBudget(TextureBudgetBytes);
     // The game's own screenshot key draws the scene as the window shows it, without a log line of
     // its own: the key reports where the file went.
     host.GetServices().screenCapture.SetWriter([this](const std::filesystem::path& path) {
@@ -115,18 +118,33 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
     });
 }
 
-DesktopRunner::~DesktopRunner() { host.GetServices().screenCapture.SetWriter(nullptr); }
+DesktopRunner::~DesktopRunner() {
+    host.GetServices().screenCapture.SetWriter(nullptr);
+    platform::SpriteRegistry::Current().SetByteBudget(std::nullopt);
+}
 
-void DesktopRunner::Step(double seconds) {
-    desktopInput.PollEvents();
+void DesktopRunner::Step(double seconds, Redraw redraw) {
+    // Any event may have uncovered or resized the window, or be about to change what it shows.
+    const bool woken = desktopInput.PollEvents();
     if (desktopInput.QuitRequested()) return;
     host.Frame(seconds);
     desktopInput.SyncTextInput();
     desktopInput.SyncFullscreen();
     // A minimised window shows nothing; the game goes on without drawing.
-    if (desktopInput.IsMinimized()) return;
+    if (desktopInput.IsMinimized()) {
+        shown.reset();
+        return;
+    }
+    if (redraw == Redraw::WhenChanged) {
+        const platform::FrameSurvey now = renderer.Survey(host.GetScene(), window.DrawableSize());
+        if (!woken && !now.live && shown == now) return;
+        shown = now;
+    } else {
+        shown.reset();
+    }
     renderer.Draw(host.GetScene(), window.DrawableSize());
     window.Swap();
+    ++framesDrawn;
     if (!firstFrameShown) {
         firstFrameShown = true;
         const auto startUp = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched);
@@ -150,7 +168,7 @@ void DesktopRunner::RunInteractive() {
         const Clock::time_point start = Clock::now();
         const double elapsed = std::chrono::duration<double>(start - last).count();
         last = start;
-        Step(std::min(elapsed, MaxFrameSeconds));
+        Step(std::min(elapsed, MaxFrameSeconds), Redraw::WhenChanged);
         // Vsync usually paces the loop already; without it (or while minimised) sleep off the rest.
         const auto spent = Clock::now() - start;
         if (spent < target) std::this_thread::sleep_for(target - spent);

@@ -1,6 +1,7 @@
 #include "art/ArtWarmUp.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "catalogue/EntryIcon.h"
 #include "catalogue/PlayerData.h"
@@ -30,8 +31,11 @@ void ArtWarmUp::OnFirstFrame() {
     if (worker) return;
     worker = std::make_unique<std::jthread>([names = Names(), target = registry](const std::stop_token& stop) {
         platform::RunOnlyOnIdleProcessors();
+        // Under a byte budget it draws ahead at most half of it, so what it made is still kept
+        // when the player gets there and the pictures on screen are not pushed out for it.
+        const std::optional<size_t> budget = target->ByteBudget();
         for (const std::string& name : names) {
-            if (stop.stop_requested()) return;
+            if (stop.stop_requested() || (budget && target->BytesKept() >= *budget / 2)) return;
             target->Find(name);
         }
     });

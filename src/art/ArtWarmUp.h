@@ -3,6 +3,7 @@
 // and the icons of the first inventory entries — so that a page opened soon after start shows
 // them rather than placeholder cards. Starts on the first frame, once the save is loaded, and runs
 // only on idle processors; a picture the worker has not reached is made when first drawn, as any other.
+// Under the registry's byte budget it stops at half of it.
 #include <memory>
 #include <string>
 #include <thread>

@@ -6,6 +6,7 @@
 
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "inventory/SearchFold.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/RecyclingListView.h"
@@ -31,23 +32,51 @@ void InventoryView::SetSort(InventorySort value) {
     sort = value;
     if (platform::Services::IsInstalled())
         platform::Services::Current().prefs.SetString(SortPreference, std::string(InventorySortName(sort)));
-    Rebuild();
+    if (KeysFresh()) {
+        Narrow(Sorted());
+    } else {
+        Rebuild();
+    }
     ShowFromTheStart();
 }
 
 void InventoryView::SetSearch(std::string value) {
     if (value == search) return;
     search = std::move(value);
-    Rebuild();
+    std::string next = SearchTerm(search);
+    const bool narrows = !term.empty() && next.find(term) != std::string::npos;
+    term = std::move(next);
+    if (!KeysFresh()) {
+        Rebuild();
+    } else if (narrows) {
+        Narrow(order);
+    } else {
+        Narrow(Sorted());
+    }
     ShowFromTheStart();
 }
+
+bool InventoryView::KeysFresh() const {
+    const std::vector<ItemData>* entries = Entries();
+    return built && keys && entries && mainDB::instance && entries->size() == builtFor;
+}
+
+const std::vector<int>& InventoryView::Sorted() { return keys->Sorted(sort, *Entries(), *mainDB::instance); }
 
 void InventoryView::Rebuild() {
     const std::vector<ItemData>* entries = Entries();
     order.clear();
+    keys.reset();
     builtFor = entries ? entries->size() : 0;
     built = true;
-    if (entries && mainDB::instance) order = InventoryOrder(*entries, *mainDB::instance, sort, search);
+    if (!entries || !mainDB::instance) return;
+    keys.emplace(*entries);
+    Narrow(Sorted());
+}
+
+void InventoryView::Narrow(const std::vector<int>& from) {
+    keys->Matching(from, term, spare);
+    order.swap(spare);
 }
 
 void InventoryView::RebuildIfStale() {

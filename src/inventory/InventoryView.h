@@ -3,10 +3,14 @@
 // indices. The list source asks it which entry a visible position shows, so a cell is still named
 // with its saved index and every rule reads the index it always did. Rebuilt when the list, the
 // sort or the search changes. The sort chosen is kept in the preferences, so the page comes back
-// in it; the search starts empty every run.
+// in it; the search starts empty every run. A sort change or a keystroke reuses the keys made for
+// the list (InventoryKeys), and a query that only grows narrows the last result instead of the
+// whole list.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "inventory/InventoryKeys.h"
 #include "inventory/InventoryOrder.h"
 #include "platform/core/Component.h"
 
@@ -32,11 +36,22 @@ public:
 private:
     // An order made for another length of the list is stale: the list changed without a rebuild.
     void RebuildIfStale();
+    // Whether the keys are the saved list's as it is now.
+    bool KeysFresh() const;
+    // Every entry in the sort's order, before the search; the keys must be fresh.
+    const std::vector<int>& Sorted();
+    // Shows what of `from` the current search matches.
+    void Narrow(const std::vector<int>& from);
     void ShowFromTheStart();
 
     InventorySort sort = InventorySort::Acquired;
     std::string search;
+    // The folded search `order` holds: a longer query holding it only narrows `order`.
+    std::string term;
+    std::optional<InventoryKeys> keys;
     std::vector<int> order;
+    // What the next keystroke's order is written into before it takes the place of `order`.
+    std::vector<int> spare;
     size_t builtFor = 0;
     bool built = false;
 };

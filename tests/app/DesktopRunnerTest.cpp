@@ -6,8 +6,10 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "catalogue/PlayerData.h"
 #include "platform/core/Application.h"
@@ -179,4 +181,48 @@ TEST_F(DesktopRunnerTest, BackgroundsFillWindowsOfEveryShape) {
             EXPECT_GT(pixel[0] + pixel[1] + pixel[2], 30) << size << " at " << at.x << "," << at.y;
         }
     }
+}
+
+// Interactive frames that would show what the window shows are not drawn: once the start page has
+// settled (its pictures in), steps draw nothing, a window event wakes a frame, and a visible change
+// is drawn. Frames asked for by a script are all drawn.
+TEST_F(DesktopRunnerTest, AStillPageIsNotDrawnAgainUntilAnEventOrAChangeWakesIt) {
+    platform::Window window;
+    app::GameHost host(Options());
+    host.Start();
+    app::DesktopRunner desktop(host, window);
+    constexpr double Frame = 1.0 / 60;
+    const auto settle = [&] {
+        // Pictures come from workers: step until a frame is skipped, for as long as that takes.
+        for (int64_t before = -1; before != desktop.FramesDrawn();) {
+            before = desktop.FramesDrawn();
+            desktop.Step(Frame, app::DesktopRunner::Redraw::WhenChanged);
+            if (before != desktop.FramesDrawn()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    settle();
+    const int64_t settled = desktop.FramesDrawn();
+    for (int i = 0; i < 30; ++i) desktop.Step(Frame, app::DesktopRunner::Redraw::WhenChanged);
+    EXPECT_EQ(desktop.FramesDrawn(), settled) << "nothing moves, nothing is drawn";
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = window.Id();
+    motion.motion.x = 5;
+    motion.motion.y = 5;
+    SDL_PushEvent(&motion);
+    desktop.Step(Frame, app::DesktopRunner::Redraw::WhenChanged);
+    EXPECT_EQ(desktop.FramesDrawn(), settled + 1) << "an event wakes a frame";
+    settle();
+
+    platform::GameObject* tabBar = host.GetScene().Find("Canvas/TabBar");
+    ASSERT_NE(tabBar, nullptr);
+    const int64_t beforeChange = desktop.FramesDrawn();
+    tabBar->SetActive(false);
+    desktop.Step(Frame, app::DesktopRunner::Redraw::WhenChanged);
+    EXPECT_EQ(desktop.FramesDrawn(), beforeChange + 1) << "a visible change is drawn";
+
+    const int64_t beforeScript = desktop.FramesDrawn();
+    desktop.RunFrames(3);
+    EXPECT_EQ(desktop.FramesDrawn(), beforeScript + 3) << "a script's frames are all drawn";
 }

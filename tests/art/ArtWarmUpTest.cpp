@@ -86,3 +86,14 @@ TEST_F(ArtWarmUpTest, ClosingTheSceneStopsTheWorkerWithoutFinishingTheList) {
 }
 
 }  // namespace
+
+// Under a byte budget the worker draws ahead only half of it (each picture here weighs 4 bytes),
+// leaving the rest for the pictures on screen.
+TEST_F(ArtWarmUpTest, UnderAByteBudgetTheWorkerStopsAtHalfOfIt) {
+    registry.SetByteBudget(8);
+    auto& warmUp = game.managers->AddComponent<art::ArtWarmUp>(registry);
+    game.Load();
+    game.Frames(1);
+    warmUp.Wait();
+    EXPECT_EQ(art.made, (std::vector<std::string>{"icon/AKR \"Swirl\""}));
+}

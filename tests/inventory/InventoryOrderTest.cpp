@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalogue/CatalogueData.h"
 #include "inventory/InventoryOrder.h"
 #include "inventory/SearchFold.h"
@@ -94,4 +97,24 @@ TEST(SearchFoldTest, CapitalsOfBothAlphabetsFoldAndOtherBytesPassThrough) {
     EXPECT_TRUE(NameMatches("Desert Eagle", SearchTerm(" eagle ")));
     EXPECT_FALSE(NameMatches("Desert Eagle", SearchTerm("eagles")));
     EXPECT_TRUE(NameMatches("anything", SearchTerm("")));
+}
+
+// Prices of every sign and size, ties, minus zero and unknown ones, against a comparison sort of
+// the same ranks: the keys must order exactly as the doubles do, ties in saved order.
+TEST(InventoryOrderTest, ThePriceOrderMatchesAComparisonSortForPricesOfEverySignAndSize) {
+    const CatalogueData catalogue = Catalogue();
+    const double prices[] = {0.0,  -0.0, 12,    12.000001, 11.999999,    -3,   -3.5, 1e-300, -1e-300,
+                             1e12, 4096, 65536, 65537,     std::nan(""), 0.25, -1,   1e300,  2.5};
+    std::vector<ItemData> entries;
+    for (int copy = 0; copy < 3; ++copy)
+        for (double price : prices) entries.push_back(Entry("AKR \"Plain\"", C::Fable, price, K::Weapon));
+    std::vector<int> expected(entries.size());
+    for (size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int>(i);
+    const auto rank = [&](int index) {
+        const double price = entries[static_cast<size_t>(index)].price;
+        return price == price ? price : -1;
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return rank(a) > rank(b); });
+    EXPECT_EQ(InventoryOrder(entries, catalogue, InventorySort::Price, ""), expected);
+    EXPECT_EQ(InventoryOrder(entries, catalogue, InventorySort::Price, "plain"), expected);
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "catalogue/SaveCodec.h"
+#include "catalogue/mainDB.h"
 #include "inventory/InventoryView.h"
 #include "inventory/NewMarks.h"
 #include "platform/services/Services.h"
@@ -266,4 +267,52 @@ TEST_F(InventoryToolsTest, TheChosenSortIsKeptForTheNextRunAndAnUnknownOneShowsT
         EXPECT_EQ(view.Sort(), test.restored) << test.kept;
         next.GetScene()->Destroy(next);
     }
+}
+
+// Each keystroke narrows the last result while the query grows and starts again from the whole
+// list when it shrinks or changes; whatever the path, the page shows what a fresh order would.
+TEST_F(InventoryToolsTest, TypingDeletingAndChangingTheSortShowWhatAFreshOrderWould) {
+    base.AddSaved(0, 0, K::Weapon);  // AKR "Plain"
+    base.AddSaved(0, 1, K::Weapon);  // AKR "Swirl"
+    base.AddSaved(0, 2, K::Knife);   // Gloves "Soft"
+    base.AddSaved(0, 3, K::Sticker);
+    base.AddSaved(0, 1, K::Weapon);
+    base.AddSavedCase("\"Fable\" Case");
+    base.AddSaved(0, 0, K::Weapon);
+    base.Start();
+    const auto shown = [&] {
+        std::vector<int> indices;
+        for (int position = 0; position < scene.view->Count(); ++position)
+            indices.push_back(scene.view->SavedIndexAt(position));
+        return indices;
+    };
+    const auto fresh = [&] {
+        return InventoryOrder(base.Entries(), *mainDB::instance, scene.view->Sort(), scene.view->Search());
+    };
+    struct Step {
+        const char* search;
+        InventorySort sort;
+    };
+    const Step steps[] = {
+        {"a", InventorySort::Acquired},      {"ak", InventorySort::Acquired},
+        {"akr", InventorySort::Rarity},      {"akr \"s", InventorySort::Rarity},
+        {"akr \"sx", InventorySort::Rarity}, {"akr \"s", InventorySort::Price},
+        {"akr", InventorySort::Price},       {"", InventorySort::Newest},
+        {"S", InventorySort::Newest},        {"  s  ", InventorySort::Collection},
+        {"so", InventorySort::Collection},   {"case", InventorySort::Rarity},
+        {"\"", InventorySort::Rarity},       {"\"fable\"", InventorySort::Acquired},
+    };
+    for (const Step& step : steps) {
+        scene.view->SetSort(step.sort);
+        scene.view->SetSearch(step.search);
+        EXPECT_EQ(shown(), fresh()) << "after '" << step.search << "' in " << InventorySortName(step.sort);
+        EXPECT_EQ(scene.List()->TotalCount(), scene.view->Count()) << step.search;
+    }
+
+    // A new entry while a search holds: the next keystroke narrows a result that has it.
+    scene.view->SetSearch("ak");
+    base.inventory->CreateItem(base.Record(0, 1), 9, std::nullopt, false, std::nullopt, 0, false);
+    scene.view->SetSearch("akr");
+    EXPECT_EQ(shown(), fresh());
+    EXPECT_EQ(shown().size(), 5u);
 }

@@ -26,6 +26,12 @@ struct PixelImage {
 
     // Called by the sprite registry before it keeps a picture.
     void PrepareForUse();
+    // The pixels with the smaller copies: what keeping the picture costs.
+    size_t ByteSize() const {
+        size_t bytes = rgba.size();
+        for (const PixelImage& level : mips) bytes += level.rgba.size();
+        return bytes;
+    }
 
     static size_t ByteCount(int w, int h) {
         return w > 0 && h > 0 ? static_cast<size_t>(w) * static_cast<size_t>(h) * 4 : 0;

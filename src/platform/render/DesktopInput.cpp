@@ -31,10 +31,15 @@ glm::vec2 DesktopInput::ToScreen(int x, int y) const {
     return WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, window.Size(), window.DrawableSize());
 }
 
-void DesktopInput::PollEvents() {
+bool DesktopInput::PollEvents() {
     input.SetScreenSize(glm::vec2(window.DrawableSize()));
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        Handle(event);
+        any = true;
+    }
+    return any;
 }
 
 void DesktopInput::Handle(const SDL_Event& event) {

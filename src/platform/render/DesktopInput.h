@@ -23,8 +23,8 @@ public:
     // `onPause(true)` when the game goes to the background, `onPause(false)` when it comes back.
     DesktopInput(Window& window, PointerInput& input, std::function<void(bool)> onPause);
 
-    // Drains SDL's event queue.
-    void PollEvents();
+    // Drains SDL's event queue; whether there was any event.
+    bool PollEvents();
     void Handle(const SDL_Event& event);
     // Starts SDL's text input while a field has focus (so the IME shows), stops it otherwise.
     void SyncTextInput();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -58,6 +59,32 @@ Color Tinted(const Color& color, const Color& tint) {
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
+// FNV-1a over the bytes of each value: a signature, not a guard against anyone.
+struct Signature {
+    uint64_t value = 14695981039346656037ull;
+    template <class T>
+    void Add(const T& item) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&item);
+        for (size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text) Add(c);
+    }
+    void Add(const Rect& rect) {
+        Add(rect.x);
+        Add(rect.y);
+        Add(rect.width);
+        Add(rect.height);
+    }
+    void Add(const Color& color) {
+        Add(color.r);
+        Add(color.g);
+        Add(color.b);
+        Add(color.a);
+    }
+};
+
 Color Lifted(const Color& color, float amount) {
     auto lift = [&](float channel) { return channel + (1 - channel) * amount; };
     return {lift(color.r), lift(color.g), lift(color.b), color.a};
@@ -87,9 +114,26 @@ bool Renderer::FinishPendingArt() {
     return any;
 }
 
-void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
+void Renderer::FitFramebuffer(glm::ivec2 framebufferSize) {
     framebuffer = glm::max(framebufferSize, glm::ivec2(1, 1));
     fit = CanvasFit::For(glm::vec2(framebuffer));
+}
+
+FrameSurvey Renderer::Survey(Scene& scene, glm::ivec2 framebufferSize) {
+    FitFramebuffer(framebufferSize);
+    surveying = true;
+    survey = {};
+    Signature frame;
+    frame.Add(framebuffer.x);
+    frame.Add(framebuffer.y);
+    survey.signature = frame.value;
+    Walk(scene.Root(), 1, PixelRect::Snap(fit.CanvasPixels()));
+    surveying = false;
+    return survey;
+}
+
+void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
+    FitFramebuffer(framebufferSize);
     if (frames == 0)
         for (const auto& pass : passes) pass->WarmUp();
     const Rect canvas = PixelRect::Snap(fit.CanvasPixels());
@@ -128,6 +172,11 @@ void Renderer::Walk(GameObject& object, float alpha, Rect clip) {
         clip = PixelRect::Intersect(clip, PixelRect::Snap(fit.ToPixels(object.WorldRect())));
         if (!(clip.width > 0) || !(clip.height > 0)) return;
         ApplyClip(clip);
+        if (surveying) {
+            Signature masking{survey.signature};
+            masking.Add(clip);
+            survey.signature = masking.value;
+        }
     }
     const Color outerTint = std::exchange(tint, ownTint);
     for (const auto& component : object.Components())
@@ -154,7 +203,10 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
         if (bleeds) ApplyClip(clip);
     } else if (label) {
         const float pixelsPerUnit = fit.scale * ContentScale(object, world);
-        texts.Draw(*label, pixels, pixelsPerUnit, label->color.a * tint.a * alpha, painter, tint);
+        if (surveying)
+            NoteLabel(*label, pixels, pixelsPerUnit, label->color.a * tint.a * alpha);
+        else
+            texts.Draw(*label, pixels, pixelsPerUnit, label->color.a * tint.a * alpha, painter, tint);
     } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
         const Rect canvas = fit.CanvasPixels();
         camera->pixelWidth = std::max(1, static_cast<int>(std::lround(canvas.width)));
@@ -162,6 +214,11 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
     }
     for (const auto& pass : passes) {
         if (!pass->Handles(component)) continue;
+        // What a pass draws (models turning, lit, animated) is not summed up: it is drawn every frame.
+        if (surveying) {
+            survey.live = true;
+            break;
+        }
         pass->Draw(component, RenderContext{framebuffer, fit, clip, alpha});
         RestoreState(clip);
         break;
@@ -169,9 +226,49 @@ void Renderer::DrawComponent(Component& component, GameObject& object, float alp
 }
 
 void Renderer::DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha) {
+    const std::optional<QuadStyle> style = ImageStyle(image, object, world, alpha);
+    if (!style) return;
+    if (!surveying) {
+        painter.Draw(*style);
+        return;
+    }
+    Signature quad{survey.signature};
+    quad.Add(style->pixels);
+    quad.Add(style->color);
+    quad.Add(style->cornerRadius);
+    quad.Add(style->texture);
+    quad.Add(style->textureAlpha);
+    quad.Add(style->fill);
+    quad.Add(style->fillAmount);
+    quad.Add(style->borderWidth);
+    quad.Add(style->borderColor);
+    survey.signature = quad.value;
+}
+
+void Renderer::NoteLabel(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha) {
+    Signature text{survey.signature};
+    text.Add(std::string_view(label.text));
+    text.Add(pixels);
+    text.Add(pixelsPerUnit);
+    text.Add(alpha);
+    text.Add(tint);
+    text.Add(label.color);
+    text.Add(label.fontSize);
+    text.Add(label.alignment);
+    text.Add(label.overflow);
+    text.Add(label.wordWrap);
+    text.Add(label.richText);
+    text.Add(label.caret);
+    text.Add(label.selected);
+    text.Add(label.selectionColor);
+    survey.signature = text.value;
+}
+
+std::optional<QuadStyle> Renderer::ImageStyle(const Image& image, const GameObject& object, const Rect& world,
+                                              float alpha) {
     const Color color = Tinted(image.color, tint);
     const float opacity = color.a * alpha;
-    if (!(opacity > 0)) return;
+    if (!(opacity > 0)) return std::nullopt;
     QuadStyle style;
     style.pixels = fit.BleedToEdges(fit.ToPixels(world), glm::vec2(framebuffer));
     style.color = {color.r, color.g, color.b, opacity};
@@ -184,13 +281,15 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
         style.borderWidth = std::max(1.0f, image.borderWidth * fit.scale * ContentScale(object, world));
     }
     if (image.sprite.IsSet()) {
-        const auto found = sprites.Look(image.sprite.name);
+        const auto found = surveying ? sprites.Peek(image.sprite.name) : sprites.Look(image.sprite.name);
+        // A picture on its way keeps the frames coming until it is in.
+        if (found.pending && surveying) survey.live = true;
         if (const GlTexture* texture = found.gpu) {
             style.texture = texture;
             if (image.preserveAspect)
                 style.pixels = FitAspect(style.pixels, static_cast<float>(texture->Width()) / texture->Height());
         } else if (found.pending) {
-            if (std::min(world.width, world.height) < SmallestPendingCard) return;
+            if (std::min(world.width, world.height) < SmallestPendingCard) return std::nullopt;
             style.cornerRadius = std::max(style.cornerRadius, PendingCornerRadius * fit.scale);
             StylePending(style, opacity);
         } else {
@@ -201,7 +300,7 @@ void Renderer::DrawImage(const Image& image, const GameObject& object, const Rec
             style.borderWidth = std::max(1.0f, 2 * fit.scale);
         }
     }
-    painter.Draw(style);
+    return style;
 }
 
 void Renderer::StylePending(QuadStyle& style, float opacity) const {
@@ -214,11 +313,13 @@ void Renderer::StylePending(QuadStyle& style, float opacity) const {
 }
 
 void Renderer::ApplyClip(const Rect& clip) const {
+    if (surveying) return;
     glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(clip.y), static_cast<GLsizei>(clip.width),
               static_cast<GLsizei>(clip.height));
 }
 
 void Renderer::RestoreState(const Rect& clip) {
+    if (surveying) return;
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glEnable(GL_SCISSOR_TEST);
     ApplyClip(clip);

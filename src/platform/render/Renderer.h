@@ -6,8 +6,12 @@
 // Pictures and meshes come immediately (made when first drawn) or in the background: then a picture
 // not made yet shows a soft placeholder card of the same size until workers have made it and its
 // upload's turn has come. Needs the window's GL context current for its whole life.
+//
+// Survey walks the tree as Draw would and sums up what it would draw, without drawing: a window
+// whose survey is unchanged and not live need not be drawn again (see FrameSurvey).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,6 +30,16 @@ namespace platform {
 class GameObject;
 class Image;
 class Scene;
+class Text;
+
+// What a frame would show: a signature of every quad and label it would draw, and whether it shows
+// something that changes by itself from frame to frame (a pass's models, pictures on their way).
+// Two frames with the same signature, neither live, look the same.
+struct FrameSurvey {
+    uint64_t signature = 0;
+    bool live = false;
+    bool operator==(const FrameSurvey&) const = default;
+};
 
 class Renderer {
 public:
@@ -44,6 +58,8 @@ public:
 
     // Draws into the current framebuffer, which is `framebufferSize` pixels.
     void Draw(Scene& scene, glm::ivec2 framebufferSize);
+    // What Draw would draw now, worked out without drawing or asking for any picture.
+    FrameSurvey Survey(Scene& scene, glm::ivec2 framebufferSize);
     // What the last Draw left in the framebuffer: rows top-down, fully opaque. Read it before the
     // window swaps buffers.
     PixelImage ReadPixels() const;
@@ -60,6 +76,10 @@ private:
     void Walk(GameObject& object, float alpha, Rect clip);
     void DrawComponent(Component& component, GameObject& object, float alpha, const Rect& clip);
     void DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha);
+    // How the image is drawn, or nothing when it is not; its picture as the frame would look it up.
+    std::optional<QuadStyle> ImageStyle(const Image& image, const GameObject& object, const Rect& world, float alpha);
+    void NoteLabel(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha);
+    void FitFramebuffer(glm::ivec2 framebufferSize);
     void ApplyClip(const Rect& clip) const;
     void RestoreState(const Rect& clip);
     void StylePending(QuadStyle& style, float opacity) const;
@@ -74,6 +94,9 @@ private:
     int64_t frames = 0;
     // The product of the TintGroups above the object being drawn.
     Color tint = Color::White();
+    // Set while a survey walks the tree: nothing is drawn, every draw is summed up in `survey`.
+    bool surveying = false;
+    FrameSurvey survey;
 };
 
 }  // namespace platform

@@ -15,12 +15,7 @@ public:
     explicit SpriteTextureCache(SpriteRegistry& registry)
         : GpuAssetCache(
               registry, [](const PixelImage& picture) { return GlTexture(picture, TextureFilter::Mipmapped); },
-              [](const PixelImage& picture) {
-                  size_t bytes = picture.rgba.size();
-                  for (const PixelImage& level : picture.mips) bytes += level.rgba.size();
-                  return bytes;
-              },
-              Workers) {}
+              [](const PixelImage& picture) { return picture.ByteSize(); }, Workers) {}
 };
 
 }  // namespace platform

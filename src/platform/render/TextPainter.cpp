@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/image/PixelImage.h"
 #include "platform/render/QuadPainter.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextRasterizer.h"
@@ -107,7 +108,10 @@ const GlTexture* TextPainter::Texture(const Text& label, const Rect& pixels, flo
     auto found = cache.find(key);
     if (found == cache.end()) {
         GlTexture texture = Build(key);
-        found = cache.emplace(std::move(key), Entry{std::move(texture)}).first;
+        const size_t bytes = PixelImage::ByteCount(texture.Width(), texture.Height());
+        found = cache.emplace(std::move(key), Entry{std::move(texture), frame, bytes}).first;
+        cachedBytes += bytes;
+        TrimToBudget();
     }
     found->second.lastUsed = frame;
     const GlTexture& texture = found->second.texture;
@@ -178,10 +182,27 @@ TextBlock TextPainter::LayoutEnd(TextLayoutRequest request, int boxWidth) {
     return fitting;
 }
 
+void TextPainter::TrimToBudget() {
+    while (cachedBytes > ByteBudget) {
+        auto oldest = cache.end();
+        for (auto entry = cache.begin(); entry != cache.end(); ++entry)
+            if (entry->second.lastUsed < frame &&
+                (oldest == cache.end() || entry->second.lastUsed < oldest->second.lastUsed))
+                oldest = entry;
+        if (oldest == cache.end()) return;
+        cachedBytes -= oldest->second.bytes;
+        cache.erase(oldest);
+    }
+}
+
 void TextPainter::EndFrame() {
     ++frame;
     if (frame % 60 != 0) return;
-    std::erase_if(cache, [&](const auto& entry) { return frame - entry.second.lastUsed > KeepFrames; });
+    std::erase_if(cache, [&](const auto& entry) {
+        const bool old = frame - entry.second.lastUsed > KeepFrames;
+        if (old) cachedBytes -= entry.second.bytes;
+        return old;
+    });
 }
 
 }  // namespace platform

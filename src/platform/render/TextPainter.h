@@ -2,7 +2,8 @@
 // Draws labels, and a focused field's caret and selection. Each label is laid out at the window's real pixel size (so
 // glyphs stay sharp at any window size) and painted once into a texture kept under (text, size, colour, box,
 // alignment); a screen that does not change costs one textured quad per label. Textures not drawn for a few seconds are
-// dropped.
+// dropped, and past a byte budget the least recently drawn go at once: a label whose text changes every frame (a
+// counter rolling up) would otherwise keep a few seconds of its frames.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,8 @@ class TextPainter {
 public:
     // Frames a texture may go undrawn before it is dropped.
     static constexpr int64_t KeepFrames = 180;
+    // What the kept textures may weigh together; those drawn in the current frame always stay.
+    static constexpr size_t ByteBudget = size_t{32} << 20;
 
     // `pixels`: the label's rectangle in framebuffer pixels; `pixelsPerUnit`: the canvas scale.
     // `tint` multiplies the label's colours (a tinted control, TintGroup); alpha is its opacity.
@@ -31,6 +34,7 @@ public:
     void EndFrame();
 
     size_t CachedTextures() const { return cache.size(); }
+    size_t CachedBytes() const { return cachedBytes; }
 
 private:
     struct Key {
@@ -52,18 +56,21 @@ private:
     struct Entry {
         GlTexture texture;
         int64_t lastUsed = 0;
+        size_t bytes = 0;
     };
 
     static Key MakeKey(const Text& label, const Rect& pixels, float pixelsPerUnit);
     // The label's picture, made once per key; null when there is nothing to draw.
     const GlTexture* Texture(const Text& label, const Rect& pixels, float pixelsPerUnit);
     GlTexture Build(const Key& key);
+    void TrimToBudget();
     // The end of a one-line text of one run that fits `boxWidth` (KeepEnd).
     TextBlock LayoutEnd(TextLayoutRequest request, int boxWidth);
 
     FontLibrary fonts;
     std::unordered_map<Key, Entry, KeyHash> cache;
     int64_t frame = 0;
+    size_t cachedBytes = 0;
 };
 
 }  // namespace platform

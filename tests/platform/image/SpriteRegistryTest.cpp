@@ -169,3 +169,60 @@ TEST(SpriteRegistryTest, FindMadeNeitherMakesNorWaitsAndTellsMissingFromNotYetMa
     ASSERT_TRUE(registry.FindMade("nobody/x").has_value());
     EXPECT_EQ(*registry.FindMade("nobody/x"), nullptr);
 }
+
+// Pictures of 2x2 with their 1x1 copy (20 bytes) under a budget of three: the least recently looked up goes first, is
+// made again, the same, when asked for, and whoever still held it keeps its copy.
+TEST(SpriteRegistryTest, UnderAByteBudgetTheLeastRecentlyUsedPictureGoesAndIsMadeAgainTheSame) {
+    SpriteRegistry registry;
+    std::vector<std::string> made;
+    registry.RegisterProvider("art/", [&](std::string_view name) {
+        made.emplace_back(name);
+        return std::optional(Solid(static_cast<uint8_t>(name.back())));
+    });
+    constexpr size_t Picture = 20;
+    registry.SetByteBudget(3 * Picture);
+    const auto a = registry.Find("art/a");
+    registry.Find("art/b");
+    registry.Find("art/c");
+    EXPECT_EQ(registry.BytesKept(), 3 * Picture);
+    registry.Find("art/a");  // now b is the least recently used
+    registry.Find("art/d");
+    EXPECT_EQ(registry.BytesKept(), 3 * Picture);
+    EXPECT_EQ(registry.FindMade("art/b"), std::nullopt) << "let go, as if never made";
+    EXPECT_TRUE(registry.FindMade("art/a").has_value());
+    EXPECT_EQ(made, (std::vector<std::string>{"art/a", "art/b", "art/c", "art/d"}));
+
+    const auto b = registry.Find("art/b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->rgba, Solid('b').rgba) << "made again identically";
+    EXPECT_EQ(made.back(), "art/b");
+    EXPECT_EQ(registry.FindMade("art/c"), std::nullopt);
+    EXPECT_EQ(a->rgba, Solid('a').rgba) << "a holder's copy outlives nothing";
+
+    // A tighter budget lets go at once; the one used last stays, however big.
+    registry.SetByteBudget(1);
+    EXPECT_EQ(registry.BytesKept(), Picture);
+    EXPECT_TRUE(registry.FindMade("art/b").has_value());
+    registry.SetByteBudget(std::nullopt);
+    for (const char* name : {"art/e", "art/f", "art/g"}) registry.Find(name);
+    EXPECT_EQ(registry.BytesKept(), 4 * Picture) << "no budget keeps everything";
+}
+
+TEST(SpriteRegistryTest, AnAddedPictureIsNeverLetGoAndEveryChangeOfWhatNamesMakeMovesTheRevision) {
+    SpriteRegistry registry;
+    registry.SetByteBudget(20);
+    const uint64_t start = registry.Revision();
+    registry.Add("ready/one", Solid(7));
+    EXPECT_GT(registry.Revision(), start);
+    uint64_t revision = registry.Revision();
+    registry.RegisterProvider("art/", [](std::string_view) { return std::optional(Solid(1)); });
+    EXPECT_GT(registry.Revision(), revision);
+    revision = registry.Revision();
+    for (const char* name : {"art/a", "art/b", "art/c"}) registry.Find(name);
+    EXPECT_EQ(registry.Revision(), revision) << "letting go under the budget changes nothing a name makes";
+    ASSERT_TRUE(registry.FindMade("ready/one").has_value());
+    EXPECT_EQ((*registry.FindMade("ready/one"))->rgba[0], 7) << "nothing could make it again";
+    registry.RemoveProvider("art/");
+    EXPECT_GT(registry.Revision(), revision);
+    EXPECT_EQ(registry.BytesKept(), 0u);
+}

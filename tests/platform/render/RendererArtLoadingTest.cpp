@@ -196,3 +196,64 @@ TEST_F(RendererArtLoadingTest, ANameNothingMakesEndsAsTheMissingPicturePanel) {
     EXPECT_NE(missing, Background());
     EXPECT_EQ(renderer->Textures().PendingCount(), 0u);
 }
+
+// Under a budget of two pictures, a screen of two more lets go of the first two once their
+// textures hold them; coming back, those draw from their textures at once and none is made again.
+TEST_F(RendererArtLoadingTest, APictureLetGoUnderTheBudgetIsDrawnFromItsTextureAndNotMadeAgain) {
+    std::atomic<int> made = 0;
+    sprites.RegisterProvider("art/", [&](std::string_view name) {
+        ++made;
+        return std::optional(Solid(name.ends_with("red") ? Red : Green));
+    });
+    sprites.SetByteBudget(2 * UploadBytes(16));
+    Image& first = Icon("art/1/red", {100, 100, 400, 400});
+    Image& second = Icon("art/1/green", {600, 100, 400, 400});
+    const auto show = [&](const char* screen) {
+        first.sprite = {std::string("art/") + screen + "/red"};
+        second.sprite = {std::string("art/") + screen + "/green"};
+        Draw();
+        renderer->FinishPendingArt();
+        Draw();
+    };
+    show("1");
+    show("2");
+    EXPECT_EQ(made, 4);
+    EXPECT_LE(sprites.BytesKept(), 2 * UploadBytes(16));
+    EXPECT_EQ(sprites.FindMade("art/1/red"), std::nullopt) << "its texture holds it; the budget does not";
+
+    first.sprite = {"art/1/red"};
+    second.sprite = {"art/1/green"};
+    Draw();
+    EXPECT_EQ(ColorAt({300, 300}), ToRgb(Red));
+    EXPECT_EQ(ColorAt({800, 300}), ToRgb(Green));
+    EXPECT_EQ(made, 4);
+    EXPECT_FALSE(renderer->Survey(scene, DefaultSize).live);
+}
+
+// Textures past their byte budget go, the least recently drawn first, never one the last frame drew;
+// a screen coming back has its pictures uploaded again.
+TEST_F(RendererArtLoadingTest, PastTheTextureBudgetTheLeastRecentlyDrawnTexturesGo) {
+    sprites.RegisterProvider(
+        "art/", [](std::string_view name) { return std::optional(Solid(name.ends_with("red") ? Red : Green)); });
+    renderer->Textures().SetByteBudget(2 * UploadBytes(16));
+    Image& first = Icon("art/1/red", {100, 100, 400, 400});
+    Image& second = Icon("art/1/green", {600, 100, 400, 400});
+    const auto show = [&](const std::string& screen) {
+        first.sprite = {"art/" + screen + "/red"};
+        second.sprite = {"art/" + screen + "/green"};
+        Draw();
+        renderer->FinishPendingArt();
+        Draw();
+    };
+    show("1");
+    EXPECT_EQ(renderer->Textures().BytesUploaded(), 2 * UploadBytes(16));
+    show("2");
+    EXPECT_EQ(renderer->Textures().BytesUploaded(), 2 * UploadBytes(16)) << "the first screen's went";
+    EXPECT_EQ(ColorAt({300, 300}), ToRgb(Red));
+    first.sprite = {"art/1/red"};
+    second.sprite = {"art/1/green"};
+    show("1");
+    EXPECT_EQ(ColorAt({300, 300}), ToRgb(Red)) << "uploaded again from the picture the registry kept";
+    EXPECT_EQ(ColorAt({800, 300}), ToRgb(Green));
+    EXPECT_EQ(renderer->Textures().BytesUploaded(), 2 * UploadBytes(16));
+}

@@ -4,6 +4,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "RenderScene.h"
 #include "platform/render/IRenderPass.h"
 #include "platform/widgets/Camera.h"
@@ -331,15 +334,21 @@ public:
     }
 };
 
-}  // namespace
-
-TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
+// A ClearPass on the renderer and a "Model" of its kind at (100, 100), 400 square.
+ClearPass& AddPassWithAModel(Renderer& renderer, GameObject& canvas) {
     auto pass = std::make_unique<ClearPass>();
-    ClearPass& clearPass = *pass;
-    renderer->AddPass(std::move(pass));
+    ClearPass& added = *pass;
+    renderer.AddPass(std::move(pass));
     GameObject& model = canvas.AddChild("Model");
     model.rect = testsupport::BottomLeftRect(100, 100, 400, 400);
     model.AddComponent<ModelHolder>();
+    return added;
+}
+
+}  // namespace
+
+TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
+    ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
     Panel(canvas, "Over", {300, 300, 400, 400}, Red);
     Draw();
     EXPECT_EQ(clearPass.frames, 1);
@@ -348,4 +357,73 @@ TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
     // The panel after it draws on top, with the renderer's own state back.
     EXPECT_EQ(ColorAt({400, 400}), ToRgb(Red));
     EXPECT_EQ(ColorAt({600, 600}), ToRgb(Red));
+}
+
+// The survey sums up what a frame would show: the same for a still scene frame after frame, and
+// different after any change a player would see; nothing is drawn for it.
+TEST_F(RendererTest, TheSurveyIsTheSameForAStillSceneAndMovesWithEveryVisibleChange) {
+    GameObject& panel = Panel(canvas, "Panel", {100, 100, 400, 400}, Red);
+    GameObject& masked = Panel(canvas, "Masked", {600, 100, 400, 400}, Red);
+    masked.AddComponent<RectMask>();
+    Panel(masked, "Inside", {0, 0, 800, 800}, Red);
+    Text& label = Label(canvas, "Label", {1100, 100, 600, 100}, "Gold 100", 40, Color::White());
+    Draw();
+    const FrameSurvey still = renderer->Survey(scene, DefaultSize);
+    EXPECT_FALSE(still.live);
+    EXPECT_EQ(renderer->Survey(scene, DefaultSize), still);
+    EXPECT_EQ(ColorAt({1500, 800}), Background()) << "a survey draws nothing";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    Image& image = *panel.GetComponent<Image>();
+    const Change changes[] = {
+        {"a colour", [&] { image.color = Color::White(); }, [&] { image.color = Red; }},
+        {"a fill", [&] { image.SetFillAmount(0.5f); }, [&] { image.SetFillAmount(1); }},
+        {"a corner", [&] { image.cornerRadius = 12; }, [&] { image.cornerRadius = 0; }},
+        {"a place", [&] { panel.rect = rendertest::Placed(110, 100, 400, 400); },
+         [&] { panel.rect = rendertest::Placed(100, 100, 400, 400); }},
+        {"hidden", [&] { panel.SetActive(false); }, [&] { panel.SetActive(true); }},
+        {"a mask's size", [&] { masked.rect = rendertest::Placed(600, 100, 300, 400); },
+         [&] { masked.rect = rendertest::Placed(600, 100, 400, 400); }},
+        {"a text", [&] { label.text = "Gold 101"; }, [&] { label.text = "Gold 100"; }},
+        {"a caret", [&] { label.caret = true; }, [&] { label.caret = false; }},
+        {"a text colour", [&] { label.color = Red; }, [&] { label.color = Color::White(); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_NE(renderer->Survey(scene, DefaultSize), still) << change.what;
+        change.undo();
+        EXPECT_EQ(renderer->Survey(scene, DefaultSize), still) << change.what << " undone";
+    }
+    EXPECT_NE(renderer->Survey(scene, {1280, 720}), still) << "another window size";
+}
+
+TEST_F(RendererTest, ASurveyIsLiveWhileAPassDrawsOrAPictureIsOnItsWay) {
+    ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
+    EXPECT_TRUE(renderer->Survey(scene, DefaultSize).live) << "a pass's models are drawn every frame";
+    EXPECT_EQ(clearPass.draws, 0) << "the survey draws none";
+    canvas.ChildNamed("Model")->SetActive(false);
+    EXPECT_FALSE(renderer->Survey(scene, DefaultSize).live);
+
+    int made = 0;
+    sprites.RegisterProvider("art/", [&](std::string_view) {
+        ++made;
+        PixelImage picture(4, 4);
+        std::fill(picture.rgba.begin(), picture.rgba.end(), 255);
+        return std::optional(picture);
+    });
+    GameObject& icon = Panel(canvas, "Icon", {600, 100, 400, 400}, Color::White());
+    icon.GetComponent<Image>()->sprite = {"art/icon"};
+    EXPECT_TRUE(renderer->Survey(scene, DefaultSize).live) << "not drawn yet";
+    EXPECT_EQ(made, 0) << "the survey asks for no picture";
+    Draw();
+    const FrameSurvey drawn = renderer->Survey(scene, DefaultSize);
+    EXPECT_FALSE(drawn.live);
+    EXPECT_EQ(made, 1);
+    icon.GetComponent<Image>()->sprite = {"nobody/makes/this"};
+    Draw();
+    EXPECT_FALSE(renderer->Survey(scene, DefaultSize).live) << "a name nothing makes is not on its way";
 }

@@ -258,3 +258,18 @@ TEST_F(TextPainterTest, KeepEndShowsTheEndOfALongLineAtFullSize) {
     Draw();
     EXPECT_NE(frame.rgba, endingInOne.rgba);
 }
+
+// A counter rolling up makes a texture a frame; without the byte budget a few seconds of them would
+// all be kept (KeepFrames). The current one always draws.
+TEST_F(TextPainterTest, ALabelChangingEveryFrameIsKeptWithinTheByteBudget) {
+    auto& label = Label(canvas, "Counter", {100, 300, 1900, 400}, "", 120, Green);
+    constexpr int Frames = 170;
+    static_assert(Frames < TextPainter::KeepFrames);
+    for (int value = 0; value < Frames; ++value) {
+        label.text = "Gold " + std::to_string(1000000 + value * 7919);
+        Draw();
+        ASSERT_LE(renderer->Texts().CachedBytes(), TextPainter::ByteBudget) << "frame " << value;
+    }
+    EXPECT_LT(renderer->Texts().CachedTextures(), static_cast<size_t>(Frames));
+    EXPECT_GT(Count({100, 300, 1900, 400}, Region::Inside, IsGreen), 200);
+}
