@@ -2,6 +2,7 @@
 
 #include "catalogue/CollectionName.h"
 #include "localization/Localize.h"
+#include "localization/StatTrackWord.h"
 
 #include <cstdio>
 
@@ -39,7 +40,7 @@ void ItemOverview::OnCreate() { ClaimInstance(); }
 
 std::string ItemOverview::ComposeItemName(const std::string& name, mainDBTypes::RarityGradation rarity,
                                           bool stattrack) {
-    std::string line = stattrack ? "<color=#eead3e>" + Localize("STATTRACK*") + " </color>" : "";
+    std::string line = stattrack ? StatTrackPrefix() : "";
     return line + UpperCase(name) + "  <size=50>" + UpperCase(Localize(std::string(EnumName(rarity)))) + "</size>";
 }
 

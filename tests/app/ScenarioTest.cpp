@@ -616,6 +616,13 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     ASSERT_EQ(run.lines.size(), 4u);
     EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
     EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    auto feedbackState = [](const nlohmann::json& control) {
+        for (const nlohmann::json& component : control["components"])
+            if (component["type"] == "ButtonFeedback") return component["state"].get<std::string>();
+        return std::string("none");
+    };
+    EXPECT_EQ(feedbackState(run.Json(0)), "disabled") << "no ad yet: the control looks it";
+    EXPECT_EQ(feedbackState(run.Json(1)), "normal");
     const std::string shown = TextOf(run.Json(2));
     const nlohmann::json save = run.Json(3);
     ASSERT_EQ(save["itemData"].size(), 1u);
@@ -648,8 +655,9 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
     const ScenarioRun run = RunScenario("casino_spins.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 8u);
-    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "the field takes no minus, and an empty bet does nothing";
+    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "a bet with a minus does nothing";
     const std::string prefix = "Last prize: ";
+    const std::string currency = " G";
     const double bets[] = {100, 250, 50};
     double paid = 0;
     // The loss streak follows from the prizes: less than the bet is a loss, more is not (a prize
@@ -658,8 +666,8 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
     for (size_t spin = 0; spin < 3; ++spin) {
         const std::string text = TextOf(run.Json(spin + 1));
         ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-        ASSERT_EQ(text.back(), 'G') << text;
-        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
+        ASSERT_EQ(text.substr(text.size() - currency.size()), currency) << text;
+        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - currency.size()));
         paid += prize;
         if (!streak || prize == bets[spin])
             streak.reset();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "catalogue/AccountEngine.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InitInventory.h"
@@ -107,5 +110,27 @@ TEST_F(GameSceneTest, LeavingAShopSectionClosesTheMarketScreenAndTheFilterPanel)
         sections->Switch(section);
         EXPECT_FALSE(StoreEngine::instance->market->IsActiveSelf()) << section;
         EXPECT_FALSE(Filter::instance->filterMain->IsActiveSelf()) << section;
+    }
+}
+
+TEST_F(GameSceneTest, FilterChipsKeepTheEnumeratorAsTheirNameAndReadTheCollectionsNameInWords) {
+    const platform::GameObject* chips = scene.Find("Canvas/Filter/Box/Collection");
+    ASSERT_NE(chips, nullptr);
+    ASSERT_GT(chips->ChildCount(), 0u);
+    std::map<std::string, std::string> shown;
+    for (size_t i = 0; i < chips->ChildCount(); ++i) {
+        const platform::GameObject& chip = *chips->Child(i);
+        const platform::GameObject* label = chip.Find("Label");
+        ASSERT_NE(label, nullptr) << chip.Name();
+        shown[chip.Name()] = label->GetComponent<platform::Text>()->text;
+    }
+    const std::pair<const char*, const char*> expected[] = {{"Collection__2Years", "2 Years"},
+                                                            {"Collection_Halloween2019", "Halloween 2019"},
+                                                            {"Collection_NewYear2021", "New Year 2021"},
+                                                            {"Collection_HotWinterParty2023", "Hot Winter Party 2023"},
+                                                            {"Collection_ProjectPandora", "Project Pandora"}};
+    for (const auto& [name, text] : expected) {
+        ASSERT_TRUE(shown.contains(name)) << name;
+        EXPECT_EQ(shown[name], text) << name;
     }
 }

@@ -69,7 +69,10 @@ void Casino::OnFirstFrame() {
     UpdateValues(0, mainDBTypes::Currency::Gold);
     SetAsNew();
     if (LocalizationManager* localization = LocalizationManager::instance)
-        languageSubscription = localization->OnLanguageChanged.Subscribe([this] { ShowLastPrize(); });
+        languageSubscription = localization->OnLanguageChanged.Subscribe([this] {
+            ShowLastPrize();
+            ShowBetNote();
+        });
 }
 
 void Casino::UpdateValues(double, mainDBTypes::Currency) {
@@ -80,7 +83,10 @@ void Casino::UpdateValues(double, mainDBTypes::Currency) {
 
 void Casino::Spin() {
     if (spinning || !mainSpinObject || !spinRigidbody || !bet) return;
-    const std::optional<int> stake = CasinoRules::ParseBet(bet->GetText());
+    const CasinoRules::BetReading reading = CasinoRules::ReadBet(bet->GetText());
+    betRefusal = reading.refusal;
+    ShowBetNote();
+    const std::optional<int> stake = reading.bet;
     if (!stake) return;
     if (!AccountEngine::instance->EditCurrencyValues(*stake, mainDBTypes::Currency::Gold)) return;
     FillSpinObject();
@@ -191,7 +197,12 @@ void Casino::GetPrize(int parse, int lbet) {
 }
 
 void Casino::ShowLastPrize() {
-    if (lastPrize) lastPrize->text = Localized("lastPrize") + FormatGold(lastbet) + "G";
+    if (lastPrize) lastPrize->text = Localized("lastPrize") + FormatGold(lastbet) + " G";
+}
+
+void Casino::ShowBetNote() {
+    const std::string_view key = CasinoRules::RefusalKey(betRefusal);
+    if (betNote) betNote->text = key.empty() ? std::string() : Localized(std::string(key).c_str());
 }
 
 void Casino::CountSpin() {

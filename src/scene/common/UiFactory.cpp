@@ -107,6 +107,13 @@ platform::Button& AddCornerCloseButton(GameObject& panel) {
     return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
 }
 
+GameObject& AddHeldCloseHint(GameObject& panel) {
+    platform::Text& hint = AddLabel(panel, "CloseHint", At(885, 384, 320, 36), Key{"SpinMustEndFirst"}, 26,
+                                    platform::TextAlignment::MiddleRight, Theme::TextDim);
+    hint.raycastTarget = false;
+    return hint.Object();
+}
+
 platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect, Key placeholder) {
     platform::Image& background = AddPanel(parent, std::move(name), rect, Theme::Backdrop, 12);
     GameObject& object = background.Object();

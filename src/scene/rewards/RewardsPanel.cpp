@@ -5,6 +5,7 @@
 
 #include "ads/AdReadyLabel.h"
 #include "ads/RewardedPlacement.h"
+#include "scene/ads/DimUntilAdReady.h"
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -48,6 +49,7 @@ void BuildCard(platform::GameObject& row, const RewardCard& card, float x) {
         Theme::AccentDark);
     platform::GameObject* label = watch.Object().ChildNamed("Label");
     watch.Object().AddComponent<AdReadyLabel>(placement, label ? label->GetComponent<LocalizedText>() : nullptr);
+    DimUntilAdReady(watch, *placement);
 }
 
 }  // namespace
