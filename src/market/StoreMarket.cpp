@@ -8,6 +8,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/StatTrackWord.h"
 #include "market/Filter.h"
+#include "inventory/ItemAdditions.h"
 #include "market/MarketPrice.h"
 #include "market/OfferTable.h"
 #include "market/PrefCounter.h"
@@ -184,6 +185,8 @@ void StoreEngine::SellItem() {
     if (onItemSold) onItemSold(itemInfo);
     CloseMarketToInventory();
 }
+
+bool StoreEngine::ShownItemCarriesAdditions() const { return isOwnedItemShown && CarriesStickersOrCharm(itemInfo); }
 
 void StoreEngine::CloseMarketToInventory() {
     SetActive(market, false);

@@ -134,3 +134,21 @@ TEST_F(GameSceneTest, FilterChipsKeepTheEnumeratorAsTheirNameAndReadTheCollectio
         EXPECT_EQ(shown[name], text) << name;
     }
 }
+
+TEST_F(GameSceneTest, ACaseTileScrolledUnderTheSectionSwitchIsHiddenByItsBar) {
+    game.Tap("Canvas/TabBar/Shop");
+    platform::GameObject* page = scene.Find("Canvas/Pages/Shop");
+    platform::GameObject* bar = scene.Find("Canvas/Pages/Shop/Sections");
+    platform::GameObject* tile = scene.Find("Canvas/Pages/Shop/Cases/Case0");
+    ASSERT_TRUE(page && bar && tile);
+    auto* input = scene.GetSystem<platform::PointerInput>();
+    ASSERT_TRUE(input->WheelOver(*page, -1));
+    game.Frames(60);
+    const platform::Rect barRect = bar->WorldRect();
+    const platform::Rect tileRect = tile->WorldRect();
+    const glm::vec2 point{tileRect.Center().x, barRect.Center().y};
+    ASSERT_TRUE(tileRect.Contains(point)) << "the first row lies under the bar";
+    const platform::GameObject* hit = input->HitTestCanvas(point);
+    while (hit && hit != bar) hit = hit->Parent();
+    EXPECT_EQ(hit, bar) << "the bar, not the tile beneath it, is what the player sees and presses";
+}
