@@ -534,14 +534,15 @@ TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
     testsupport::WriteWorkshopSave(dir.Path());
     const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
-    const nlohmann::json panel = run.Json(0);
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "no tool bar between the candidates' first row";
+    const nlohmann::json panel = run.Json(1);
     EXPECT_EQ(TextOf(*ChildNamed(panel, {"Status"})), "10/10");
     const std::string odds = TextOf(*ChildNamed(panel, {"Odds"}));
     for (const char* result : {"M4 \"Willow Murmur\"", "M4 \"Fernlight Crest\"", "MP5 \"Acorn Socket\""})
         EXPECT_NE(odds.find(std::string(result) + "</color>  33.33%"), std::string::npos) << odds;
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the result is shown";
-    const nlohmann::json save = run.Json(2);
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the result is shown";
+    const nlohmann::json save = run.Json(3);
     const size_t before = testsupport::WorkshopSave().itemData.size();
     ASSERT_EQ(save["itemData"].size(), before - 10 + 1);
     for (const char* input : {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""})
@@ -551,7 +552,7 @@ TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
     EXPECT_EQ(made["info"]["collection"], 0);
     EXPECT_FALSE(made["info"]["stattrack"].get<bool>());
     EXPECT_NE(odds.find(made["info"]["name"].get<std::string>()), std::string::npos);
-    EXPECT_EQ(run.Json(3)["craft"], 1);
+    EXPECT_EQ(run.Json(4)["craft"], 1);
 }
 
 TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestart) {
