@@ -81,14 +81,16 @@ TEST(FeedbackScenarioTest, InventoryAndMarketCellsShowTheirHoverTextAfterARestAn
     EXPECT_FALSE(IsShown(run.Json(4))) << "tapping the cell hides its hover text";
 }
 
-TEST(FeedbackScenarioTest, TakingARewardSaysWhatItPaidAndTheNoticeGoesByItself) {
+TEST(FeedbackScenarioTest, TakingARewardSaysWhatItPaidAndTheNoticeGoesByItselfOrWhenSomethingOpensOverIt) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("reward_notice.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 2u);
+    ASSERT_EQ(run.lines.size(), 4u);
     ASSERT_TRUE(IsShown(run.Json(0)));
     EXPECT_EQ(TextOf(*ChildNamed(run.Json(0), {"Inside", "Text"})), "Received +2500 Gold, +2500 Coin");
     EXPECT_FALSE(IsShown(run.Json(1)));
+    EXPECT_TRUE(IsShown(run.Json(2))) << "the second reward's notice";
+    EXPECT_FALSE(IsShown(run.Json(3))) << "the avatar changer opened over the page ends the notice's stay";
 }
 
 TEST(FeedbackScenarioTest, ATooLongNameStopsAtTheLimitWithANoteAndTheSaveKeepsWhatWasShown) {
