@@ -108,9 +108,12 @@ platform::Button& AddCornerCloseButton(GameObject& panel) {
 }
 
 GameObject& AddHeldCloseHint(GameObject& panel) {
-    platform::Text& hint = AddLabel(panel, "CloseHint", At(885, 384, 320, 36), Key{"SpinMustEndFirst"}, 26,
+    // Right-aligned under the control, one line however long the language's wording.
+    platform::Text& hint = AddLabel(panel, "CloseHint", At(785, 384, 520, 36), Key{"SpinMustEndFirst"}, 26,
                                     platform::TextAlignment::MiddleRight, Theme::TextDim);
     hint.raycastTarget = false;
+    hint.wordWrap = false;
+    hint.overflow = platform::TextOverflow::ShrinkToFit;
     return hint.Object();
 }
 

@@ -28,7 +28,12 @@ struct ChipText {
 ChipText TextOf(const std::string& chipName, const CatalogueData& catalogue) {
     const std::string value = chipName.substr(chipName.find('_') + 1);
     if (chipName.starts_with("Item_")) {
-        if (auto type = ParseEnum<mainDBTypes::Type>(value)) return {catalogue.DisplayName(*type)};
+        if (auto type = ParseEnum<mainDBTypes::Type>(value)) {
+            // Weapons go by their model's name in every language; stickers and charms are words.
+            if (*type == mainDBTypes::Type::Sticker) return {"Sticker", true};
+            if (*type == mainDBTypes::Type::Charm) return {"Charm", true};
+            return {catalogue.DisplayName(*type)};
+        }
     } else if (chipName.starts_with("Collection_")) {
         // The object name keeps the enumerator; the player reads the name the rest of the game shows.
         if (auto collection = ParseEnum<mainDBTypes::Collection_>(value)) return {CollectionDisplayName(*collection)};

@@ -40,6 +40,13 @@ RewardCard RandomArcaneCard(const mainDB& catalogue, RewardedPlacement* placemen
     card.describedByKeys = true;
     const auto arcane = static_cast<size_t>(mainDBTypes::RarityGradation::Arcane);
     if (arcane < catalogue.rarityColor.size()) card.iconTint = catalogue.rarityColor[arcane];
+    // Which Arcane is drawn from the market's pool when the ad ends; the card shows the shape of the
+    // first knife of that rarity in the catalogue against the rarity's glow.
+    for (const auto& group : catalogue.mainDB_)
+        for (const auto& item : group.collection)
+            if (card.silhouette.name.empty() && item.rarity == mainDBTypes::RarityGradation::Arcane &&
+                mainDBTypes::InventoryKindOf(item.type) == mainDBTypes::ItemType::Knife)
+                card.silhouette = item.icon;
     return card;
 }
 
