@@ -156,3 +156,23 @@ TEST(FeedbackScenarioTest, EverySettingIsKeptAndShownAgainAfterARestartAndF11IsK
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FeedbackScenarioTest, TheFreeRewardsControlShowsABlinkingMarkOnceAnAdIsIn) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("rewards_ready_mark.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_FALSE(IsShown(run.Json(0))) << "no ad yet";
+    const nlohmann::json lit = run.Json(1);
+    ASSERT_TRUE(IsShown(lit));
+    EXPECT_TRUE((*ChildNamed(lit, {"Bright"}))["active"].get<bool>());
+    EXPECT_FALSE((*ChildNamed(lit, {"Dim"}))["active"].get<bool>());
+    const nlohmann::json blinked = run.Json(2);
+    ASSERT_TRUE(IsShown(blinked));
+    EXPECT_FALSE((*ChildNamed(blinked, {"Bright"}))["active"].get<bool>()) << "five seconds on, the dots swap";
+    EXPECT_TRUE((*ChildNamed(blinked, {"Dim"}))["active"].get<bool>());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "rewards/NamedRewardDraw.h"
 #include "scene/common/SceneContext.h"
 #include "scene/rewards/RewardsPanel.h"
+#include "scene/rewards/RewardsReadyMark.h"
 #include "ui/Closable.h"
 
 namespace scene {
@@ -67,6 +68,9 @@ void AddRewardsFeature(SceneContext& context) {
     const RewardsPanelParts parts = BuildRewardsPanel(context.Canvas(), *context.topBar.bar, cards);
     context.layers.Place(Layer::Panels, *parts.panel);
     parts.panel->AddComponent<Closable>(parts.closeButton);
+    std::vector<const RewardedPlacement*> placements;
+    for (const RewardCard& card : cards) placements.push_back(card.placement);
+    AddRewardsReadyMark(*parts.openButton, std::move(placements));
 }
 
 }  // namespace scene
