@@ -29,6 +29,11 @@ void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// The strip at rest shows the backs of the casino's cards: the wheel mark on a dark plate with the
+// casino's gold band, so a blank cell reads as a card waiting to be turned, not a picture missing.
+constexpr platform::Color RestingPlate = platform::Color::FromBytes(58, 64, 88);
+constexpr platform::Color RestingBand = platform::Color::FromBytes(232, 170, 52);
+
 platform::Text* LabelOf(platform::GameObject& cell) {
     platform::GameObject* first = cell.Child(0);
     return first ? first->GetComponent<platform::Text>() : nullptr;
@@ -147,10 +152,10 @@ void Casino::SetAsNew() {
     mainSpinObject->rect.anchoredPosition = CasinoStripLayout::StartPosition;
     for (size_t i = 0; i < CasinoStripLayout::PlainCells && i < mainSpinObject->ChildCount(); ++i) {
         platform::GameObject& cell = *mainSpinObject->Child(i);
-        if (auto* image = cell.GetComponent<platform::Image>()) image->color = platform::Color::White();
+        if (auto* image = cell.GetComponent<platform::Image>()) image->color = RestingPlate;
         if (platform::Text* label = LabelOf(cell)) label->text = " ";
         if (platform::GameObject* band = cell.Find("Band"))
-            if (auto* image = band->GetComponent<platform::Image>()) image->color = platform::Color::White();
+            if (auto* image = band->GetComponent<platform::Image>()) image->color = RestingBand;
     }
 }
 
