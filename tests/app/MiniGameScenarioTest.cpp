@@ -38,7 +38,7 @@ TEST(MiniGameScenarioTest, TheBetFieldKeepsWhatIsTypedSaysWhyABetIsRefusedAndEnt
     EXPECT_EQ(TextOf(run.Json(7)), "2400.00") << "Enter in the field spun with the typed bet";
     EXPECT_EQ(ComponentOfType(run.Json(8), "ButtonFeedback")["state"], "disabled") << "Close while the strip runs";
     EXPECT_TRUE(run.Json(9)["activeInHierarchy"].get<bool>());
-    EXPECT_EQ(TextOf(run.Json(9)), "The spin must end first");
+    EXPECT_EQ(TextOf(*ChildNamed(run.Json(9), {"Label"})), "The spin must end first");
     EXPECT_TRUE(run.Json(10)["active"].get<bool>()) << "Escape does not leave a running spin";
 
     EXPECT_FALSE(run.Json(11)["active"].get<bool>()) << "the hint goes once the strip rests";

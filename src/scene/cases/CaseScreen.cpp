@@ -50,10 +50,6 @@ void BuildCells(platform::GameObject& strip) {
         const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * CellPitch, 0}, {CellPitch, CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, Theme::PanelRaised, 6);
         card.raycastTarget = false;
-        if (i < StripLayout::LeadInCells) {
-            card.sprite = {"ui/strip-lead-in"};
-            card.color = platform::Color::White();
-        }
         platform::GameObject& cell = card.Object();
         cell.AddComponent<platform::BoxCollider2D>();
         cell.AddComponent<SpinItemInfo>();

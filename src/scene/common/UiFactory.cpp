@@ -108,13 +108,16 @@ platform::Button& AddCornerCloseButton(GameObject& panel) {
 }
 
 GameObject& AddHeldCloseHint(GameObject& panel) {
-    // Right-aligned under the control, one line however long the language's wording.
-    platform::Text& hint = AddLabel(panel, "CloseHint", At(785, 384, 520, 36), Key{"SpinMustEndFirst"}, 26,
-                                    platform::TextAlignment::MiddleRight, Theme::TextDim);
+    // Under the control on a dark plate of its own, as it may lie over a screen's bright light; one
+    // line however long the language's wording.
+    platform::Image& plate = AddPanel(panel, "CloseHint", At(785, 380, 520, 44), Theme::Shade, 10);
+    plate.raycastTarget = false;
+    platform::Text& hint = AddLabel(plate.Object(), "Label", Fill(8), Key{"SpinMustEndFirst"}, 26,
+                                    platform::TextAlignment::MiddleRight, Theme::TextMain);
     hint.raycastTarget = false;
     hint.wordWrap = false;
     hint.overflow = platform::TextOverflow::ShrinkToFit;
-    return hint.Object();
+    return plate.Object();
 }
 
 platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect, Key placeholder) {
