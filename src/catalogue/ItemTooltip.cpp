@@ -9,7 +9,6 @@
 
 namespace {
 
-
 std::string Colored(const std::string& text, const std::string& hex) {
     return "<color=" + hex + ">" + text + "</color>";
 }

@@ -33,7 +33,8 @@ DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedW
         Group& group = groups[KindOf(entry)];
         const auto index = static_cast<int>(i);
         // A NaN price is not above 0 either: nothing is sold for an unknown price.
-        const bool kept = entry.marks.locked || CarriesStickersOrCharm(entry) || index == selectedWeapon || !(entry.price > 0);
+        const bool kept =
+            entry.marks.locked || CarriesStickersOrCharm(entry) || index == selectedWeapon || !(entry.price > 0);
         if (kept)
             group.keepsOne = true;
         else

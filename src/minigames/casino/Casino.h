@@ -1,8 +1,8 @@
 #pragma once
-// The casino wheel: takes a whole-number Gold bet (saying under the field why one is refused), decides the result from the hidden chance table
-// before the strip moves, labels the strip (the result in cell 33, decoys elsewhere), pushes it,
-// and pays the bet changed by the percent under the pointer once it stops. Keeps the loss streak
-// that turns soft mode on in the save data and counts spins under "countcase" with the case screen.
+// The casino wheel: takes a whole-number Gold bet (saying under the field why one is refused), decides the result from
+// the hidden chance table before the strip moves, labels the strip (the result in cell 33, decoys elsewhere), pushes
+// it, and pays the bet changed by the percent under the pointer once it stops. Keeps the loss streak that turns soft
+// mode on in the save data and counts spins under "countcase" with the case screen.
 #include <array>
 #include <functional>
 #include <optional>

@@ -99,8 +99,8 @@ void BuildBetControls(platform::GameObject& screen, CasinoScreenParts& parts) {
     // The field keeps what is typed; the bet's rule reads it, and the note under it says why a bet
     // is refused. Room for a sign, blanks and one digit past the 32-bit range.
     parts.bet->characterLimit = 14;
-    parts.betNote = &AddLabel(screen, "BetNote", At(-110, -342, 1000, 40), "", 28, platform::TextAlignment::MiddleLeft,
-                              Warning);
+    parts.betNote =
+        &AddLabel(screen, "BetNote", At(-110, -342, 1000, 40), "", 28, platform::TextAlignment::MiddleLeft, Warning);
     parts.spinButton =
         &AddButton(screen, "Spin", At(230, -270, 440, 100), Key{"CasinoSpin"}, nullptr, Theme::AccentDark);
     parts.oddsButton = &AddButton(screen, "OddsButton", At(0, -420, 560, 80), Key{"CasinoOdds"}, nullptr);

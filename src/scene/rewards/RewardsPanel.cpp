@@ -5,10 +5,10 @@
 
 #include "ads/AdReadyLabel.h"
 #include "ads/RewardedPlacement.h"
-#include "scene/ads/DimUntilAdReady.h"
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "scene/ads/DimUntilAdReady.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {

@@ -13,7 +13,8 @@
 namespace scene {
 
 void ShowWhileAdReady::OnFrame() {
-    const bool ready = std::ranges::any_of(placements, [](const RewardedPlacement* p) { return p && p->HasRewardedAd(); });
+    const bool ready =
+        std::ranges::any_of(placements, [](const RewardedPlacement* p) { return p && p->HasRewardedAd(); });
     if (mark && mark->IsActiveSelf() != ready) mark->SetActive(ready);
 }
 
