@@ -15,11 +15,12 @@ using scenariotest::TextOf;
 
 const nlohmann::json& Component(const nlohmann::json& object, size_t index = 0) { return object["components"][index]; }
 
-const nlohmann::json& ComponentOfType(const nlohmann::json& object, const std::string& type) {
-    for (const nlohmann::json& component : object["components"])
-        if (component["type"] == type) return component;
+// The component of `type` on the dumped object; a test that finds none fails on it.
+const nlohmann::json& ComponentOfType(const nlohmann::json& object, const char* type) {
     static const nlohmann::json none;
-    return none;
+    const nlohmann::json* found = scenariotest::ComponentOf(object, type);
+    EXPECT_NE(found, nullptr) << type;
+    return found ? *found : none;
 }
 
 TEST(MiniGameScenarioTest, TheBetFieldKeepsWhatIsTypedSaysWhyABetIsRefusedAndEnterSpins) {

@@ -20,6 +20,7 @@
 namespace {
 
 using scenariotest::ChildNamed;
+using scenariotest::ComponentOf;
 using scenariotest::RunScenario;
 using scenariotest::ScenarioRun;
 using scenariotest::TextOf;
@@ -483,12 +484,6 @@ size_t CountNamed(const nlohmann::json& save, const std::string& name) {
                       [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
 }
 
-const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
-    for (const nlohmann::json& component : object["components"])
-        if (component["type"] == type) return &component;
-    return nullptr;
-}
-
 TEST(ScenarioTest, AStickerFittedInTheThirdSlotEndsAsItsReferenceOnTheSavedWeapon) {
     testsupport::TempDir dir;
     testsupport::WriteWorkshopSave(dir.Path());
@@ -617,13 +612,9 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     ASSERT_EQ(run.lines.size(), 4u);
     EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
     EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
-    auto feedbackState = [](const nlohmann::json& control) {
-        for (const nlohmann::json& component : control["components"])
-            if (component["type"] == "ButtonFeedback") return component["state"].get<std::string>();
-        return std::string("none");
-    };
-    EXPECT_EQ(feedbackState(run.Json(0)), "disabled") << "no ad yet: the control looks it";
-    EXPECT_EQ(feedbackState(run.Json(1)), "normal");
+    ASSERT_NE(ComponentOf(run.Json(0), "ButtonFeedback"), nullptr);
+    EXPECT_EQ((*ComponentOf(run.Json(0), "ButtonFeedback"))["state"], "disabled") << "no ad yet: the control looks it";
+    EXPECT_EQ((*ComponentOf(run.Json(1), "ButtonFeedback"))["state"], "normal");
     const std::string shown = TextOf(run.Json(2));
     const nlohmann::json save = run.Json(3);
     ASSERT_EQ(save["itemData"].size(), 1u);
