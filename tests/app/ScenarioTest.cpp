@@ -150,12 +150,13 @@ TEST(ScenarioTest, TheActionPanelClosesWithTheOpeningAndTheNextStripShowsOnlyIts
         const nlohmann::json& cells = (*ChildNamed(screen, {"Roulette", "Track", "Strip"}))["children"];
         ASSERT_GT(cells.size(), 10u);
         for (size_t i = 0; i < cells.size(); ++i) {
-            const std::string shown = TextOf(*ChildNamed(cells[i], {"Rarity", "Name"}));
-            const std::string held = cells[i]["components"][2]["item"];
             if (i < 10) {
-                EXPECT_EQ(shown, " ") << "lead-in cell " << i << " on screen " << line;
+                EXPECT_FALSE((*ChildNamed(cells[i], {"Rarity"}))["active"].get<bool>())
+                    << "lead-in cell " << i << " shows no name bar on screen " << line;
                 continue;
             }
+            const std::string shown = TextOf(*ChildNamed(cells[i], {"Rarity", "Name"}));
+            const std::string held = cells[i]["components"][2]["item"];
             EXPECT_TRUE(listed.contains(shown)) << "cell " << i << " shows '" << shown << "' on screen " << line;
             EXPECT_EQ(held, shown) << "cell " << i << " on screen " << line;
         }

@@ -7,7 +7,7 @@
 #include "minigames/casino/Casino.h"
 #include "minigames/range/GameOneLogic.h"
 #include "platform/widgets/Button.h"
-#include "scene/ads/DimUntilAdReady.h"
+#include "scene/common/DimUntilAdReady.h"
 #include "scene/common/SceneContext.h"
 #include "scene/minigames/BombCodeScreen.h"
 #include "scene/minigames/CasinoScreen.h"

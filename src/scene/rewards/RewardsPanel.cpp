@@ -8,7 +8,7 @@
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "scene/ads/DimUntilAdReady.h"
+#include "scene/common/DimUntilAdReady.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {

@@ -1,4 +1,4 @@
-#include "scene/ads/DimUntilAdReady.h"
+#include "scene/common/DimUntilAdReady.h"
 
 #include "ads/RewardedPlacement.h"
 #include "platform/core/GameObject.h"
