@@ -64,18 +64,7 @@ platform::PixelImage PaintControl(const ControlColours& colours, bool box) {
 
 }  // namespace
 
-// The strip's lead-in cells hold no item: a quiet hatched card, so they read as the strip's run-up
-// rather than as pictures that failed to load.
-platform::PixelImage PaintLeadInCard() {
-    Canvas canvas(LeadInCardWidth, LeadInCardHeight);
-    const Rgba base = Rgba::Hex(0x2c3144), stripe = Rgba::Hex(0x343a50);
-    constexpr int Period = 28, StripeWidth = 9;
-    canvas.PaintAll([&](int x, int y) { return (x + y) % Period < StripeWidth ? stripe : base; });
-    return canvas.ToPixels();
-}
-
 std::optional<platform::PixelImage> MakeControlArt(std::string_view name) {
-    if (name == "ui/strip-lead-in") return PaintLeadInCard();
     if (name == "ui/button-open-case")
         return PaintControl({Rgba::Hex(0xd9962a), Rgba::Hex(0x8f5a12), Rgba::Hex(0x5a3808), Rgba::Hex(0xffe3a6, 0.9f)},
                             false);

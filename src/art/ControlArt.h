@@ -14,8 +14,6 @@ inline constexpr std::string_view ControlArtPrefix = "ui/";
 // Drawn at one and a half times the control's 420 x 90 canvas size.
 inline constexpr int ControlArtWidth = 630;
 inline constexpr int ControlArtHeight = 135;
-inline constexpr int LeadInCardWidth = 240;
-inline constexpr int LeadInCardHeight = 260;
 
 // nullopt for any other name.
 std::optional<platform::PixelImage> MakeControlArt(std::string_view name);

@@ -16,6 +16,8 @@ platform::Text* NameLabel(const platform::GameObject& cell) {
     return Part<platform::Text>(frame ? frame->Child(0) : nullptr);
 }
 
+constexpr platform::Color LeadInEmblemTint{1, 1, 1, 0.55f};
+
 }  // namespace
 
 void CaseCell::Show(platform::GameObject& cell, const platform::Sprite& picture, platform::Color frame,
@@ -25,8 +27,10 @@ void CaseCell::Show(platform::GameObject& cell, const platform::Sprite& picture,
     if (auto* label = NameLabel(cell)) label->text = name;
 }
 
-void CaseCell::Blank(platform::GameObject& cell, platform::Color frame) {
-    if (auto* image = Part<platform::Image>(cell.Child(0))) image->color = {1, 1, 1, 0};
-    if (auto* rarity = Part<platform::Image>(cell.Child(1))) rarity->color = frame;
-    if (auto* label = NameLabel(cell)) label->text = " ";
+void CaseCell::ShowEmblem(platform::GameObject& cell, const platform::Sprite& emblem) {
+    if (auto* image = Part<platform::Image>(cell.Child(0))) {
+        image->sprite = emblem;
+        image->color = LeadInEmblemTint;
+    }
+    if (platform::GameObject* bar = cell.Child(1)) bar->SetActive(false);
 }

@@ -14,6 +14,7 @@ class CaseCell {
 public:
     static void Show(platform::GameObject& cell, const platform::Sprite& picture, platform::Color frame,
                      const std::string& name);
-    // A lead-in cell: no picture, the frame in `frame`, a blank name.
-    static void Blank(platform::GameObject& cell, platform::Color frame);
+    // A lead-in cell holds no item: the case's collection emblem, a little faded, on the plain card,
+    // and no name bar, so the run-up reads as the case's own and not as a picture that is missing.
+    static void ShowEmblem(platform::GameObject& cell, const platform::Sprite& emblem);
 };

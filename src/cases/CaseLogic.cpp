@@ -68,9 +68,8 @@ void CaseLogic::ApplyTheme() {
 
 void CaseLogic::BlankLeadIn() {
     if (!mainSpinObject) return;
-    const mainDBTypes::Color silver = mainDB::instance->RarityColorOf(RarityGradation::Silver);
     for (size_t i = 0; i < StripLayout::LeadInCells; ++i)
-        if (platform::GameObject* cell = mainSpinObject->Child(i)) CaseCell::Blank(*cell, silver);
+        if (platform::GameObject* cell = mainSpinObject->Child(i)) CaseCell::ShowEmblem(*cell, caseInfo.collectionIcon);
 }
 
 void CaseLogic::ShowOdds() {

@@ -4,6 +4,7 @@
 
 #include "catalogue/BalanceFormat.h"
 #include "localization/Localize.h"
+#include "localization/StatTrackWord.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ SummaryLines SummaryLines::Compose(const OpeningSummary& summary) {
         summary.CaseName() + " · " + LocalizeFormat("Cases opened: {0}", std::to_string(summary.Drops().size()));
     for (const OpeningSummary::Drop& drop : summary.Drops()) {
         Row row;
-        row.name = drop.stattrack ? LocalizeFormat("StatTrack {0}", drop.name) : drop.name;
+        row.name = drop.stattrack ? StatTrackWord() + " " + drop.name : drop.name;
         row.rarity = Localize(std::string(EnumName(drop.rarity)));
         row.price = InCurrency(drop.price, mainDBTypes::Currency::Gold);
         row.rarityGrade = drop.rarity;

@@ -5,10 +5,9 @@
 
 #include "catalogue/BalanceFormat.h"
 #include "localization/Localize.h"
+#include "localization/StatTrackWord.h"
 
 namespace {
-
-constexpr const char* StatTrackColor = "#eead3e";
 
 std::string Colored(const std::string& text, const std::string& hex) {
     return "<color=" + hex + ">" + text + "</color>";
@@ -23,7 +22,7 @@ std::string KindLine(const ItemTooltipFacts& facts) {
         line += " · " + Localize("Sticker");
     else if (facts.type == mainDBTypes::Type::Charm)
         line += " · " + Localize("Charm");
-    if (facts.stattrack) line += " · " + Colored(Localize("StatTrack"), StatTrackColor);
+    if (facts.stattrack) line += " · " + Colored(StatTrackWord(), StatTrackColor);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/DuplicateSalePanel.h"
+#include "localization/StatTrackWord.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
@@ -24,7 +25,7 @@ void DuplicateRow::ScrollCellIndex(int position) {
     const auto& record = mainDB::instance->FindItem(entry.info.collection, entry.info.name);
     if (icon) icon->sprite = record.icon;
     if (rarity) rarity->color = mainDB::instance->RarityColorOf(record.rarity);
-    if (itemName) itemName->text = (entry.info.stattrack ? "<color=#eead3e>StatTrack* </color>" : "") + entry.info.name;
+    if (itemName) itemName->text = (entry.info.stattrack ? StatTrackPrefix() : "") + entry.info.name;
     if (price) price->text = FormatSalePrice(entry.price);
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
 #include "inventory/InventoryEngine.h"
+#include "inventory/ItemAdditions.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ using Kind = std::tuple<std::string, int, bool>;
 
 Kind KindOf(const ItemData& entry) {
     return {entry.info.name, static_cast<int>(entry.info.collection), entry.info.stattrack};
-}
-
-bool Decorated(const ItemData& entry) {
-    const auto filled = [](const std::string& slot) { return !slot.empty(); };
-    return std::any_of(entry.info.stickers.begin(), entry.info.stickers.end(), filled) ||
-           std::any_of(entry.info.charm.begin(), entry.info.charm.end(), filled);
 }
 
 }  // namespace
@@ -38,7 +33,8 @@ DuplicateSale FindDuplicates(const std::vector<ItemData>& entries, int selectedW
         Group& group = groups[KindOf(entry)];
         const auto index = static_cast<int>(i);
         // A NaN price is not above 0 either: nothing is sold for an unknown price.
-        const bool kept = entry.marks.locked || Decorated(entry) || index == selectedWeapon || !(entry.price > 0);
+        const bool kept =
+            entry.marks.locked || CarriesStickersOrCharm(entry) || index == selectedWeapon || !(entry.price > 0);
         if (kept)
             group.keepsOne = true;
         else

@@ -14,7 +14,8 @@ void Show(platform::GameObject* object, bool shown) {
 
 void InventoryToolsState::OnFrame() {
     if (!view || !PlayerData::instance) return;
+    const bool selecting = selectionList && selectionList->IsActiveSelf();
     const bool any = !PlayerData::instance->saveData.itemData.empty();
-    Show(toolbar, any);
-    Show(noMatchLine, any && view->Count() == 0);
+    Show(toolbar, any && !selecting);
+    Show(noMatchLine, any && !selecting && view->Count() == 0);
 }

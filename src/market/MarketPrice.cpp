@@ -3,5 +3,3 @@
 #include "catalogue/BalanceFormat.h"
 
 std::string FormatMarketPrice(double price) { return FormatGold(price) + " G"; }
-
-std::string FormatGridPrice(double price) { return FormatGold(price); }

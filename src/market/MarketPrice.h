@@ -1,7 +1,6 @@
 #pragma once
-// How prices read on the market: two decimals with a point, whatever the locale; the item screen
-// adds the Gold mark " G", the trading-place grid shows the bare number.
+// How prices read on the market, on the item screen and the trading-place grid alike: two decimals
+// with a point, whatever the locale, and the Gold mark " G".
 #include <string>
 
 std::string FormatMarketPrice(double price);
-std::string FormatGridPrice(double price);

@@ -37,7 +37,7 @@ void StoreCallback::ScrollCellIndex(int index) {
     if (_name) _name->text = entry.info.name;
     if (pattern) pattern->SetActive(entry.info.pattern.IsSet());
     if (stattrack) stattrack->SetActive(entry.itemInfo.info.stattrack);
-    if (price) price->text = FormatGridPrice(entry.itemInfo.additionalInfo.price);
+    if (price) price->text = FormatMarketPrice(entry.itemInfo.additionalInfo.price);
     if (!button) button = Object().GetComponent<platform::Button>();
     if (!button) return;
     button->onClick.RemoveAllListeners();

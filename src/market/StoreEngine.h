@@ -82,6 +82,8 @@ public:
     void CreateOffers(bool stattrack);
     void AcceptOffer(double mPrice, platform::GameObject* button_, bool stattrack);
     void SellItem();
+    // The owned item on the screen has stickers or a charm, which its sale gives away with it.
+    bool ShownItemCarriesAdditions() const;
     void CloseMarketToInventory();
     void OpenOverviewFromMarket();
 

@@ -5,7 +5,9 @@
 #include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "inventory/ItemAdditions.h"
 #include "localization/LocalizationManager.h"
+#include "localization/StatTrackWord.h"
 #include "market/Filter.h"
 #include "market/MarketPrice.h"
 #include "market/OfferTable.h"
@@ -25,8 +27,6 @@ constexpr const char* AcceptedKey = "AcceptOffer";
 constexpr const char* OverviewKey = "pattern))";
 constexpr int InterstitialEveryAccepted = 10;
 constexpr int InterstitialEveryOverview = 13;
-constexpr const char* TitleStatTrackPrefix = "<color=#eead3e>STATTRACK* </color>";
-constexpr const char* RowStatTrackPrefix = "<color=#eead3e>StatTrack* </color>";
 
 void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -110,7 +110,7 @@ void StoreEngine::ShowItemTile(const ItemInfo::Info& shown, const mainDBTypes::O
             SetText(TextOf(tile->Child(0)), collect.name);
         }
     }
-    SetText(mainName, (shown.stattrack ? TitleStatTrackPrefix : "") + UpperCase(collect.name));
+    SetText(mainName, (shown.stattrack ? StatTrackPrefix() : "") + UpperCase(collect.name));
     if (collectionPanel) {
         if (platform::Image* icon = ImageOf(collectionPanel->Child(0))) icon->sprite = group.collectionIcon;
         SetText(TextOf(collectionPanel->Child(1)), ItemOverview::ComposeCollectionLabel(shown.collection));
@@ -144,7 +144,7 @@ std::optional<double> StoreEngine::OfferPrice(size_t row) const {
 }
 
 void StoreEngine::ShowOfferRow(platform::GameObject& row, double price, bool stattrack) {
-    SetText(TextOf(row.Child(1)), (stattrack ? RowStatTrackPrefix : "") + collect.name);
+    SetText(TextOf(row.Child(1)), (stattrack ? StatTrackPrefix() : "") + collect.name);
     SetText(TextOf(row.Child(2)), FormatMarketPrice(price));
     platform::GameObject* control = row.Child(0);
     if (auto* button = control ? control->GetComponent<platform::Button>() : nullptr)
@@ -185,6 +185,8 @@ void StoreEngine::SellItem() {
     if (onItemSold) onItemSold(itemInfo);
     CloseMarketToInventory();
 }
+
+bool StoreEngine::ShownItemCarriesAdditions() const { return isOwnedItemShown && CarriesStickersOrCharm(itemInfo); }
 
 void StoreEngine::CloseMarketToInventory() {
     SetActive(market, false);

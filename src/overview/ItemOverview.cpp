@@ -3,6 +3,7 @@
 #include "art/SurfaceMaterial.h"
 #include "catalogue/CollectionName.h"
 #include "localization/Localize.h"
+#include "localization/StatTrackWord.h"
 
 #include <cstdio>
 
@@ -40,7 +41,7 @@ void ItemOverview::OnCreate() { ClaimInstance(); }
 
 std::string ItemOverview::ComposeItemName(const std::string& name, mainDBTypes::RarityGradation rarity,
                                           bool stattrack) {
-    std::string line = stattrack ? "<color=#eead3e>" + Localize("STATTRACK*") + " </color>" : "";
+    std::string line = stattrack ? StatTrackPrefix() : "";
     return line + UpperCase(name) + "  <size=50>" + UpperCase(Localize(std::string(EnumName(rarity)))) + "</size>";
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Toast.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace ui {
@@ -16,7 +18,10 @@ void Toast::Hide() {
 }
 
 platform::Routine Toast::HideLater() {
-    co_await platform::WaitSeconds{seconds};
+    // Looked at ten times a second: often enough to leave as a panel opens over it.
+    constexpr double Look = 0.1;
+    for (double left = seconds; left > 0 && !(covered && covered()); left -= Look)
+        co_await platform::WaitSeconds{std::min(Look, left)};
     Object().SetActive(false);
 }
 

@@ -81,14 +81,16 @@ TEST(FeedbackScenarioTest, InventoryAndMarketCellsShowTheirHoverTextAfterARestAn
     EXPECT_FALSE(IsShown(run.Json(4))) << "tapping the cell hides its hover text";
 }
 
-TEST(FeedbackScenarioTest, TakingARewardSaysWhatItPaidAndTheNoticeGoesByItself) {
+TEST(FeedbackScenarioTest, TakingARewardSaysWhatItPaidAndTheNoticeGoesByItselfOrWhenSomethingOpensOverIt) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("reward_notice.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 2u);
+    ASSERT_EQ(run.lines.size(), 4u);
     ASSERT_TRUE(IsShown(run.Json(0)));
     EXPECT_EQ(TextOf(*ChildNamed(run.Json(0), {"Inside", "Text"})), "Received +2500 Gold, +2500 Coin");
     EXPECT_FALSE(IsShown(run.Json(1)));
+    EXPECT_TRUE(IsShown(run.Json(2))) << "the second reward's notice";
+    EXPECT_FALSE(IsShown(run.Json(3))) << "the avatar changer opened over the page ends the notice's stay";
 }
 
 TEST(FeedbackScenarioTest, ATooLongNameStopsAtTheLimitWithANoteAndTheSaveKeepsWhatWasShown) {
@@ -153,6 +155,26 @@ TEST(FeedbackScenarioTest, EverySettingIsKeptAndShownAgainAfterARestartAndF11IsK
     EXPECT_FALSE(again.Json(1)["active"].get<bool>()) << "F11 switched full screen off";
     EXPECT_EQ(again.Json(2)["FullScreen"], 0);
     EXPECT_EQ(again.Json(2)["Volume"], prefs["Volume"]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FeedbackScenarioTest, TheFreeRewardsControlShowsABlinkingMarkOnceAnAdIsIn) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("rewards_ready_mark.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_FALSE(IsShown(run.Json(0))) << "no ad yet";
+    const nlohmann::json lit = run.Json(1);
+    ASSERT_TRUE(IsShown(lit));
+    EXPECT_TRUE((*ChildNamed(lit, {"Bright"}))["active"].get<bool>());
+    EXPECT_FALSE((*ChildNamed(lit, {"Dim"}))["active"].get<bool>());
+    const nlohmann::json blinked = run.Json(2);
+    ASSERT_TRUE(IsShown(blinked));
+    EXPECT_FALSE((*ChildNamed(blinked, {"Bright"}))["active"].get<bool>()) << "five seconds on, the dots swap";
+    EXPECT_TRUE((*ChildNamed(blinked, {"Dim"}))["active"].get<bool>());
 }
 
 }  // namespace

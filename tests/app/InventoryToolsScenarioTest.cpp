@@ -2,6 +2,8 @@
 // selling the duplicates and the "new" mark across a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ScenarioRunner.h"
@@ -130,4 +132,27 @@ TEST(InventoryToolsScenarioTest, ABoughtCaseIsMarkedNewUntilThePlayerHasSeenItEv
     EXPECT_TRUE(seen.Json(0)["active"].get<bool>()) << "still new after the restart, shown on the page";
     EXPECT_FALSE(seen.Json(1)["active"].get<bool>()) << "gone once the player has left the page";
     EXPECT_FALSE(seen.Json(2)["itemData"][0].contains("new"));
+}
+
+TEST(InventoryToolsScenarioTest, SellingAnItemWithAStickerAndACharmAsksOnceAndAPlainOneSellsAtOnce) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const scenariotest::ScenarioRun run = RunScenario("sell_with_stickers.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 6u);
+    const nlohmann::json warning = run.Json(0);
+    EXPECT_TRUE(warning["active"].get<bool>()) << "the decorated rifle's Sell asks first";
+    EXPECT_EQ(TextOf(*ChildNamed(warning, {"Box", "Text"})), "The stickers and charm go with it");
+    const nlohmann::json market = run.Json(1);
+    EXPECT_TRUE(market["active"].get<bool>()) << "Cancel keeps the item on its screen";
+    EXPECT_FALSE((*ChildNamed(market, {"SaleWarning"}))["active"].get<bool>());
+    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "Escape closes the question, not the screen";
+    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "the warning's Sell sold it and closed to the inventory";
+    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "a plain weapon sells at the first press";
+
+    const nlohmann::json save = run.Json(5);
+    const std::vector<std::string> names = Names(save["itemData"]);
+    EXPECT_EQ(names.size(), testsupport::WorkshopSave().itemData.size() - 2);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "AKR \"Willow Facet\""), 0);
+    EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000 + 40 + 2) << "the rifle's price and the plain M40's";
 }

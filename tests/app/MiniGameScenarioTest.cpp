@@ -15,6 +15,38 @@ using scenariotest::TextOf;
 
 const nlohmann::json& Component(const nlohmann::json& object, size_t index = 0) { return object["components"][index]; }
 
+// The component of `type` on the dumped object; a test that finds none fails on it.
+const nlohmann::json& ComponentOfType(const nlohmann::json& object, const char* type) {
+    static const nlohmann::json none;
+    const nlohmann::json* found = scenariotest::ComponentOf(object, type);
+    EXPECT_NE(found, nullptr) << type;
+    return found ? *found : none;
+}
+
+TEST(MiniGameScenarioTest, TheBetFieldKeepsWhatIsTypedSaysWhyABetIsRefusedAndEnterSpins) {
+    testsupport::TempDir dir;
+    const ScenarioRun run = RunScenario("casino_bet_field.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 14u);
+    EXPECT_EQ(ComponentOfType(run.Json(0), "InputField")["text"], "-5") << "the minus stays in the field";
+    EXPECT_EQ(TextOf(run.Json(1)), "A bet cannot be below 0");
+    EXPECT_EQ(ComponentOfType(run.Json(2), "InputField")["text"], "1.5") << "the point stays in the field";
+    EXPECT_EQ(TextOf(run.Json(3)), "A bet is a whole number of Gold");
+    EXPECT_EQ(TextOf(run.Json(4)), "That bet is too large: at most 2147483647");
+    EXPECT_EQ(TextOf(run.Json(5)), "2500.00") << "no refused bet moved Gold";
+
+    EXPECT_EQ(TextOf(run.Json(6)), "") << "a bet taken clears the note";
+    EXPECT_EQ(TextOf(run.Json(7)), "2400.00") << "Enter in the field spun with the typed bet";
+    EXPECT_EQ(ComponentOfType(run.Json(8), "ButtonFeedback")["state"], "disabled") << "Close while the strip runs";
+    EXPECT_TRUE(run.Json(9)["activeInHierarchy"].get<bool>());
+    EXPECT_EQ(TextOf(*ChildNamed(run.Json(9), {"Label"})), "The spin must end first");
+    EXPECT_TRUE(run.Json(10)["active"].get<bool>()) << "Escape does not leave a running spin";
+
+    EXPECT_FALSE(run.Json(11)["active"].get<bool>()) << "the hint goes once the strip rests";
+    EXPECT_NE(ComponentOfType(run.Json(12), "ButtonFeedback")["state"], "disabled");
+    EXPECT_FALSE(run.Json(13)["active"].get<bool>()) << "Close leaves the rested screen";
+}
+
 TEST(MiniGameScenarioTest, TheRangeIsPlayedWithTheChosenSkinAndItsKillIsPaidCountedAndSaved) {
     testsupport::TempDir dir;
     testsupport::WriteMiniGameSave(dir.Path());

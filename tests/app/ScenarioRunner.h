@@ -37,6 +37,13 @@ inline const nlohmann::json* ChildNamed(const nlohmann::json& object, std::initi
     return at;
 }
 
+// The dumped object's first component of `type`, or nullptr.
+inline const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
+    for (const nlohmann::json& component : object["components"])
+        if (component["type"] == type) return &component;
+    return nullptr;
+}
+
 inline ScenarioRun RunScenario(const std::string& name, const std::filesystem::path& dataDir) {
     app::RunOptions options;
     options.headless = true;

@@ -20,6 +20,7 @@
 namespace {
 
 using scenariotest::ChildNamed;
+using scenariotest::ComponentOf;
 using scenariotest::RunScenario;
 using scenariotest::ScenarioRun;
 using scenariotest::TextOf;
@@ -149,12 +150,13 @@ TEST(ScenarioTest, TheActionPanelClosesWithTheOpeningAndTheNextStripShowsOnlyIts
         const nlohmann::json& cells = (*ChildNamed(screen, {"Roulette", "Track", "Strip"}))["children"];
         ASSERT_GT(cells.size(), 10u);
         for (size_t i = 0; i < cells.size(); ++i) {
-            const std::string shown = TextOf(*ChildNamed(cells[i], {"Rarity", "Name"}));
-            const std::string held = cells[i]["components"][2]["item"];
             if (i < 10) {
-                EXPECT_EQ(shown, " ") << "lead-in cell " << i << " on screen " << line;
+                EXPECT_FALSE((*ChildNamed(cells[i], {"Rarity"}))["active"].get<bool>())
+                    << "lead-in cell " << i << " shows no name bar on screen " << line;
                 continue;
             }
+            const std::string shown = TextOf(*ChildNamed(cells[i], {"Rarity", "Name"}));
+            const std::string held = cells[i]["components"][2]["item"];
             EXPECT_TRUE(listed.contains(shown)) << "cell " << i << " shows '" << shown << "' on screen " << line;
             EXPECT_EQ(held, shown) << "cell " << i << " on screen " << line;
         }
@@ -483,12 +485,6 @@ size_t CountNamed(const nlohmann::json& save, const std::string& name) {
                       [&](const nlohmann::json& entry) { return entry["info"]["name"] == name; }));
 }
 
-const nlohmann::json* ComponentOf(const nlohmann::json& object, const char* type) {
-    for (const nlohmann::json& component : object["components"])
-        if (component["type"] == type) return &component;
-    return nullptr;
-}
-
 TEST(ScenarioTest, AStickerFittedInTheThirdSlotEndsAsItsReferenceOnTheSavedWeapon) {
     testsupport::TempDir dir;
     testsupport::WriteWorkshopSave(dir.Path());
@@ -534,14 +530,15 @@ TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
     testsupport::WriteWorkshopSave(dir.Path());
     const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
-    const nlohmann::json panel = run.Json(0);
+    ASSERT_EQ(run.lines.size(), 5u);
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "no tool bar between the candidates' first row";
+    const nlohmann::json panel = run.Json(1);
     EXPECT_EQ(TextOf(*ChildNamed(panel, {"Status"})), "10/10");
     const std::string odds = TextOf(*ChildNamed(panel, {"Odds"}));
     for (const char* result : {"M4 \"Willow Murmur\"", "M4 \"Fernlight Crest\"", "MP5 \"Acorn Socket\""})
         EXPECT_NE(odds.find(std::string(result) + "</color>  33.33%"), std::string::npos) << odds;
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the result is shown";
-    const nlohmann::json save = run.Json(2);
+    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the result is shown";
+    const nlohmann::json save = run.Json(3);
     const size_t before = testsupport::WorkshopSave().itemData.size();
     ASSERT_EQ(save["itemData"].size(), before - 10 + 1);
     for (const char* input : {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""})
@@ -551,7 +548,7 @@ TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
     EXPECT_EQ(made["info"]["collection"], 0);
     EXPECT_FALSE(made["info"]["stattrack"].get<bool>());
     EXPECT_NE(odds.find(made["info"]["name"].get<std::string>()), std::string::npos);
-    EXPECT_EQ(run.Json(3)["craft"], 1);
+    EXPECT_EQ(run.Json(4)["craft"], 1);
 }
 
 TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestart) {
@@ -634,6 +631,9 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     ASSERT_EQ(run.lines.size(), 5u);
     EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
     EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
+    ASSERT_NE(ComponentOf(run.Json(0), "ButtonFeedback"), nullptr);
+    EXPECT_EQ((*ComponentOf(run.Json(0), "ButtonFeedback"))["state"], "disabled") << "no ad yet: the control looks it";
+    EXPECT_EQ((*ComponentOf(run.Json(1), "ButtonFeedback"))["state"], "normal");
     const std::string shown = TextOf(run.Json(2));
     EXPECT_TRUE(run.Json(3)["active"].get<bool>()) << "the panel waits under the overview";
     const nlohmann::json save = run.Json(4);
@@ -688,8 +688,9 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
     const ScenarioRun run = RunScenario("casino_spins.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.lines.size(), 8u);
-    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "the field takes no minus, and an empty bet does nothing";
+    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "a bet with a minus does nothing";
     const std::string prefix = "Last prize: ";
+    const std::string currency = " G";
     const double bets[] = {100, 250, 50};
     double paid = 0;
     // The loss streak follows from the prizes: less than the bet is a loss, more is not (a prize
@@ -698,8 +699,8 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
     for (size_t spin = 0; spin < 3; ++spin) {
         const std::string text = TextOf(run.Json(spin + 1));
         ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-        ASSERT_EQ(text.back(), 'G') << text;
-        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - 1));
+        ASSERT_EQ(text.substr(text.size() - currency.size()), currency) << text;
+        const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - currency.size()));
         paid += prize;
         if (!streak || prize == bets[spin])
             streak.reset();

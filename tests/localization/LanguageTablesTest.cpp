@@ -125,6 +125,25 @@ TEST(LanguageTablesTest, CyrillicTablesTranslateEveryTextThatIsNotAName) {
     }
 }
 
+// Every spelling StatTrack was ever given, in either language.
+const char* const StatTrackSpellings[] = {"STATTRACK", "StatTrack", "Stattrack", "СТАТТРЕК", "СтатТрек", "Статтрек"};
+
+TEST(LanguageTablesTest, EveryTextNamingStatTrackUsesTheTablesOneWord) {
+    for (const std::string& language : Languages()) {
+        const auto table = ReadTable(language);
+        ASSERT_TRUE(table.contains("StatTrack")) << language;
+        const std::string& word = table.at("StatTrack");
+        for (const auto& [key, value] : table) {
+            for (const char* spelling : StatTrackSpellings) {
+                const size_t at = value.find(spelling);
+                if (at == std::string::npos) continue;
+                EXPECT_EQ(value.compare(at, word.size(), word), 0) << language << " \"" << key << "\": " << value;
+                EXPECT_EQ(value.find('*'), std::string::npos) << language << " \"" << key << "\": " << value;
+            }
+        }
+    }
+}
+
 TEST(LanguageTablesTest, TheManagerLoadsEveryKeyOfEveryTable) {
     LocalizationScene game;
     game.Start();

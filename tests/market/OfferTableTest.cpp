@@ -106,10 +106,8 @@ TEST(OfferTableTest, AbsurdPricesSaturateInsteadOfOverflowing) {
     EXPECT_EQ(OfferStep(10, 0), 0);
 }
 
-TEST(MarketPriceTest, TwoDecimalsWithAPointAndTheGoldMarkOnTheItemScreenOnly) {
+TEST(MarketPriceTest, TwoDecimalsWithAPointAndTheGoldMark) {
     EXPECT_EQ(FormatMarketPrice(12.5), "12.50 G");
     EXPECT_EQ(FormatMarketPrice(7), "7.00 G");
-    EXPECT_EQ(FormatGridPrice(12.5), "12.50");
-    EXPECT_EQ(FormatGridPrice(7), "7.00");
-    EXPECT_EQ(FormatGridPrice(1e6), "1000000.00");
+    EXPECT_EQ(FormatMarketPrice(1e6), "1000000.00 G");
 }

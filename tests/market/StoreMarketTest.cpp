@@ -55,8 +55,8 @@ TEST_F(StoreMarketTest, AStatTrackItemBuildsOnSevenPointThreeTimesTheMinimumWith
     Own(Plain, 100, true);
     game.Random().Script({7300, 10});
     store->OpenMarketFromInventory();
-    EXPECT_EQ(store->mainName->text, "<color=#eead3e>STATTRACK* </color>AKR \"PLAIN\"");
-    EXPECT_EQ(RowText(0, 1), "<color=#eead3e>StatTrack* </color>AKR \"Plain\"");
+    EXPECT_EQ(store->mainName->text, "<color=#eead3e>StatTrack </color>AKR \"PLAIN\"");
+    EXPECT_EQ(RowText(0, 1), "<color=#eead3e>StatTrack </color>AKR \"Plain\"");
     EXPECT_EQ(RowText(0, 2), "73.00 G");
     EXPECT_EQ(RowText(1, 2), "81.03 G");
     EXPECT_TRUE(Badge(1));

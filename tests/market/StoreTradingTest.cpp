@@ -104,13 +104,13 @@ TEST_F(StoreTradingTest, AGridCellShowsItsEntryAndARecycledCellOpensWhatItNowSho
     store->viewItems[1].itemInfo.additionalInfo.price = 12.5;
     cell.SendMessage("ScrollCellIndex", 0);
     EXPECT_EQ(binder._name->text, "AKR \"Swirl\"") << "no StatTrack prefix in the grid";
-    EXPECT_EQ(binder.price->text, "73.00");
+    EXPECT_EQ(binder.price->text, "73.00 G") << "with its currency, as the item screen shows it";
     EXPECT_TRUE(binder.stattrack->IsActiveSelf());
     EXPECT_TRUE(binder.pattern->IsActiveSelf());
     EXPECT_EQ(binder.item->sprite.name, "icon/AKR \"Swirl\"");
 
     cell.SendMessage("ScrollCellIndex", 1);
-    EXPECT_EQ(binder.price->text, "12.50");
+    EXPECT_EQ(binder.price->text, "12.50 G");
     EXPECT_FALSE(binder.stattrack->IsActiveSelf());
     EXPECT_FALSE(binder.pattern->IsActiveSelf());
     platform::Button& button = *cell.GetComponent<platform::Button>();

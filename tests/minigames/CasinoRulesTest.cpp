@@ -97,27 +97,37 @@ TEST(CasinoRulesTest, OnlyCellsZeroAndOneAreLosses) {
 }
 
 TEST(CasinoRulesTest, ABetIsANonNegativeWholeThirtyTwoBitNumber) {
+    using CasinoRules::BetRefusal;
     struct Case {
         const char* text;
         std::optional<int> bet;
+        BetRefusal refusal;
     };
-    const Case cases[] = {{"", std::nullopt},
-                          {"   ", std::nullopt},
-                          {"-5", std::nullopt},
-                          {"-0", std::nullopt},
-                          {" -5", std::nullopt},
-                          {"abc", std::nullopt},
-                          {"12a", std::nullopt},
-                          {"1e3", std::nullopt},
-                          {"1.5", std::nullopt},
-                          {"2147483648", std::nullopt},
-                          {"+", std::nullopt},
-                          {"0", 0},
-                          {"42", 42},
-                          {" 42 ", 42},
-                          {"+7", 7},
-                          {"2147483647", std::numeric_limits<int>::max()}};
-    for (const Case& c : cases) EXPECT_EQ(CasinoRules::ParseBet(c.text), c.bet) << '"' << c.text << '"';
+    const Case cases[] = {{"", std::nullopt, BetRefusal::Empty},
+                          {"   ", std::nullopt, BetRefusal::Empty},
+                          {"-5", std::nullopt, BetRefusal::Negative},
+                          {"-0", std::nullopt, BetRefusal::Negative},
+                          {" -5", std::nullopt, BetRefusal::Negative},
+                          {"abc", std::nullopt, BetRefusal::NotWhole},
+                          {"12a", std::nullopt, BetRefusal::NotWhole},
+                          {"1e3", std::nullopt, BetRefusal::NotWhole},
+                          {"1.5", std::nullopt, BetRefusal::NotWhole},
+                          {"+-5", std::nullopt, BetRefusal::NotWhole},
+                          {"+", std::nullopt, BetRefusal::NotWhole},
+                          {"2147483648", std::nullopt, BetRefusal::TooLarge},
+                          {"99999999999999999999", std::nullopt, BetRefusal::TooLarge},
+                          {"0", 0, BetRefusal::None},
+                          {"42", 42, BetRefusal::None},
+                          {" 42 ", 42, BetRefusal::None},
+                          {"+7", 7, BetRefusal::None},
+                          {"2147483647", std::numeric_limits<int>::max(), BetRefusal::None}};
+    for (const Case& c : cases) {
+        const CasinoRules::BetReading reading = CasinoRules::ReadBet(c.text);
+        EXPECT_EQ(reading.bet, c.bet) << '"' << c.text << '"';
+        EXPECT_EQ(reading.refusal, c.refusal) << '"' << c.text << '"';
+        EXPECT_EQ(CasinoRules::ParseBet(c.text), c.bet) << '"' << c.text << '"';
+        EXPECT_EQ(CasinoRules::RefusalKey(c.refusal).empty(), c.refusal == BetRefusal::None) << '"' << c.text << '"';
+    }
 }
 
 TEST(CasinoRulesTest, ThePayoutIsTheBetChangedByThePercentInSinglePrecision) {

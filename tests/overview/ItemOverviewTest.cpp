@@ -25,7 +25,7 @@ TEST(ItemOverviewLabels, NameLinePatternAndCollection) {
         std::string line;
     } cases[] = {
         {"AKR \"Swirl\"", R::Legendary, false, "AKR \"SWIRL\"  <size=50>LEGENDARY</size>"},
-        {"AKR \"Swirl\"", R::Rare, true, "<color=#eead3e>STATTRACK* </color>AKR \"SWIRL\"  <size=50>RARE</size>"},
+        {"AKR \"Swirl\"", R::Rare, true, "<color=#eead3e>StatTrack </color>AKR \"SWIRL\"  <size=50>RARE</size>"},
         {"Gloves \"Soft 2\"", R::Arcane, false, "GLOVES \"SOFT 2\"  <size=50>ARCANE</size>"},
         {"", R::Common, false, "  <size=50>COMMON</size>"},
     };
@@ -151,7 +151,7 @@ TEST_F(ItemOverviewTest, ShowsADropWithItsPatternStatTrackAndRarityGlow) {
     EXPECT_TRUE(overview->stattrackO->IsActiveSelf());
     EXPECT_TRUE(overview->patternO->IsActiveSelf());
     EXPECT_EQ(patternLabel->text, "PATTERN: 007");
-    EXPECT_EQ(overview->itemName->text, "<color=#eead3e>STATTRACK* </color>AKR \"SWIRL\"  <size=50>RARE</size>");
+    EXPECT_EQ(overview->itemName->text, "<color=#eead3e>StatTrack </color>AKR \"SWIRL\"  <size=50>RARE</size>");
     EXPECT_EQ(overview->collectionName->text, "Fable Collection");
     EXPECT_EQ(overview->collectionIcon->sprite.name, "badge/Fable");
     EXPECT_EQ(overview->light_->color, platform::Color::FromBytes(75, 105, 255));

@@ -76,6 +76,21 @@ TEST_F(CaseLogicTest, ABoxAndACaseWearTheirThemes) {
     EXPECT_EQ(logic.openButtonImage->sprite, logic.buttonSprites[0]);
 }
 
+TEST_F(CaseLogicTest, TheLeadInCellsShowTheCasesEmblemAndNoNameBar) {
+    CaseLogic& logic = *screen.logic;
+    const platform::Sprite emblem{"collection/Fable/emblem"};
+    screen.game.catalogue->mainDB_[static_cast<size_t>(mainDBTypes::Collection_::Fable)].collectionIcon = emblem;
+    logic.OpenCasinoInStore("\"Fable\" Case");
+    for (int i = 0; i < StripLayout::LeadInCells; ++i) {
+        const platform::GameObject& cell = *logic.mainSpinObject->Child(static_cast<size_t>(i));
+        const auto* picture = cell.Child(0)->GetComponent<platform::Image>();
+        EXPECT_EQ(picture->sprite, emblem) << i;
+        EXPECT_GT(picture->color.a, 0.3f) << i << ": the emblem shows";
+        EXPECT_FALSE(cell.Child(1)->IsActiveSelf()) << i << ": no empty name bar";
+        EXPECT_TRUE(cell.GetComponent<platform::Image>()->sprite.name.empty()) << i << ": a plain card, not a hatch";
+    }
+}
+
 TEST_F(CaseLogicTest, ContentsReadFromCommonToArcaneWithTheirDisclosedChances) {
     screen.logic->OpenCasinoInStore("\"Fable\" Box");  // includes listed Rare, Epic, Common
     const platform::GameObject& grid = *screen.screen.mainIncludesObject;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "catalogue/AccountEngine.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InitInventory.h"
@@ -108,4 +111,44 @@ TEST_F(GameSceneTest, LeavingAShopSectionClosesTheMarketScreenAndTheFilterPanel)
         EXPECT_FALSE(StoreEngine::instance->market->IsActiveSelf()) << section;
         EXPECT_FALSE(Filter::instance->filterMain->IsActiveSelf()) << section;
     }
+}
+
+TEST_F(GameSceneTest, FilterChipsKeepTheEnumeratorAsTheirNameAndReadTheCollectionsNameInWords) {
+    const platform::GameObject* chips = scene.Find("Canvas/Filter/Box/Collection");
+    ASSERT_NE(chips, nullptr);
+    ASSERT_GT(chips->ChildCount(), 0u);
+    std::map<std::string, std::string> shown;
+    for (size_t i = 0; i < chips->ChildCount(); ++i) {
+        const platform::GameObject& chip = *chips->Child(i);
+        const platform::GameObject* label = chip.Find("Label");
+        ASSERT_NE(label, nullptr) << chip.Name();
+        shown[chip.Name()] = label->GetComponent<platform::Text>()->text;
+    }
+    const std::pair<const char*, const char*> expected[] = {{"Collection__2Years", "2 Years"},
+                                                            {"Collection_Halloween2019", "Halloween 2019"},
+                                                            {"Collection_NewYear2021", "New Year 2021"},
+                                                            {"Collection_HotWinterParty2023", "Hot Winter Party 2023"},
+                                                            {"Collection_ProjectPandora", "Project Pandora"}};
+    for (const auto& [name, text] : expected) {
+        ASSERT_TRUE(shown.contains(name)) << name;
+        EXPECT_EQ(shown[name], text) << name;
+    }
+}
+
+TEST_F(GameSceneTest, ACaseTileScrolledUnderTheSectionSwitchIsHiddenByItsBar) {
+    game.Tap("Canvas/TabBar/Shop");
+    platform::GameObject* page = scene.Find("Canvas/Pages/Shop");
+    platform::GameObject* bar = scene.Find("Canvas/Pages/Shop/Sections");
+    platform::GameObject* tile = scene.Find("Canvas/Pages/Shop/Cases/Case0");
+    ASSERT_TRUE(page && bar && tile);
+    auto* input = scene.GetSystem<platform::PointerInput>();
+    ASSERT_TRUE(input->WheelOver(*page, -1));
+    game.Frames(60);
+    const platform::Rect barRect = bar->WorldRect();
+    const platform::Rect tileRect = tile->WorldRect();
+    const glm::vec2 point{tileRect.Center().x, barRect.Center().y};
+    ASSERT_TRUE(tileRect.Contains(point)) << "the first row lies under the bar";
+    const platform::GameObject* hit = input->HitTestCanvas(point);
+    while (hit && hit != bar) hit = hit->Parent();
+    EXPECT_EQ(hit, bar) << "the bar, not the tile beneath it, is what the player sees and presses";
 }

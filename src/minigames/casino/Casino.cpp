@@ -30,6 +30,11 @@ void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// The strip at rest shows the backs of the casino's cards: the wheel mark on a dark plate with the
+// casino's gold band, so a blank cell reads as a card waiting to be turned, not a picture missing.
+constexpr platform::Color RestingPlate = platform::Color::FromBytes(58, 64, 88);
+constexpr platform::Color RestingBand = platform::Color::FromBytes(232, 170, 52);
+
 platform::Text* LabelOf(platform::GameObject& cell) {
     platform::GameObject* first = cell.Child(0);
     return first ? first->GetComponent<platform::Text>() : nullptr;
@@ -72,7 +77,10 @@ void Casino::OnFirstFrame() {
     UpdateValues(0, mainDBTypes::Currency::Gold);
     SetAsNew();
     if (LocalizationManager* localization = LocalizationManager::instance)
-        languageSubscription = localization->OnLanguageChanged.Subscribe([this] { ShowLastPrize(); });
+        languageSubscription = localization->OnLanguageChanged.Subscribe([this] {
+            ShowLastPrize();
+            ShowBetNote();
+        });
 }
 
 void Casino::UpdateValues(double, mainDBTypes::Currency) {
@@ -83,7 +91,10 @@ void Casino::UpdateValues(double, mainDBTypes::Currency) {
 
 void Casino::Spin() {
     if (spinning || !mainSpinObject || !spinRigidbody || !bet) return;
-    const std::optional<int> bid = CasinoRules::ParseBet(bet->GetText());
+    const CasinoRules::BetReading reading = CasinoRules::ReadBet(bet->GetText());
+    betRefusal = reading.refusal;
+    ShowBetNote();
+    const std::optional<int> bid = reading.bet;
     if (!bid) return;
     if (!AccountEngine::instance->EditCurrencyValues(*bid, mainDBTypes::Currency::Gold)) return;
     FillSpinObject();
@@ -145,10 +156,10 @@ void Casino::SetAsNew() {
     mainSpinObject->rect.anchoredPosition = CasinoStripLayout::StartPosition;
     for (size_t i = 0; i < CasinoStripLayout::PlainCells && i < mainSpinObject->ChildCount(); ++i) {
         platform::GameObject& cell = *mainSpinObject->Child(i);
-        if (auto* image = cell.GetComponent<platform::Image>()) image->color = platform::Color::White();
+        if (auto* image = cell.GetComponent<platform::Image>()) image->color = RestingPlate;
         if (platform::Text* label = LabelOf(cell)) label->text = " ";
         if (platform::GameObject* band = cell.Find("Band"))
-            if (auto* image = band->GetComponent<platform::Image>()) image->color = platform::Color::White();
+            if (auto* image = band->GetComponent<platform::Image>()) image->color = RestingBand;
     }
 }
 
@@ -210,7 +221,12 @@ void Casino::GetPrize(int parse, int lbet) {
 }
 
 void Casino::ShowLastPrize() {
-    if (lastPrize) lastPrize->text = Localized("lastPrize") + FormatGold(lastbet) + "G";
+    if (lastPrize) lastPrize->text = Localized("lastPrize") + FormatGold(lastbet) + " G";
+}
+
+void Casino::ShowBetNote() {
+    const std::string_view key = CasinoRules::RefusalKey(betRefusal);
+    if (betNote) betNote->text = key.empty() ? std::string() : Localized(std::string(key).c_str());
 }
 
 void Casino::CountSpin() {

@@ -1,8 +1,8 @@
 #pragma once
-// The casino wheel: takes a whole-number Gold bet, decides the result from the hidden chance table
-// before the strip moves, labels the strip (the result in cell 33, decoys elsewhere), pushes it,
-// and pays the bet changed by the percent under the pointer once it stops. Keeps the loss streak
-// that turns soft mode on in the save data and counts spins under "countcase" with the case screen.
+// The casino wheel: takes a whole-number Gold bet (saying under the field why one is refused), decides the result from
+// the hidden chance table before the strip moves, labels the strip (the result in cell 33, decoys elsewhere), pushes
+// it, and pays the bet changed by the percent under the pointer once it stops. Keeps the loss streak that turns soft
+// mode on in the save data and counts spins under "countcase" with the case screen.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -33,6 +33,8 @@ public:
     platform::Button* OpenButton = nullptr;
     platform::GameObject* ShieldPanel = nullptr;
     platform::InputField* bet = nullptr;
+    // One line under the bet field: why the last bet typed was refused, blank otherwise.
+    platform::Text* betNote = nullptr;
     platform::Text* gold = nullptr;
     platform::Text* coin = nullptr;
     bool soft = false;
@@ -70,6 +72,7 @@ private:
     void LabelCell(platform::GameObject& cell, int kind, int percent) const;
     void GetPrize(int parse, int lbet);
     void ShowLastPrize();
+    void ShowBetNote();
     platform::Routine StopWatch(uint64_t number);
     bool StripMoving() const;
     // Pays the result under the pointer (the drawn one when the ray cannot read it) and frees the controls.
@@ -83,6 +86,7 @@ private:
     float lastbet = 0;
     // The result written into cell 33 when the spin started: paid if the pointer's ray cannot read it.
     int drawnPercent = 0;
+    CasinoRules::BetRefusal betRefusal = CasinoRules::BetRefusal::None;
     bool spinning = false;
     int stake = 0;
     // Counts the spins started, so a wait left over from a spin settled early pays nothing.

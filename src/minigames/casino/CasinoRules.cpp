@@ -57,17 +57,32 @@ std::string CellLabel(int percent) { return (percent > 0 ? "+" : "") + std::to_s
 
 bool IsLoss(int cell) { return cell == 0 || cell == 1; }
 
-std::optional<int> ParseBet(std::string_view text) {
-    if (text.empty() || text.front() == '-') return std::nullopt;
+BetReading ReadBet(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty()) return {std::nullopt, BetRefusal::Empty};
     // A negative bet would be paid to the player by the spend and charged back by a win.
-    if (value < 0) return std::nullopt;
-    return value;
+    if (text.front() == '-') return {std::nullopt, BetRefusal::Negative};
+    if (text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return {std::nullopt, BetRefusal::NotWhole};
+    int value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return {std::nullopt, BetRefusal::TooLarge};
+    return {value, BetRefusal::None};
+}
+
+std::optional<int> ParseBet(std::string_view text) { return ReadBet(text).bet; }
+
+std::string_view RefusalKey(BetRefusal refusal) {
+    switch (refusal) {
+        case BetRefusal::None: return {};
+        case BetRefusal::Empty: return "CasinoBetEmpty";
+        case BetRefusal::Negative: return "CasinoBetNegative";
+        case BetRefusal::NotWhole: return "CasinoBetNotWhole";
+        case BetRefusal::TooLarge: return "CasinoBetTooLarge";
+    }
+    return {};
 }
 
 float Payout(int percent, int bet) {

@@ -45,9 +45,19 @@ std::string CellLabel(int percent);
 // Kinds 0 and 1 pay less than the bet (kind 1's 0 % included, as the rules count it).
 bool IsLoss(int cell);
 
-// The typed bet: none for empty or blank text, text starting with "-", anything that is not a signed
-// 32-bit whole number (blanks around it allowed, as a "+" in front), and any negative number.
+// Why a typed bet is not taken; None when it is.
+enum class BetRefusal { None, Empty, Negative, NotWhole, TooLarge };
+struct BetReading {
+    std::optional<int> bet;
+    BetRefusal refusal = BetRefusal::None;
+};
+// The typed bet: refused for empty or blank text, text starting with "-" and any negative number,
+// anything that is not a whole number (blanks around it allowed, as a "+" in front), and a number
+// past the signed 32-bit range.
+BetReading ReadBet(std::string_view text);
 std::optional<int> ParseBet(std::string_view text);
+// The localization key of the line that tells the player why a bet was refused; empty for None.
+std::string_view RefusalKey(BetRefusal refusal);
 // What a spin pays back: the bet changed by `percent`, in single precision. 0 % pays the bet.
 float Payout(int percent, int bet);
 

@@ -130,11 +130,13 @@ GlTexture TextPainter::Build(const Key& key) {
     request.pixelsPerUnit = key.pixelsPerUnit;
     request.color = UnpackRgb(key.rgb);
     const bool keepEnd = key.overflow == TextOverflow::KeepEnd;
-    request.wrapWidth = key.wordWrap && !keepEnd ? std::max(key.boxWidth, 1) : 0;
+    const bool oneLine = keepEnd || key.overflow == TextOverflow::Ellipsis;
+    request.wrapWidth = key.wordWrap && !oneLine ? std::max(key.boxWidth, 1) : 0;
     TextBlock block = TextLayout::Layout(request, fonts);
-    if (keepEnd) {
+    if (oneLine) {
         // Typed text is one plain run; styled runs are drawn as laid out.
-        if (block.width > key.boxWidth && request.runs.size() == 1) block = LayoutEnd(request, key.boxWidth);
+        if (block.width > key.boxWidth && request.runs.size() == 1)
+            block = keepEnd ? LayoutEnd(request, key.boxWidth) : LayoutStart(request, key.boxWidth);
         const PixelImage image = TextRasterizer::Rasterize(block, 0);
         return image.IsValid() ? GlTexture(image, TextureFilter::Nearest) : GlTexture();
     }
@@ -193,6 +195,34 @@ void TextPainter::TrimToBudget() {
         cachedBytes -= oldest->second.bytes;
         cache.erase(oldest);
     }
+}
+
+TextBlock TextPainter::LayoutStart(TextLayoutRequest request, int boxWidth) {
+    static constexpr std::string_view Ellipsis = "\u2026";
+    const std::string whole = request.runs.front().text;
+    std::vector<size_t> ends;
+    for (size_t position = 0; position < whole.size();) {
+        const size_t before = position;
+        Utf8::Next(whole, position);
+        if (position == before) break;
+        ends.push_back(position);
+    }
+    // The most characters kept from the start that fit with the ellipsis after them.
+    size_t low = 0, high = ends.size();
+    request.runs.front().text = std::string(Ellipsis);
+    TextBlock fitting = TextLayout::Layout(request, fonts);
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        request.runs.front().text = whole.substr(0, ends[middle - 1]) + std::string(Ellipsis);
+        TextBlock block = TextLayout::Layout(request, fonts);
+        if (block.width <= boxWidth) {
+            fitting = std::move(block);
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return fitting;
 }
 
 void TextPainter::EndFrame() {

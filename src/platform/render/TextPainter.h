@@ -66,6 +66,8 @@ private:
     void TrimToBudget();
     // The end of a one-line text of one run that fits `boxWidth` (KeepEnd).
     TextBlock LayoutEnd(TextLayoutRequest request, int boxWidth);
+    // The start of a one-run line that fits the box with "…" after it.
+    TextBlock LayoutStart(TextLayoutRequest request, int boxWidth);
 
     FontLibrary fonts;
     std::unordered_map<Key, Entry, KeyHash> cache;

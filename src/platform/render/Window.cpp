@@ -49,6 +49,8 @@ Window::Window(const WindowSettings& settings) {
                               settings.size.y, flags);
     if (!window) Fail("cannot open the window");
     SDL_SetWindowMinimumSize(window, settings.minimumSize.x, settings.minimumSize.y);
+    // A game started in full screen leaves it at the size it would have opened with.
+    windowedSize = settings.size;
     context = SDL_GL_CreateContext(window);
     if (!context || epoxy_gl_version() < 33) {
         const std::string reason = context ? "OpenGL 3.3 is not available" : "cannot create an OpenGL 3.3 context";
@@ -83,8 +85,13 @@ void Window::SetSize(glm::ivec2 size) { SDL_SetWindowSize(window, size.x, size.y
 bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    const bool was = IsFullscreen();
+    if (on && !was) windowedSize = Size();
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    if (!on && was && windowedSize.x > 0 && windowedSize.y > 0) SetSize(windowedSize);
 }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window, context); }

@@ -34,6 +34,10 @@ public:
     void SetSize(glm::ivec2 size);
 
     bool IsFullscreen() const;
+    // Leaving full screen gives the window back the size it had before, set anew: without a window
+    // manager X may not report the restored size, and SDL would go on giving the full-screen size
+    // as the window's and the framebuffer's, so the picture would be laid out for a screen the
+    // window no longer covers and taps would land elsewhere.
     void SetFullscreen(bool on);
 
     void MakeCurrent();
@@ -44,6 +48,7 @@ public:
 private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    glm::ivec2 windowedSize{0, 0};
 };
 
 }  // namespace platform

@@ -134,6 +134,8 @@ void InputField::UpdateDisplay() {
 void InputField::ShowEditing() {
     const bool focused = IsFocused();
     if (textComponent) {
+        // While typing, the end of the text shows, where the caret is; at rest, its start.
+        textComponent->overflow = focused ? TextOverflow::KeepEnd : TextOverflow::Ellipsis;
         textComponent->selected = focused && allSelected;
         textComponent->caret =
             focused && !allSelected && std::fmod(caretClock, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;

@@ -57,6 +57,16 @@ void Slider::OnPointerDown(const PointerEventData& event) { SetFromPointer(event
 
 void Slider::OnDrag(const PointerEventData& event) { SetFromPointer(event); }
 
+void Slider::OnScroll(const PointerEventData& event) {
+    if (!IsInteractable()) return;
+    const float notches = event.scrollDelta.y + event.scrollDelta.x;
+    if (notches == 0 || !std::isfinite(notches)) return;
+    float step = (maxValue - minValue) / WheelStepsPerRange;
+    // A whole-number slider moves at least one step a notch, so a short range still answers.
+    if (wholeNumbers) step = std::max(1.0f, std::round(step));
+    SetValue(value + notches * step);
+}
+
 void Slider::OnCloned(const CloneMap& map) {
     fillRect = map.Remap(fillRect);
     handleRect = map.Remap(handleRect);

@@ -1,8 +1,9 @@
 #pragma once
 // A horizontal value control: a value kept inside [min, max] (rounded when wholeNumbers is set),
 // raising onValueChanged whenever it changes except through SetValueWithoutNotify. Pressing or
-// dragging along its rectangle sets the value from the pointer's position. It stretches its fill
-// and moves its handle (optional objects in its subtree) to show the value.
+// dragging along its rectangle sets the value from the pointer's position; each wheel notch over it
+// moves the value by a twentieth of the range (turned away from the player, or tilted right, raises
+// it). It stretches its fill and moves its handle (optional objects in its subtree) to show the value.
 #include "platform/core/Component.h"
 #include "platform/widgets/ListenerList.h"
 #include "platform/widgets/PointerHandlers.h"
@@ -11,8 +12,10 @@ namespace platform {
 
 class GameObject;
 
-class Slider : public ComponentOf<Slider>, public IPointerDownHandler, public IDragHandler {
+class Slider : public ComponentOf<Slider>, public IPointerDownHandler, public IDragHandler, public IScrollHandler {
 public:
+    static constexpr float WheelStepsPerRange = 20;
+
     bool interactable = true;
     GameObject* fillRect = nullptr;    // its right edge follows the value
     GameObject* handleRect = nullptr;  // centred on the value
@@ -36,6 +39,7 @@ public:
     void OnCreate() override;
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
+    void OnScroll(const PointerEventData& event) override;
     bool DragsWithoutThreshold() const override { return true; }
     void OnCloned(const CloneMap& map) override;
     void DescribeState(nlohmann::ordered_json& out) const override;

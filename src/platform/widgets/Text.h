@@ -21,7 +21,9 @@ enum class TextAlignment {
 
 // What happens to text that does not fit the rectangle. KeepEnd is for typed text: one line at its
 // full size, and when it is wider than the box the characters that fit at its end, where typing goes.
-enum class TextOverflow { Overflow, Truncate, ShrinkToFit, KeepEnd };
+// Ellipsis is for typed text at rest: one line at its full size, and when it is wider than the box
+// the characters that fit at its start followed by "…", so the player sees it was cut.
+enum class TextOverflow { Overflow, Truncate, ShrinkToFit, KeepEnd, Ellipsis };
 
 class Text : public ComponentOf<Text, Graphic> {
 public:

@@ -15,6 +15,7 @@
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
 #include "ui/Closable.h"
+#include "ui/EscapeToClose.h"
 #include "ui/Toast.h"
 
 namespace scene {
@@ -93,7 +94,14 @@ void AddAccountFeature(SceneContext& context) {
     // The avatar changer opens over its page, inside the page area.
     page.avatarChanger->AddComponent<Closable>(page.avatarChanger->Find("Box/Close")->GetComponent<platform::Button>());
     const RewardNotice notice = BuildRewardNotice(context.Canvas());
-    context.layers.Place(Layer::Prompts, notice.toast->Object());
+    // Over the page and its bars, under every menu, screen and panel; whatever Escape would close
+    // (the avatar changer within the page included) ends its stay, so it never hides a title.
+    context.layers.Place(Layer::Bars, notice.toast->Object());
+    platform::GameObject* canvas = &context.Canvas();
+    notice.toast->covered = [canvas] {
+        const auto* escape = canvas->GetComponent<EscapeToClose>();
+        return escape && escape->TopPanel() != nullptr;
+    };
     WireAccount(*context.managers.account, page, context.topBar, context.settings, notice);
 }
 

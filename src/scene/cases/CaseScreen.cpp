@@ -15,6 +15,7 @@
 #include "platform/widgets/Text.h"
 #include "scene/cases/RouletteMarks.h"
 #include "scene/common/UiFactory.h"
+#include "ui/HeldCloseHint.h"
 
 namespace scene {
 namespace {
@@ -49,10 +50,6 @@ void BuildCells(platform::GameObject& strip) {
         const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * CellPitch, 0}, {CellPitch, CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, Theme::PanelRaised, 6);
         card.raycastTarget = false;
-        if (i < StripLayout::LeadInCells) {
-            card.sprite = {"ui/strip-lead-in"};
-            card.color = platform::Color::White();
-        }
         platform::GameObject& cell = card.Object();
         cell.AddComponent<platform::BoxCollider2D>();
         cell.AddComponent<SpinItemInfo>();
@@ -133,6 +130,7 @@ CaseScreenParts BuildCaseScreen(platform::GameObject& canvas, size_t slotCount) 
     // On top of everything while the strip spins, so no control of the screen can be pressed.
     parts.shieldPanel = &AddPanel(casino, "Shield", Fill(), platform::Color::Clear(), 0).Object();
     parts.shieldPanel->SetActive(false);
+    parts.closeHint = &AddHeldCloseHint(casino);
     casino.SetActive(false);
 
     const platform::Rect windowRect = window.LocalRect();
@@ -163,6 +161,7 @@ void WireCaseLogic(CaseLogic& logic, const CaseScreenParts& parts) {
     parts.openButton->onClick.AddListener([target] { target->Spin(); });
     parts.buyButton->onClick.AddListener([target] { target->PurchaseCase(); });
     parts.closeButton->onClick.AddListener([target] { target->CloseCasino(); });
+    ui::HeldCloseHint::Attach(*parts.closeButton, *parts.closeHint, [target] { return target->IsSpinning(); });
 }
 
 }  // namespace scene

@@ -26,6 +26,7 @@ struct CaseScreenParts {
     platform::Button* openButton = nullptr;
     platform::Button* closeButton = nullptr;
     platform::GameObject* shieldPanel = nullptr;
+    platform::GameObject* closeHint = nullptr;  // under Close while the strip runs
     platform::Image* strip = nullptr;
     platform::Image* light_ = nullptr;
     platform::Image* collectionIcon = nullptr;

@@ -107,6 +107,19 @@ platform::Button& AddCornerCloseButton(GameObject& panel) {
     return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
 }
 
+GameObject& AddHeldCloseHint(GameObject& panel) {
+    // Under the control on a dark plate of its own, as it may lie over a screen's bright light; one
+    // line however long the language's wording.
+    platform::Image& plate = AddPanel(panel, "CloseHint", At(785, 380, 520, 44), Theme::Shade, 10);
+    plate.raycastTarget = false;
+    platform::Text& hint = AddLabel(plate.Object(), "Label", Fill(8), Key{"SpinMustEndFirst"}, 26,
+                                    platform::TextAlignment::MiddleRight, Theme::TextMain);
+    hint.raycastTarget = false;
+    hint.wordWrap = false;
+    hint.overflow = platform::TextOverflow::ShrinkToFit;
+    return plate.Object();
+}
+
 platform::InputField& AddInputField(GameObject& parent, std::string name, const RectLayout& rect, Key placeholder) {
     platform::Image& background = AddPanel(parent, std::move(name), rect, Theme::Backdrop, 12);
     GameObject& object = background.Object();

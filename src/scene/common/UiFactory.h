@@ -52,6 +52,8 @@ void AddHoverFeedback(platform::GameObject& control);
 void OnClick(platform::GameObject* control, std::function<void()> handler);
 // The close control in the top-right corner of a full-screen panel.
 platform::Button& AddCornerCloseButton(platform::GameObject& panel);
+// The line under the corner close control that says a running spin must end first (ui::HeldCloseHint).
+platform::GameObject& AddHeldCloseHint(platform::GameObject& panel);
 platform::InputField& AddInputField(platform::GameObject& parent, std::string name, const platform::RectLayout& rect,
                                     Key placeholder);
 platform::Slider& AddProgressBar(platform::GameObject& parent, std::string name, const platform::RectLayout& rect);

@@ -61,6 +61,7 @@ void AddInventoryFeature(SceneContext& context) {
     // Escape ends the selection mode as the bar's cancel control does.
     selection.fittingBar->AddComponent<Closable>(selection.cancelButton);
     WireSelectionList(inventory, selection);
+    if (auto* tools = page.page->GetComponent<InventoryToolsState>()) tools->selectionList = selection.selectScroll;
 
     const ActionPanelParts actionPanel = BuildActionPanel(context.Canvas());
     context.layers.Place(Layer::Menus, *actionPanel.parent);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "catalogue/CatalogueData.h"
+#include "catalogue/CollectionName.h"
 #include "market/FilterChips.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -18,7 +19,7 @@ constexpr float CaptionWidth = 220;
 constexpr float ChipsLeft = 250;
 constexpr float ChipsWidth = 1830;
 
-// What a chip reads: the weapon's display name, the collection's title, or a localized word.
+// What a chip reads: the weapon's display name, the collection's name in words, or a localized word.
 struct ChipText {
     std::string text;
     bool localized = false;
@@ -27,10 +28,15 @@ struct ChipText {
 ChipText TextOf(const std::string& chipName, const CatalogueData& catalogue) {
     const std::string value = chipName.substr(chipName.find('_') + 1);
     if (chipName.starts_with("Item_")) {
-        if (auto type = ParseEnum<mainDBTypes::Type>(value)) return {catalogue.DisplayName(*type)};
+        if (auto type = ParseEnum<mainDBTypes::Type>(value)) {
+            // Weapons go by their model's name in every language; stickers and charms are words.
+            if (*type == mainDBTypes::Type::Sticker) return {"Sticker", true};
+            if (*type == mainDBTypes::Type::Charm) return {"Charm", true};
+            return {catalogue.DisplayName(*type)};
+        }
     } else if (chipName.starts_with("Collection_")) {
-        if (auto collection = ParseEnum<mainDBTypes::Collection_>(value))
-            if (const auto* group = catalogue.CollectionAt(*collection)) return {group->collectionName};
+        // The object name keeps the enumerator; the player reads the name the rest of the game shows.
+        if (auto collection = ParseEnum<mainDBTypes::Collection_>(value)) return {CollectionDisplayName(*collection)};
     }
     return {chipName, true};  // rarities and categories: the chip's name is the language key
 }

@@ -34,6 +34,9 @@ platform::RectLayout SectionArea() {
 void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform::GameObject*>& sections) {
     platform::GameObject& bar =
         AddObject(shopPage, "Sections", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, SectionBarHeight}});
+    // The case list scrolls on under the bar: its backdrop hides the tiles there and takes the
+    // presses meant for them, so the switch reads over nothing and the list seems cut below it.
+    bar.AddComponent<platform::Image>().color = Theme::Backdrop;
     auto& switcher = bar.AddComponent<SwitchPages>();
     switcher.type = SwitchPages::Type::Sections;
     switcher.leavingSection = StoreEngine::CloseMarketScreens;
@@ -80,6 +83,7 @@ MarketParts BuildMarket(platform::GameObject& canvas, platform::GameObject& shop
     sections.push_back(parts.trading.section);
     BuildSectionBar(shopPage, sections);
     parts.screen = BuildMarketScreen(canvas);
+    parts.saleWarning = BuildSaleWarning(*parts.screen.root);
     parts.filter = BuildFilterPanel(canvas, catalogue);
     return parts;
 }
@@ -115,7 +119,7 @@ void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts) {
     store.marketItemButtons = screen.marketItemButtons;
     store.scroll = parts.trading.scroll;
     StoreEngine* market = &store;
-    OnClick(screen.sellButton, [market] { market->SellItem(); });
+    if (screen.sellButton) WireSaleWarning(store, *screen.sellButton, parts.saleWarning);
     OnClick(screen.inspectButton, [market] { market->OpenOverviewFromMarket(); });
     OnClick(screen.closeButton, [market] { market->CloseMarketToInventory(); });
 

@@ -8,6 +8,7 @@
 
 #include "market/OfferTable.h"
 #include "platform/core/GameObject.h"
+#include "scene/market/SaleWarning.h"
 
 namespace platform {
 class Button;
@@ -57,6 +58,7 @@ struct MarketParts {
     MarketScreenParts screen;
     TradingSectionParts trading;
     FilterPanelParts filter;
+    SaleWarningParts saleWarning;  // on the market screen, over its controls
 };
 // The shop page keeps its case tiles ("Cases") as the first section; the market screen and the
 // filter panel are made on the canvas, for the caller to place on their layer.

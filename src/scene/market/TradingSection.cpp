@@ -44,6 +44,7 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
     binder._name->overflow = platform::TextOverflow::ShrinkToFit;
     binder.price = &AddLabel(cell, "Price", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 72}, {-20, 32}}, "", 26,
                              platform::TextAlignment::MiddleCenter, Theme::Accent);
+    binder.price->overflow = platform::TextOverflow::ShrinkToFit;
     binder.pattern = &AddCellBadge(cell, "Pattern", 10, 96, Key{"BadgePattern"}, Theme::TextMain);
     binder.stattrack = &AddCellBadge(cell, "StatTrack", CellWidth - 60, 50, Key{"BadgeStatTrack"}, StatTrackOrange);
     cell.SetActive(false);

@@ -16,6 +16,8 @@
 #include "platform/widgets/RectMask.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/UiFactory.h"
+#include "ui/EnterToConfirm.h"
+#include "ui/HeldCloseHint.h"
 
 namespace scene {
 namespace {
@@ -33,6 +35,7 @@ constexpr float ChanceX = 110, ChanceWidth = 220;
 constexpr float SoftX = 400, SoftWidth = 340;
 constexpr platform::Color Glow = platform::Color::FromBytes(232, 170, 52, 36);
 constexpr platform::Color Good = platform::Color::FromBytes(96, 214, 120);
+constexpr platform::Color Warning = platform::Color::FromBytes(240, 128, 104);
 
 void BuildCells(platform::GameObject& strip) {
     for (int i = 0; i < CasinoStripLayout::CellCount; ++i) {
@@ -93,8 +96,11 @@ void BuildBetControls(platform::GameObject& screen, CasinoScreenParts& parts) {
              Theme::TextDim);
     parts.bet = &AddInputField(screen, "Bet", At(-330, -270, 560, 90), Key{"CasinoBetPlaceholder"});
     parts.bet->Object().GetComponent<platform::Image>()->color = Theme::PanelRaised;
-    parts.bet->contentType = platform::InputContentType::IntegerNumber;
-    parts.bet->characterLimit = 10;
+    // The field keeps what is typed; the bet's rule reads it, and the note under it says why a bet
+    // is refused. Room for a sign, blanks and one digit past the 32-bit range.
+    parts.bet->characterLimit = 14;
+    parts.betNote =
+        &AddLabel(screen, "BetNote", At(-110, -342, 1000, 40), "", 28, platform::TextAlignment::MiddleLeft, Warning);
     parts.spinButton =
         &AddButton(screen, "Spin", At(230, -270, 440, 100), Key{"CasinoSpin"}, nullptr, Theme::AccentDark);
     parts.oddsButton = &AddButton(screen, "OddsButton", At(0, -420, 560, 80), Key{"CasinoOdds"}, nullptr);
@@ -158,6 +164,7 @@ CasinoScreenParts BuildCasinoScreen(platform::GameObject& canvas, const Catalogu
     // On top of everything but the odds while the strip spins, so no control of the screen can be pressed.
     parts.shieldPanel = &AddPanel(screen, "Shield", Fill(), platform::Color::Clear(), 0).Object();
     parts.shieldPanel->SetActive(false);
+    parts.closeHint = &AddHeldCloseHint(screen);
     BuildOddsPanel(screen, parts);
     return parts;
 }
@@ -168,6 +175,7 @@ void WireCasino(Casino& casino, CasinoOdds& odds, const CasinoScreenParts& parts
     casino.OpenButton = parts.spinButton;
     casino.ShieldPanel = parts.shieldPanel;
     casino.bet = parts.bet;
+    casino.betNote = parts.betNote;
     casino.gold = parts.frame.gold;
     casino.coin = parts.frame.coin;
     casino.upChances = parts.upChances;
@@ -182,6 +190,10 @@ void WireCasino(Casino& casino, CasinoOdds& odds, const CasinoScreenParts& parts
     CasinoOdds* disclosure = &odds;
     platform::GameObject* screen = parts.frame.screen;
     parts.spinButton->onClick.AddListener([target] { target->Spin(); });
+    // Enter spins wherever the spin control could be pressed, typing in the bet field included.
+    auto& enter = screen->AddComponent<ui::EnterToConfirm>(parts.spinButton);
+    parts.bet->onSubmit.AddListener([&enter](const std::string&) { enter.Confirm(); });
+    ui::HeldCloseHint::Attach(*parts.frame.closeButton, *parts.closeHint, [target] { return target->IsSpinning(); });
     parts.oddsButton->onClick.AddListener([disclosure] { disclosure->Open(); });
     parts.oddsCloseButton->onClick.AddListener([disclosure] { disclosure->Close(); });
     // The bet is already taken while the strip runs: the screen stays until it has paid.

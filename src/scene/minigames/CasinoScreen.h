@@ -21,6 +21,8 @@ struct CasinoScreenParts {
     platform::GameObject* strip = nullptr;  // children "0".."39": the cells
     platform::GameObject* pointer = nullptr;
     platform::InputField* bet = nullptr;
+    platform::Text* betNote = nullptr;
+    platform::GameObject* closeHint = nullptr;  // beside Close while the strip runs
     platform::Button* spinButton = nullptr;
     platform::GameObject* shieldPanel = nullptr;
     platform::GameObject* upChances = nullptr;

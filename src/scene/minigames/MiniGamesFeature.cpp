@@ -7,6 +7,7 @@
 #include "minigames/casino/Casino.h"
 #include "minigames/range/GameOneLogic.h"
 #include "platform/widgets/Button.h"
+#include "scene/common/DimUntilAdReady.h"
 #include "scene/common/SceneContext.h"
 #include "scene/minigames/BombCodeScreen.h"
 #include "scene/minigames/CasinoScreen.h"
@@ -37,6 +38,7 @@ void AddClicker(SceneContext& context, const MiniGamesHub& hub) {
     RewardedPlacement* bonusAd = context.managers.clickerBonus;
     screen.bonusAd->onClick.AddListener([bonusAd] { bonusAd->ShowRewardedAd(); });
     screen.bonusAd->Object().AddComponent<AdReadyLabel>(bonusAd, screen.bonusAdState);
+    DimUntilAdReady(*screen.bonusAd, *bonusAd);
     HangMiniGame(hub, "Clicker", *screen.frame.screen);
 }
 

@@ -7,6 +7,7 @@
 #include "scene/common/SceneContext.h"
 #include "scene/rewards/RewardCaseNotice.h"
 #include "scene/rewards/RewardsPanel.h"
+#include "scene/rewards/RewardsReadyMark.h"
 #include "ui/Closable.h"
 
 namespace scene {
@@ -42,6 +43,13 @@ RewardCard RandomArcaneCard(const mainDB& catalogue, RewardedPlacement* placemen
     card.describedByKeys = true;
     const auto arcane = static_cast<size_t>(mainDBTypes::RarityGradation::Arcane);
     if (arcane < catalogue.rarityColor.size()) card.iconTint = catalogue.rarityColor[arcane];
+    // Which Arcane is drawn from the market's pool when the ad ends; the card shows the shape of the
+    // first knife of that rarity in the catalogue against the rarity's glow.
+    for (const auto& group : catalogue.mainDB_)
+        for (const auto& item : group.collection)
+            if (card.silhouette.name.empty() && item.rarity == mainDBTypes::RarityGradation::Arcane &&
+                mainDBTypes::InventoryKindOf(item.type) == mainDBTypes::ItemType::Knife)
+                card.silhouette = item.icon;
     return card;
 }
 
@@ -70,6 +78,9 @@ void AddRewardsFeature(SceneContext& context) {
         notice.grants = ads.cases->OnCaseGranted.Subscribe(
             [shown, cases](const std::string& name) { shown->Show(name, CaseIcon(*cases, name)); });
     }
+    std::vector<const RewardedPlacement*> placements;
+    for (const RewardCard& card : cards) placements.push_back(card.placement);
+    AddRewardsReadyMark(*parts.openButton, std::move(placements));
 }
 
 }  // namespace scene

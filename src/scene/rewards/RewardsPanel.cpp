@@ -8,6 +8,7 @@
 #include "localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "scene/common/DimUntilAdReady.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {
@@ -16,6 +17,9 @@ namespace {
 constexpr float CardWidth = 320;
 constexpr float CardGap = 16;
 constexpr float CardHeight = 560;
+
+// A silhouette, not black: it stays readable on the card's dark panel, lit by the glow behind it.
+constexpr platform::Color MysteryShade = platform::Color::FromBytes(22, 16, 34, 235);
 
 std::string Percent(double share) {
     char text[16];
@@ -26,6 +30,8 @@ std::string Percent(double share) {
 void BuildCard(platform::GameObject& row, const RewardCard& card, float x) {
     platform::GameObject& box = AddPanel(row, card.name, At(x, 0, CardWidth, CardHeight), Theme::PanelRaised).Object();
     AddImage(box, "Icon", At(0, 160, 280, 190), card.icon.name).color = card.iconTint;
+    if (!card.silhouette.name.empty())
+        AddImage(box, "Silhouette", At(0, 160, 250, 170), card.silhouette.name).color = MysteryShade;
     // Names and rare prizes run to two lines in narrow windows and in Russian: they shrink to fit
     // rather than lose their second line.
     auto fitted = [](platform::Text& label) { label.overflow = platform::TextOverflow::ShrinkToFit; };
@@ -48,6 +54,7 @@ void BuildCard(platform::GameObject& row, const RewardCard& card, float x) {
         Theme::AccentDark);
     platform::GameObject* label = watch.Object().ChildNamed("Label");
     watch.Object().AddComponent<AdReadyLabel>(placement, label ? label->GetComponent<LocalizedText>() : nullptr);
+    DimUntilAdReady(watch, *placement);
 }
 
 }  // namespace

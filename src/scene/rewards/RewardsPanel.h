@@ -28,6 +28,8 @@ struct RewardCard {
     // and the picture is tinted.
     bool describedByKeys = false;
     platform::Color iconTint = platform::Color::White();
+    // Drawn over the icon as a dark shape: the kind of thing the card may give, not which one.
+    platform::Sprite silhouette{};
 };
 
 struct RewardsPanelParts {

@@ -273,3 +273,25 @@ TEST_F(TextPainterTest, ALabelChangingEveryFrameIsKeptWithinTheByteBudget) {
     EXPECT_LT(renderer->Texts().CachedTextures(), static_cast<size_t>(Frames));
     EXPECT_GT(Count({100, 300, 1900, 400}, Region::Inside, IsGreen), 200);
 }
+
+// A field at rest: its long text shows from the start, cut with an ellipsis, at full size.
+TEST_F(TextPainterTest, EllipsisShowsTheStartOfALongLineAtFullSize) {
+    const Rect box{400, 400, 500, 100};
+    const std::string rest(80, 'a');
+    auto& label = Label(canvas, "Label", box, "1" + rest + "1", 60, Green);
+    label.overflow = TextOverflow::Ellipsis;
+    label.alignment = TextAlignment::MiddleLeft;
+    Draw();
+    const Ink ink = InkOf(IsGreen);
+    EXPECT_EQ(Count(box, Region::Outside, [&](const Rgb& c) { return c != Background(); }), 0);
+    const Rect pixels = renderer->Fit().ToPixels(box);
+    EXPECT_GT(ink.Width(), pixels.width * 0.8);
+    EXPECT_GT(ink.Height(), 60 * renderer->Fit().scale * 0.4);
+    const PixelImage shown = frame;
+    label.text = "1" + rest + "W";
+    Draw();
+    EXPECT_EQ(frame.rgba, shown.rgba) << "the end is cut";
+    label.text = "W" + rest + "1";
+    Draw();
+    EXPECT_NE(frame.rgba, shown.rgba) << "the start shows";
+}

@@ -214,3 +214,12 @@ TEST_F(InputFieldTest, TheFocusRingShowsOnTheFieldsImageOnlyWhileFocused) {
     Frames();
     EXPECT_EQ(frame.borderWidth, 0);
 }
+
+TEST_F(InputFieldTest, ALongTextShowsItsEndWhileTypedAndItsStartWithAnEllipsisAtRest) {
+    const Text& shown = *label.GetComponent<Text>();
+    EXPECT_EQ(shown.overflow, TextOverflow::Ellipsis) << "at rest from the start";
+    Tap({400, 540});
+    EXPECT_EQ(shown.overflow, TextOverflow::KeepEnd) << "typing shows where the caret is";
+    Key("Return");
+    EXPECT_EQ(shown.overflow, TextOverflow::Ellipsis);
+}

@@ -136,3 +136,30 @@ TEST_F(SliderTest, TheHandleStaysOnTheTrackAtEveryValue) {
         EXPECT_NEAR(placed.x + placed.width / 2, c.centreX, 1e-2f) << c.value;
     }
 }
+
+TEST_F(SliderTest, EachWheelNotchOverTheSliderMovesATwentiethOfTheRange) {
+    slider.SetValue(50);
+    input.QueueWheel({0, 1}, {600, 120});
+    Frames();
+    EXPECT_EQ(slider.Value(), 55) << "99 / 20 rounds to a step of 5";
+    input.QueueWheel({0, -3}, {600, 120});
+    Frames();
+    EXPECT_EQ(slider.Value(), 40);
+    input.QueueWheel({2, 0}, {600, 120});  // a tilted wheel: right raises
+    Frames();
+    EXPECT_EQ(slider.Value(), 50);
+    input.QueueWheel({0, 40}, {600, 120});
+    Frames();
+    EXPECT_EQ(slider.Value(), 100) << "clamped";
+
+    slider.SetWholeNumbers(false);
+    slider.SetValue(10);
+    input.QueueWheel({0, 1}, {600, 120});
+    Frames();
+    EXPECT_FLOAT_EQ(slider.Value(), 14.95f);
+
+    slider.interactable = false;
+    input.QueueWheel({0, 1}, {600, 120});
+    Frames();
+    EXPECT_FLOAT_EQ(slider.Value(), 14.95f) << "a switched-off slider takes no wheel";
+}

@@ -50,7 +50,7 @@ TEST_F(CasinoTest, ASpinPaysTheBetChangedByTheResultAndGrantsExperience) {
     EXPECT_EQ(LabelOf(3).text, " ") << "the plain cells stay blank";
     screen.RunUntilStopped();
     EXPECT_DOUBLE_EQ(Gold(), 1075);
-    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Last prize: 175.00G");
+    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Last prize: 175.00 G");
     EXPECT_TRUE(screen.casinoScreen.lastPrize->Object().IsActiveSelf());
     EXPECT_FALSE(screen.casinoScreen.shieldPanel->IsActiveSelf());
     EXPECT_TRUE(screen.casinoScreen.spinButton->interactable);
@@ -79,7 +79,7 @@ TEST_F(CasinoTest, ABetOfZeroSpinsPaysNothingAndStillGrantsExperience) {
     screen.SpinWith("0", Win, 80);
     EXPECT_DOUBLE_EQ(Gold(), 1000);
     EXPECT_EQ(screen.Save().points, 100);
-    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Last prize: 0.00G");
+    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Last prize: 0.00 G");
 }
 
 TEST_F(CasinoTest, TheWholeBalanceCanBeBet) {
@@ -140,7 +140,7 @@ TEST_F(CasinoTest, AStreakSavedAtThreeRunsTheFirstSpinAfterARestartInSoftMode) {
     again.SpinWith("10", 2000, 10);  // cell 2 only in soft mode
     EXPECT_EQ(again.Save().loseStrike, 0);
     EXPECT_FALSE(again.casino->soft);
-    EXPECT_EQ(again.casinoScreen.lastPrize->text, "Last prize: 11.00G");
+    EXPECT_EQ(again.casinoScreen.lastPrize->text, "Last prize: 11.00 G");
 }
 
 TEST_F(CasinoTest, EveryFifthSpinOrCaseOpeningAsksForAnInterstitial) {
@@ -158,10 +158,10 @@ TEST_F(CasinoTest, EveryFifthSpinOrCaseOpeningAsksForAnInterstitial) {
 
 TEST_F(CasinoTest, ChangingTheLanguageRewritesTheLastPrizeAlsoBeforeTheFirstSpin) {
     ASSERT_TRUE(LocalizationManager::instance->LoadLocalizedText("ru_RU"));
-    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Последний выигрыш: 0.00G");
+    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Последний выигрыш: 0.00 G");
     screen.SpinWith("100", Win, 50);
     ASSERT_TRUE(LocalizationManager::instance->LoadLocalizedText("en_US"));
-    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Last prize: 150.00G");
+    EXPECT_EQ(screen.casinoScreen.lastPrize->text, "Last prize: 150.00 G");
 }
 
 // The result is decided before the strip moves: a ray that cannot read it pays what was drawn.
