@@ -6,6 +6,7 @@
 
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "inventory/CaseStacks.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/RecyclingListView.h"
@@ -24,6 +25,29 @@ void InventoryView::RestoreSort() {
     if (saved == sort) return;
     sort = saved;
     built = false;
+}
+
+void InventoryView::RestoreStacked() {
+    if (!platform::Services::IsInstalled()) return;
+    const bool saved = platform::Services::Current().prefs.GetInt(StackPreference, 0) != 0;
+    if (saved == stacked) return;
+    stacked = saved;
+    built = false;
+}
+
+void InventoryView::SetStacked(bool value) {
+    if (value == stacked) return;
+    stacked = value;
+    if (platform::Services::IsInstalled()) platform::Services::Current().prefs.SetInt(StackPreference, stacked ? 1 : 0);
+    Rebuild();
+    ShowFromTheStart();
+}
+
+int InventoryView::StackSizeOf(int savedIndex) {
+    RebuildIfStale();
+    if (!stacked) return 1;
+    if (savedIndex < 0 || static_cast<size_t>(savedIndex) >= stackSizes.size()) return 0;
+    return stackSizes[static_cast<size_t>(savedIndex)];
 }
 
 void InventoryView::SetSort(InventorySort value) {
@@ -47,7 +71,13 @@ void InventoryView::Rebuild() {
     order.clear();
     builtFor = entries ? entries->size() : 0;
     built = true;
+    stackSizes.clear();
     if (entries && mainDB::instance) order = InventoryOrder(*entries, *mainDB::instance, sort, search);
+    if (entries && stacked) {
+        CaseStacks stacks = StackCases(*entries, order);
+        order = std::move(stacks.order);
+        stackSizes = std::move(stacks.sizes);
+    }
 }
 
 void InventoryView::RebuildIfStale() {
@@ -76,6 +106,7 @@ void InventoryView::ShowFromTheStart() {
 void InventoryView::DescribeState(nlohmann::ordered_json& out) const {
     out["sort"] = std::string(InventorySortName(sort));
     out["search"] = search;
+    out["stacked"] = stacked;
     out["shown"] = order.size();
     // The head of the order only: a dump of a large inventory stays readable.
     constexpr size_t Listed = 20;

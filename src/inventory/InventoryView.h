@@ -3,7 +3,8 @@
 // indices. The list source asks it which entry a visible position shows, so a cell is still named
 // with its saved index and every rule reads the index it always did. Rebuilt when the list, the
 // sort or the search changes. The sort chosen is kept in the preferences, so the page comes back
-// in it; the search starts empty every run.
+// in it; the search starts empty every run. Identical cases can be shown as one stack (a choice kept
+// in the preferences, off unless chosen): the stack's cell is its first copy's.
 #include <string>
 #include <vector>
 
@@ -13,11 +14,16 @@
 class InventoryView : public platform::ComponentOf<InventoryView> {
 public:
     static constexpr const char* SortPreference = "InventorySort";
+    static constexpr const char* StackPreference = "InventoryStackCases";
 
     InventorySort Sort() const { return sort; }
     const std::string& Search() const { return search; }
     void SetSort(InventorySort value);
     void SetSearch(std::string value);
+    bool Stacked() const { return stacked; }
+    void SetStacked(bool value);
+    // How many copies the cell of a saved index stands for: above 1 only for a stack's first copy.
+    int StackSizeOf(int savedIndex);
 
     // Works the order out again from the saved list; the list view follows from the start.
     void Rebuild();
@@ -27,6 +33,7 @@ public:
     int SavedIndexAt(int position);
     // Takes the sort kept in the preferences (Acquired when none or an unknown one is kept).
     void RestoreSort();
+    void RestoreStacked();
     void DescribeState(nlohmann::ordered_json& out) const override;
 
 private:
@@ -36,7 +43,9 @@ private:
 
     InventorySort sort = InventorySort::Acquired;
     std::string search;
+    bool stacked = false;
     std::vector<int> order;
+    std::vector<int> stackSizes;  // by saved index, while stacked
     size_t builtFor = 0;
     bool built = false;
 };

@@ -5,6 +5,7 @@
 #include "scene/RoomLinks.h"
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
+#include "scene/achievements/AchievementsFeature.h"
 #include "scene/ads/AdsFeature.h"
 #include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
@@ -15,6 +16,7 @@
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/market/MarketFeature.h"
 #include "scene/minigames/MiniGamesFeature.h"
+#include "scene/overview/DropActionsFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
@@ -43,9 +45,11 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddTabBar(context);
     AddCasesFeature(context);
     AddOverviewFeature(context);
+    AddDropActionsFeature(context);
     AddPromoFeature(context);
     AddRewardsFeature(context);
     AddStatsFeature(context);
+    AddAchievementsFeature(context);
     AddAdsFeature(context);
     AddSaveNoticeFeature(context);
     AddTooltipFeature(context);
