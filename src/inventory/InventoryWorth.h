@@ -14,7 +14,8 @@ public:
     // Starts again from the whole list (loading, repairing).
     void Recount(const std::vector<ItemData>& entries);
 
-    double Total() const { return total; }
+    // Never below 0: the sum's rounding must not show an inventory of cases as "-0.00".
+    double Total() const { return total > 0 ? total : 0; }
     int Count() const { return count; }
 
 private:

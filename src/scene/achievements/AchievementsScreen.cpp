@@ -81,7 +81,6 @@ void AchievementsScreen::Refresh() {
         const history::AchievementProgress& entry = list[i];
         if (entry.Reached()) ++reached;
         row.name->text = Localize("Achievement_" + entry.id);
-        row.name->color = entry.Reached() ? Theme::Accent : Theme::TextMain;
         row.goal->text = Localize("Achievement_" + entry.id + "_Goal");
         row.background->color = entry.Reached() ? Theme::AccentDark : Theme::Panel;
         row.bar->SetMaxValue(float(entry.target));

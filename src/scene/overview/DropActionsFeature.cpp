@@ -14,12 +14,13 @@
 namespace scene {
 namespace {
 
-constexpr float ControlWidth = 480;
+constexpr float ControlWidth = 420;
 constexpr float ControlHeight = 96;
 constexpr float ControlGap = 30;
-// Low on the screen, left of the pattern badge, where an opened drop has no fitting controls.
-constexpr float RowX = -180;
-constexpr float RowY = -438;
+// Low on the screen, about the centre and clear of the pattern badge at its right (from x 430), where
+// an opened drop has no fitting controls.
+constexpr float RowX = -20;
+constexpr float RowY = -452;
 
 platform::Text* LabelOf(platform::Button& button) {
     platform::GameObject* label = button.Object().ChildNamed("Label");
