@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scene/DropMomentLinks.h"
+#include "scene/GainLinks.h"
 #include "scene/RoomLinks.h"
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
@@ -16,7 +18,6 @@
 #include "scene/inventory/InventoryFeature.h"
 #include "scene/market/MarketFeature.h"
 #include "scene/minigames/MiniGamesFeature.h"
-#include "scene/overview/DropActionsFeature.h"
 #include "scene/overview/OverviewFeature.h"
 #include "scene/promo/PromoFeature.h"
 #include "scene/rewards/RewardsFeature.h"
@@ -45,12 +46,13 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddTabBar(context);
     AddCasesFeature(context);
     AddOverviewFeature(context);
-    AddDropActionsFeature(context);
+    LinkDropActions(context);
     AddPromoFeature(context);
     AddRewardsFeature(context);
     AddStatsFeature(context);
     AddAchievementsFeature(context);
     AddAdsFeature(context);
+    LinkLevelUpNotice(context);
     AddSaveNoticeFeature(context);
     AddTooltipFeature(context);
     // Last: every control they reach exists by now.

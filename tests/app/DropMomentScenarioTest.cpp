@@ -116,27 +116,28 @@ TEST(DropMomentScenarioTest, AStackCountsItsCopiesAndOneLessAfterOpeningOne) {
     EXPECT_EQ(run.Json(3)["InventoryStackCases"], 1);
 }
 
-TEST(DropMomentScenarioTest, TheLevelUpNoticeShowsTheNewLevelOnceItsDropIsInAndTheWorthMatchesTheSave) {
+TEST(DropMomentScenarioTest, TheLevelUpNoticeWaitsOutTheAdThenShowsTheNewLevelAndTheWorthMatchesTheSave) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("quick_loop_level_up.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 7u);
+    ASSERT_EQ(run.lines.size(), 8u);
     EXPECT_EQ(TextOf(run.Json(0)), "6");
     const auto panel = [](const nlohmann::json& notice) { return *ChildNamed(notice, {"Panel"}); };
     EXPECT_FALSE(panel(run.Json(1))["active"].get<bool>()) << "four openings: still level 1";
-    const nlohmann::json shown = panel(run.Json(2));
+    EXPECT_FALSE(panel(run.Json(2))["active"].get<bool>()) << "not under the interstitial";
+    const nlohmann::json shown = panel(run.Json(3));
     EXPECT_TRUE(shown["active"].get<bool>());
     EXPECT_EQ(TextOf(*ChildNamed(shown, {"Inside", "Level"})), "Level 2");
     EXPECT_EQ(TextOf(*ChildNamed(shown, {"Inside", "Title"})), "Recruit II");
     EXPECT_NE((*Component(*ChildNamed(shown, {"Inside", "Badge"}), "Image"))["sprite"], "");
-    EXPECT_EQ(LabelOf(run.Json(3)), "Open another") << "one copy is left";
-    const nlohmann::json save = run.Json(5);
+    EXPECT_EQ(LabelOf(run.Json(4)), "Open another") << "one copy is left";
+    const nlohmann::json save = run.Json(6);
     EXPECT_EQ(save["lvl"], 1);
     double total = 0;
     for (const nlohmann::json& entry : save["itemData"]) total += entry["price"].get<double>();
-    EXPECT_EQ(TextOf(run.Json(4)),
+    EXPECT_EQ(TextOf(run.Json(5)),
               "Worth: " + Price(total) + "    Entries: " + std::to_string(save["itemData"].size()));
-    const nlohmann::json prefs = run.Json(6);
+    const nlohmann::json prefs = run.Json(7);
     EXPECT_EQ(prefs["countcase"], 5);
     EXPECT_EQ(prefs["countclick"], 4) << "each Open another stands for a tap on the case's cell";
 }

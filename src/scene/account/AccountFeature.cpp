@@ -1,6 +1,5 @@
 #include "scene/account/AccountFeature.h"
 
-#include "cases/CaseLogic.h"
 #include "catalogue/AccountEngine.h"
 #include "catalogue/mainDB.h"
 #include "platform/core/Log.h"
@@ -97,7 +96,6 @@ void AddAccountFeature(SceneContext& context) {
     LevelUpNotice& levelUp = BuildLevelUpNotice(context.Canvas());
     context.layers.Place(Layer::Prompts, levelUp.Object());
     levelUp.catalogue = context.managers.catalogue;
-    if (const CaseLogic* cases = context.managers.cases) levelUp.busy = [cases] { return cases->IsSpinning(); };
     levelUp.Follow(*context.managers.account);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/UiFactory.h"
-#include "sound/SoundSynth.h"
 #include "ui/Toast.h"
 
 namespace scene {
@@ -36,7 +35,10 @@ void LevelUpNotice::Show(int levelIndex) {
 }
 
 void LevelUpNotice::OnFrame() {
-    if (!pending || (busy && busy())) return;
+    if (!pending) return;
+    calm = busy && busy() ? 0 : calm + 1;
+    if (calm < CalmFrames) return;
+    calm = 0;
     const int levelIndex = *pending;
     pending.reset();
     Show(levelIndex);
@@ -64,7 +66,6 @@ LevelUpNotice& BuildLevelUpNotice(platform::GameObject& canvas) {
     notice.title->overflow = platform::TextOverflow::ShrinkToFit;
     notice.title->wordWrap = false;
     notice.sound = &holder.AddComponent<platform::AudioSource>();
-    notice.sound->clip = SoundSynth::LevelUp();
     notice.panel->SetActive(false);
     return notice;
 }

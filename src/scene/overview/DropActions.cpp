@@ -1,47 +1,45 @@
 #include "scene/overview/DropActions.h"
 
-#include "cases/CaseLogic.h"
-#include "catalogue/PlayerData.h"
-#include "inventory/DuplicateSale.h"
-#include "inventory/InventoryEngine.h"
+#include <utility>
+
 #include "localization/Localize.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "scene/common/UiFactory.h"
 
 namespace scene {
 namespace {
 
-// The drop's entry: the newest entry equal to it (the drop was appended last, but a purchase or a
-// reward may have come after it).
-std::optional<int> IndexOfDrop(const ItemData& drop) {
-    if (!PlayerData::instance) return std::nullopt;
-    const std::vector<ItemData>& entries = PlayerData::instance->saveData.itemData;
-    for (size_t i = entries.size(); i-- > 0;)
-        if (entries[i] == drop) return static_cast<int>(i);
-    return std::nullopt;
+constexpr float ControlWidth = 420;
+constexpr float ControlHeight = 96;
+constexpr float ControlGap = 30;
+// Low on the screen, about the centre and clear of the pattern badge at its right (from x 430), where
+// an opened drop has no fitting controls.
+constexpr float RowX = -20;
+constexpr float RowY = -452;
+
+platform::Text* LabelOf(platform::Button& button) {
+    platform::GameObject* label = button.Object().ChildNamed("Label");
+    auto* text = label ? label->GetComponent<platform::Text>() : nullptr;
+    if (text) text->overflow = platform::TextOverflow::ShrinkToFit;
+    return text;
 }
 
 }  // namespace
 
-void DropActions::Follow(CaseLogic& cases) {
-    CaseLogic* source = &cases;
-    dropGranted = cases.OnDropGranted.Subscribe([this, source](const CaseDrop& drop) {
-        if (!source->IsSeriesRunning()) Offer(drop);
-    });
-    if (overview) overviewOpened = overview->OnOpened.Subscribe([this] { Withdraw(); });
+void DropActions::FollowOverview() {
+    if (overview) feeds.push_back(overview->OnOpened.Subscribe([this] { Withdraw(); }));
 }
 
-void DropActions::Offer(const CaseDrop& drop) {
-    offered = drop;
+void DropActions::Offer(const std::string& caseName, const ItemData& drop, const std::string& price) {
+    offered = Offered{caseName, drop};
     anotherPressed = false;
-    const bool sellable = drop.item.price > 0;
-    if (sellLabel) sellLabel->text = LocalizeFormat("Sell for {0}", FormatSalePrice(drop.item.price));
-    if (sell) sell->Object().SetActive(sellable);
-    if (anotherLabel)
-        anotherLabel->text = Localize(ownsCase && ownsCase(drop.caseName) ? "Open another" : "Buy another");
+    if (sellLabel) sellLabel->text = LocalizeFormat("Sell for {0}", price);
+    // Nothing is sold for an unknown price, as the duplicates' sale keeps such an entry.
+    if (sell) sell->Object().SetActive(drop.price > 0);
+    if (anotherLabel) anotherLabel->text = Localize(ownsCase && ownsCase(caseName) ? "Open another" : "Buy another");
     Object().SetActive(true);
 }
 
@@ -56,18 +54,10 @@ void DropActions::Close() {
 }
 
 void DropActions::Sell() {
-    if (!offered || !inventory || !PlayerData::instance) return;
-    const std::optional<int> index = IndexOfDrop(offered->item);
+    if (!offered) return;
+    const ItemData drop = offered->drop;
     Withdraw();
-    if (!index) {
-        platform::Log::Warning("The drop is no longer in the inventory; nothing sold");
-        Close();
-        return;
-    }
-    // The sale the inventory's panel would have led to: it counts as that panel's opening.
-    inventory->CountAdditionOpening();
-    const ItemData* entry = inventory->GetItemData(*index);
-    SellDuplicates(DuplicateSale{{*index}, entry ? entry->price : 0}, *inventory, *PlayerData::instance, onSold);
+    if (sellDrop) sellDrop(drop);
     Close();
 }
 
@@ -76,17 +66,27 @@ void DropActions::OpenAnother() {
     const std::string caseName = offered->caseName;
     Withdraw();
     Close();
-    if (ownsCase && ownsCase(caseName)) {
-        // In place of a tap on the case's cell and the panel's Open control.
-        if (inventory) inventory->CountAdditionOpening();
-        if (openOwnedCase && openOwnedCase(caseName)) return;
-    }
-    if (openPurchase) openPurchase(caseName);
+    if (openAnother) openAnother(caseName);
 }
 
 void DropActions::OnFrame() {
-    if (!std::exchange(anotherPressed, false)) return;
-    OpenAnother();
+    if (std::exchange(anotherPressed, false)) OpenAnother();
+}
+
+DropActions& BuildDropActions(platform::GameObject& overviewRoot) {
+    platform::GameObject& row =
+        AddObject(overviewRoot, "DropActions", At(RowX, RowY, 2 * ControlWidth + ControlGap, ControlHeight));
+    DropActions& actions = row.AddComponent<DropActions>();
+    DropActions* target = &actions;
+    actions.sell =
+        &AddButton(row, "Sell", TopLeft(0, 0, ControlWidth, ControlHeight), " ", [target] { target->Sell(); });
+    actions.sellLabel = LabelOf(*actions.sell);
+    actions.another = &AddButton(
+        row, "Another", TopLeft(ControlWidth + ControlGap, 0, ControlWidth, ControlHeight), " ",
+        [target] { target->OpenAnother(); }, Theme::AccentDark);
+    actions.anotherLabel = LabelOf(*actions.another);
+    row.SetActive(false);
+    return actions;
 }
 
 }  // namespace scene
