@@ -13,7 +13,8 @@ namespace history {
 // The file's length in bytes; 0 when it does not exist, none when it is no regular file.
 std::optional<uint64_t> HistoryFileSize(const std::filesystem::path& path);
 
-// The records in bytes [from, to) of the file; past its end reads what there is.
+// The records in bytes [from, to) of the file; past its end reads what there is. Unreadable as
+// ReadHistoryFile says (which reads the whole range).
 HistoryRead ReadHistoryRange(const std::filesystem::path& path, uint64_t from, uint64_t to);
 
 }  // namespace history
