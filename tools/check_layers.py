@@ -36,6 +36,7 @@ FEATURE_GAME_FOLDERS = {
     "settings": {"sound"},
     "shop": {"market"},
     "stats": {"history"},  # the statistics screen is drawn from the drop history
+    "achievements": {"history"},  # so are the achievements
 }
 
 # The window, the GL renderer, fonts and the sound device.

@@ -20,17 +20,13 @@
 
 using Currency = mainDBTypes::Currency;
 
-namespace {
-
 // A rank is a word and a grade ("Recruit III"): the word is translated, the Roman grade stays.
-std::string LocalizedTitle(const std::string& name) {
+std::string AccountEngine::LocalizedTitle(const std::string& name) {
     const size_t space = name.rfind(' ');
     const bool graded = space != std::string::npos && space + 1 < name.size() &&
                         name.find_first_not_of("IVX", space + 1) == std::string::npos;
     return graded ? Localize(name.substr(0, space)) + name.substr(space) : Localize(name);
 }
-
-}  // namespace
 
 void AccountEngine::OnCreate() {
     ClaimInstance();
@@ -93,7 +89,8 @@ void AccountEngine::UpdateLvlValues(int exp) {
     save.points = std::max(0, save.points);
     save.points = exp > 0 && save.points > std::numeric_limits<int>::max() - exp ? std::numeric_limits<int>::max()
                                                                                  : save.points + exp;
-    if (save.lvl < TopLevelIndex && save.points >= catalogue.TitleAt(save.lvl).poitnsToUp) {
+    const bool levelUp = save.lvl < TopLevelIndex && save.points >= catalogue.TitleAt(save.lvl).poitnsToUp;
+    if (levelUp) {
         ++save.lvl;
         save.points = 0;
     }
@@ -110,6 +107,7 @@ void AccountEngine::UpdateLvlValues(int exp) {
         save.points = 0;
         if (lvlInfo) lvlInfo->text = Localize("MAX");
     }
+    if (levelUp) OnLevelUp.Raise(save.lvl);
 }
 
 void AccountEngine::UpdateValues(double, Currency) {

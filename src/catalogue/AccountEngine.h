@@ -50,9 +50,14 @@ public:
     // Raised when a one-time reward ("vk", "tg", "pm") is taken, with what it paid.
     std::function<void(const std::string& key, double gold, double coin)> onRewardTaken;
 
+    // Raised when experience raises the level, with the new level's index (0 is level 1).
+    platform::Event<int> OnLevelUp;
+
     static constexpr int RewardAmount = 2500;
     static constexpr int TopLevelIndex = 49;
 
+    // A rank's name in the player's language: the word is translated, a Roman grade stays.
+    static std::string LocalizedTitle(const std::string& name);
     // A checked spend: false (and the offer panel opens) when the balance is short.
     bool EditCurrencyValues(double value, mainDBTypes::Currency currency);
     void UpdateLvlValues(int exp);

@@ -1,13 +1,9 @@
 #include "history/HistoryReader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
+#include <limits>
 
 #include "history/HistoryLine.h"
-#include "platform/services/Files.h"
+#include "history/HistoryRange.h"
 
 namespace history {
 
@@ -63,28 +59,7 @@ HistoryRead ReadHistoryText(std::string_view text) {
 }
 
 HistoryRead ReadHistoryFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return {};
-    const int descriptor = platform::Files::OpenRegularFile(path);
-    if (descriptor < 0) {
-        HistoryRead none;
-        none.unreadable = true;
-        return none;
-    }
-    HistoryLineReader reader;
-    char buffer[16384];
-    bool failed = false;
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = true;
-        if (got <= 0) break;
-        reader.Feed(std::string_view(buffer, size_t(got)));
-    }
-    ::close(descriptor);
-    HistoryRead read = std::move(reader).Finish();
-    read.unreadable = failed;
-    return read;
+    return ReadHistoryRange(path, 0, std::numeric_limits<uint64_t>::max());
 }
 
 }  // namespace history

@@ -3,6 +3,7 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "inventory/InventoryView.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -36,6 +37,9 @@ void InventoryCallback::ScrollCellIndex(int index) {
     ShowMarks(entry.marks);
     if (catalogue.IsCaseName(entry.info.name)) {
         CreateCase(catalogue.FindCase(entry.info.name));
+        const InventoryEngine* inventory = InventoryEngine::instance;
+        auto* view = inventory && inventory->scroll ? inventory->scroll->GetComponent<InventoryView>() : nullptr;
+        ShowStack(view ? view->StackSizeOf(index) : 1);
         return;
     }
     if (entry.info.stickers.empty()) entry.info.stickers.assign(4, "");

@@ -43,6 +43,7 @@ ItemData InventoryEngine::CreateItem(const mainDBTypes::ObjectInfo::Collection& 
     entry.type = mainDBTypes::InventoryKindOf(itemInfo.type);
     entry.marks.unseen = true;
     Entries().push_back(entry);
+    worth.Add(entry);
     ListChanged();
     return entry;
 }
@@ -52,6 +53,7 @@ void InventoryEngine::CreateCase(const std::string& caseInfo, bool fromSaves) {
     entry.type = ItemType::Case;
     if (fromSaves) return;
     entry.marks.unseen = true;
+    worth.Add(entry);
     Entries().push_back(std::move(entry));
     ListChanged();
 }
@@ -67,6 +69,7 @@ void InventoryEngine::DestroyContent(int index) {
         selected = -1;
     else if (index < selected)
         --selected;
+    worth.Remove(entries[static_cast<size_t>(index)]);
     entries.erase(entries.begin() + index);
     ListChanged();
 }
@@ -87,6 +90,7 @@ void InventoryEngine::DestroyContents(std::vector<int> indices) {
     size_t kept = 0, next = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (next < indices.size() && static_cast<size_t>(indices[next]) == i) {
+            worth.Remove(entries[i]);
             ++next;
             continue;
         }
@@ -154,6 +158,7 @@ void InventoryEngine::ListChanged() {
         list->SetTotalCount(ShownCount());
         list->RefreshCells();
     }
+    OnListChanged.Raise();
 }
 
 void InventoryEngine::OnFirstFrame() {
@@ -185,6 +190,9 @@ void InventoryEngine::RepairSavedEntries() {
         if (IsPriceUnset(entry.price)) entry.price = RollPrice(record.price.first, entry.info.stattrack, Draws());
         if (entry.info.pattern == 0 && record.pattern.IsSet()) entry.info.pattern = Draws().Range(1, 1000);
     }
+    // After the repair, which rolls the prices a save left unset.
+    worth.Recount(entries);
+    OnListChanged.Raise();
 }
 
 platform::Routine InventoryEngine::UpdateCanvas() {

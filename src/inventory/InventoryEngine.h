@@ -15,6 +15,7 @@
 #include "catalogue/CatalogueTypes.h"
 #include "catalogue/ItemData.h"
 #include "inventory/AdditionActions.h"
+#include "inventory/InventoryWorth.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
@@ -118,6 +119,9 @@ public:
     // Ends any selection mode and shows the inventory again.
     void CloseSelect();
     bool IsSelecting() const { return isStickerSelected || isCharmSelected || isCraftActive; }
+    // Counts one opening of the action panel toward the general interstitial; shortcuts that take
+    // the panel's place count through it too.
+    void CountAdditionOpening();
 
     static bool CheckGun(mainDBTypes::Type type);
     template <class Enum, class List>
@@ -126,6 +130,10 @@ public:
             if (value == target) return true;
         return false;
     }
+
+    // The entries' total at their stored prices and their count; OnListChanged follows each change.
+    const InventoryWorth& Worth() const { return worth; }
+    platform::Event<> OnListChanged;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -140,12 +148,12 @@ private:
     platform::Routine UpdateCanvas();
     void PlaceAdditionPanel();
     void ShowAdditionActions(const ItemData& entry);
-    void CountAdditionOpening();
     void EnterFittingMode(bool charm);
     void ShowCraftStatus();
     std::vector<int>* CraftInputs() const;
     void SelectionListChanged();
 
     int countclick = 0;
+    InventoryWorth worth;
     platform::Subscription pageSwitchSubscription;
 };

@@ -6,6 +6,7 @@
 
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
+#include "inventory/CaseStacks.h"
 #include "inventory/SearchFold.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Services.h"
@@ -25,6 +26,29 @@ void InventoryView::RestoreSort() {
     if (saved == sort) return;
     sort = saved;
     built = false;
+}
+
+void InventoryView::RestoreStacked() {
+    if (!platform::Services::IsInstalled()) return;
+    const bool saved = platform::Services::Current().prefs.GetInt(StackPreference, 0) != 0;
+    if (saved == stacked) return;
+    stacked = saved;
+    built = false;
+}
+
+void InventoryView::SetStacked(bool value) {
+    if (value == stacked) return;
+    stacked = value;
+    if (platform::Services::IsInstalled()) platform::Services::Current().prefs.SetInt(StackPreference, stacked ? 1 : 0);
+    Rebuild();
+    ShowFromTheStart();
+}
+
+int InventoryView::StackSizeOf(int savedIndex) {
+    RebuildIfStale();
+    if (!stacked) return 1;
+    if (savedIndex < 0 || static_cast<size_t>(savedIndex) >= stackSizes.size()) return 0;
+    return stackSizes[static_cast<size_t>(savedIndex)];
 }
 
 void InventoryView::SetSort(InventorySort value) {
@@ -66,6 +90,8 @@ const std::vector<int>& InventoryView::Sorted() { return keys->Sorted(sort, *Ent
 void InventoryView::Rebuild() {
     const std::vector<ItemData>* entries = Entries();
     order.clear();
+    stackedOrder.clear();
+    stackSizes.clear();
     keys.reset();
     builtFor = entries ? entries->size() : 0;
     built = true;
@@ -77,7 +103,20 @@ void InventoryView::Rebuild() {
 void InventoryView::Narrow(const std::vector<int>& from) {
     keys->Matching(from, term, spare);
     order.swap(spare);
+    Restack();
 }
+
+void InventoryView::Restack() {
+    stackedOrder.clear();
+    stackSizes.clear();
+    const std::vector<ItemData>* entries = Entries();
+    if (!stacked || !entries) return;
+    CaseStacks stacks = StackCases(*entries, order);
+    stackedOrder = std::move(stacks.order);
+    stackSizes = std::move(stacks.sizes);
+}
+
+const std::vector<int>& InventoryView::Shown() const { return stacked ? stackedOrder : order; }
 
 void InventoryView::RebuildIfStale() {
     const std::vector<ItemData>* entries = Entries();
@@ -86,28 +125,31 @@ void InventoryView::RebuildIfStale() {
 
 int InventoryView::Count() {
     RebuildIfStale();
-    return static_cast<int>(order.size());
+    return static_cast<int>(Shown().size());
 }
 
 int InventoryView::SavedIndexAt(int position) {
     RebuildIfStale();
-    if (position < 0 || static_cast<size_t>(position) >= order.size()) return -1;
-    return order[static_cast<size_t>(position)];
+    const std::vector<int>& shown = Shown();
+    if (position < 0 || static_cast<size_t>(position) >= shown.size()) return -1;
+    return shown[static_cast<size_t>(position)];
 }
 
 void InventoryView::ShowFromTheStart() {
     auto* list = Object().GetComponent<platform::RecyclingListView>();
     if (!list) return;
-    list->SetTotalCount(static_cast<int>(order.size()));
+    list->SetTotalCount(static_cast<int>(Shown().size()));
     list->RefillCells();
 }
 
 void InventoryView::DescribeState(nlohmann::ordered_json& out) const {
     out["sort"] = std::string(InventorySortName(sort));
     out["search"] = search;
-    out["shown"] = order.size();
+    out["stacked"] = stacked;
+    const std::vector<int>& shown = Shown();
+    out["shown"] = shown.size();
     // The head of the order only: a dump of a large inventory stays readable.
     constexpr size_t Listed = 20;
     out["first"] =
-        std::vector<int>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), Listed)));
+        std::vector<int>(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(shown.size(), Listed)));
 }

@@ -5,7 +5,8 @@
 // sort or the search changes. The sort chosen is kept in the preferences, so the page comes back
 // in it; the search starts empty every run. A sort change or a keystroke reuses the keys made for
 // the list (InventoryKeys), and a query that only grows narrows the last result instead of the
-// whole list.
+// whole list. Identical cases can be shown as one stack (a choice kept in the preferences, off
+// unless chosen): the stack's cell is its first copy's.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,16 @@
 class InventoryView : public platform::ComponentOf<InventoryView> {
 public:
     static constexpr const char* SortPreference = "InventorySort";
+    static constexpr const char* StackPreference = "InventoryStackCases";
 
     InventorySort Sort() const { return sort; }
     const std::string& Search() const { return search; }
     void SetSort(InventorySort value);
     void SetSearch(std::string value);
+    bool Stacked() const { return stacked; }
+    void SetStacked(bool value);
+    // How many copies the cell of a saved index stands for: above 1 only for a stack's first copy.
+    int StackSizeOf(int savedIndex);
 
     // Works the order out again from the saved list; the list view follows from the start.
     void Rebuild();
@@ -31,6 +37,7 @@ public:
     int SavedIndexAt(int position);
     // Takes the sort kept in the preferences (Acquired when none or an unknown one is kept).
     void RestoreSort();
+    void RestoreStacked();
     void DescribeState(nlohmann::ordered_json& out) const override;
 
 private:
@@ -43,6 +50,9 @@ private:
     // Shows what of `from` the current search matches.
     void Narrow(const std::vector<int>& from);
     void ShowFromTheStart();
+    // Folds `order` into stacks while stacked.
+    void Restack();
+    const std::vector<int>& Shown() const;
 
     InventorySort sort = InventorySort::Acquired;
     std::string search;
@@ -50,6 +60,11 @@ private:
     std::string term;
     std::optional<InventoryKeys> keys;
     std::vector<int> order;
+    bool stacked = false;
+    // While stacked: `order` with each stack folded into its first copy, and each stack's size by
+    // saved index.
+    std::vector<int> stackedOrder;
+    std::vector<int> stackSizes;
     // What the next keystroke's order is written into before it takes the place of `order`.
     std::vector<int> spare;
     size_t builtFor = 0;

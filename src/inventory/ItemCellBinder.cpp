@@ -1,5 +1,7 @@
 #include "inventory/ItemCellBinder.h"
 
+#include <string>
+
 #include "catalogue/mainDB.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +28,12 @@ void ItemCellBinder::HideBadges() {
     SetActive(use, false);
     SetActive(lockMark, false);
     SetActive(newMark, false);
+    SetActive(stackMark, false);
+}
+
+void ItemCellBinder::ShowStack(int copies) {
+    SetActive(stackMark, copies > 1);
+    if (stackCount && copies > 1) stackCount->text = "×" + std::to_string(copies);
 }
 
 void ItemCellBinder::ShowMarks(const ItemMarks& marks) {
@@ -66,4 +74,6 @@ void ItemCellBinder::OnCloned(const platform::CloneMap& map) {
     use = map.Remap(use);
     lockMark = map.Remap(lockMark);
     newMark = map.Remap(newMark);
+    stackMark = map.Remap(stackMark);
+    stackCount = map.Remap(stackCount);
 }

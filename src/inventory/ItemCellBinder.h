@@ -29,6 +29,9 @@ public:
     platform::GameObject* use = nullptr;
     platform::GameObject* lockMark = nullptr;
     platform::GameObject* newMark = nullptr;
+    // A stack of identical cases: "×15" on the first copy's cell.
+    platform::GameObject* stackMark = nullptr;
+    platform::Text* stackCount = nullptr;
 
     // Fills the cell from the record and the entry's sticker and charm references: stickers show
     // their texture, the charm its icon. Slots naming nothing the catalogue has stay hidden.
@@ -37,6 +40,8 @@ public:
 
     // Shows the lock and "new" marks the entry carries.
     void ShowMarks(const ItemMarks& marks);
+    // Shows the count of a stack of `copies` (hidden below 2).
+    void ShowStack(int copies);
 
     void OnCloned(const platform::CloneMap& map) override;
 

@@ -70,6 +70,7 @@ void ItemOverview::OpenOverview(const ItemInfo::Info& info, int pattern) {
     SetActive(patternO, false);
     SetActive(stattrackO, info.stattrack);
     SetParam(info, pattern);
+    OnOpened.Raise();
 }
 
 void ItemOverview::OpenOverview(const platform::GameObject* obj, bool isStickerSelected, const std::string& id,

@@ -16,6 +16,7 @@
 #include "catalogue/ItemData.h"
 #include "catalogue/ItemInfo.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Sprite.h"
 #include "platform/widgets/Color.h"
@@ -61,6 +62,8 @@ public:
     // True while an owned item from the inventory is shown: only then are its stickers and charm
     // drawn and the slots placed on the model.
     bool fromInventrory = false;
+    // Raised by every opening, before the caller adds anything of its own to the screen.
+    platform::Event<> OnOpened;
 
     // Texture properties of the skin shader besides the main texture.
     static constexpr const char* MaskProperty = "_Mask";

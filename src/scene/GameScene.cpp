@@ -2,9 +2,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scene/DropMomentLinks.h"
+#include "scene/GainLinks.h"
 #include "scene/RoomLinks.h"
 #include "scene/SceneSetup.h"
 #include "scene/account/AccountFeature.h"
+#include "scene/achievements/AchievementsFeature.h"
 #include "scene/ads/AdsFeature.h"
 #include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
@@ -43,10 +46,13 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddTabBar(context);
     AddCasesFeature(context);
     AddOverviewFeature(context);
+    LinkDropActions(context);
     AddPromoFeature(context);
     AddRewardsFeature(context);
     AddStatsFeature(context);
+    AddAchievementsFeature(context);
     AddAdsFeature(context);
+    LinkLevelUpNotice(context);
     AddSaveNoticeFeature(context);
     AddTooltipFeature(context);
     // Last: every control they reach exists by now.

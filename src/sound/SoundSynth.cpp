@@ -165,3 +165,20 @@ platform::AudioClipPtr SoundSynth::Reveal() {
         {.length = 0.35, .fromHz = 800, .toHz = 6000, .resonance = 0.7, .level = 0.3, .seed = 9, .loudness = Arch});
     return Make("openOverview", std::move(out), 0.75f);
 }
+
+// A short fanfare: two quick notes up to a held major chord, warm FM tones with a soft fifth above,
+// lower and rounder than the reveal's bells so the two can sound together.
+platform::AudioClipPtr SoundSynth::LevelUp() {
+    std::vector<float> out = synth::Silence(1.4);
+    const double lead[] = {523.25, 659.25};
+    for (int index = 0; index < 2; ++index)
+        AddBell(
+            out,
+            {.start = 0.09 * index, .frequency = lead[index], .ratio = 1, .index = 1.2, .level = 0.6, .decay = 0.12});
+    const double chord[] = {783.99, 987.77, 1174.66};
+    for (const double note : chord) {
+        AddBell(out, {.start = 0.2, .frequency = note, .ratio = 1, .index = 1, .level = 0.45, .decay = 0.55});
+        AddPartial(out, {.start = 0.2, .frequency = 1.5 * note, .level = 0.08, .attack = 0.01, .decay = 0.4});
+    }
+    return Make("levelUp", std::move(out), 0.7f);
+}

@@ -14,4 +14,6 @@ public:
     static platform::AudioClipPtr OpenCase();
     static platform::AudioClipPtr OpenPack();
     static platform::AudioClipPtr Reveal();
+    // "levelUp": the notice of a new level.
+    static platform::AudioClipPtr LevelUp();
 };

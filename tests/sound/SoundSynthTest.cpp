@@ -21,6 +21,7 @@ const SoundCase Sounds[] = {
     {"openCase", [] { return SoundSynth::OpenCase(); }, 0.3, 1.2},
     {"openPack", [] { return SoundSynth::OpenPack(); }, 0.3, 1.2},
     {"openOverview", [] { return SoundSynth::Reveal(); }, 0.6, 2.5},
+    {"levelUp", [] { return SoundSynth::LevelUp(); }, 0.5, 2},
     // Short enough that a pool of a few sources keeps up with a fast strip.
     {"tick", [] { return SoundSynth::Tick(); }, 0.01, 0.05},
 };

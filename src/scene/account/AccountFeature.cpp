@@ -1,9 +1,7 @@
 #include "scene/account/AccountFeature.h"
 
 #include "catalogue/AccountEngine.h"
-#include "catalogue/BalanceFormat.h"
 #include "catalogue/mainDB.h"
-#include "localization/Localize.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
@@ -11,6 +9,8 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Text.h"
 #include "scene/account/AccountPage.h"
+#include "scene/account/LevelUpNotice.h"
+#include "scene/common/GainText.h"
 #include "scene/common/GameSettings.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
@@ -21,21 +21,14 @@
 namespace scene {
 namespace {
 
-// What a one-time reward pays, said the moment it is taken: "Received +2500 Gold, +2500 Coin".
-std::string RewardGrantedText() {
-    const std::string amount = "+" + FormatCoin(AccountEngine::RewardAmount);
-    return LocalizeFormat("Received {0}",
-                          LocalizeFormat("{0} Gold", amount) + ", " + LocalizeFormat("{0} Coin", amount));
-}
-
 // The notice hanging from the top bar, framed in the accent; it takes no pointer input, so it never
-// blocks a control it passes over.
+// blocks a control it passes over. Every gain that says what it gave says it here.
 struct RewardNotice {
     ui::Toast* toast = nullptr;
     platform::Text* text = nullptr;
 
-    void Show() const {
-        text->text = RewardGrantedText();
+    void Show(const std::string& said) const {
+        text->text = said;
         toast->Show();
     }
 };
@@ -77,7 +70,11 @@ void WireAccount(AccountEngine& account, const AccountPageParts& page, const Top
     OnClick(page.vk, [engine] { engine->SubVK(); });
     OnClick(page.tg, [engine] { engine->SubTG(); });
     OnClick(page.pm, [engine] { engine->RateGame(); });
-    for (platform::GameObject* reward : {page.vk, page.tg, page.pm}) OnClick(reward, [notice] { notice.Show(); });
+    // What a one-time reward pays, said the moment it is taken.
+    for (platform::GameObject* reward : {page.vk, page.tg, page.pm})
+        OnClick(reward, [notice] {
+            notice.Show(GainedCurrencyText(AccountEngine::RewardAmount, AccountEngine::RewardAmount));
+        });
     OnClick(page.page->Find("Profile/ChangeAvatar"), [engine] { engine->OpenAvatarChanger(); });
     OnClick(page.avatarChanger->Find("Box/Close"), [engine] { engine->CloseAvatarChanger(); });
     for (size_t i = 0; i < page.avatarPicker->ChildCount(); ++i)
@@ -103,6 +100,11 @@ void AddAccountFeature(SceneContext& context) {
         return escape && escape->TopPanel() != nullptr;
     };
     WireAccount(*context.managers.account, page, context.topBar, context.settings, notice);
+    context.links.showNotice = [notice](const std::string& said) { notice.Show(said); };
+    LevelUpNotice& levelUp = BuildLevelUpNotice(context.Canvas());
+    context.layers.Place(Layer::Prompts, levelUp.Object());
+    levelUp.catalogue = context.managers.catalogue;
+    levelUp.Follow(*context.managers.account);
 }
 
 }  // namespace scene

@@ -62,6 +62,14 @@ void BuildItemCellParts(platform::GameObject& cell, ItemCellBinder& binder) {
     lock.raycastTarget = false;
     binder.lockMark = &lock.Object();
     lock.Object().SetActive(false);
+    // A stack's count, where a case has no badges.
+    platform::Image& stack = AddPanel(cell, "Stack", TopRight(10, 12, 110, 48), Theme::Backdrop, 12);
+    stack.raycastTarget = false;
+    binder.stackCount =
+        &AddLabel(stack.Object(), "Count", Fill(4), "", 32, platform::TextAlignment::MiddleCenter, Theme::Accent);
+    binder.stackCount->overflow = platform::TextOverflow::ShrinkToFit;
+    binder.stackMark = &stack.Object();
+    stack.Object().SetActive(false);
 
     // The fitted stickers in a row above the name, the charm at the right.
     for (size_t i = 0; i < binder.stickers.size(); ++i) {

@@ -106,6 +106,8 @@ struct SceneLinks {
     // The settings page's fast-spins switch reads and sets the case opening's choice.
     std::function<bool()> fastSpins;
     std::function<void(bool)> setFastSpins;
+    // The game's one notice, saying what a gain added (set by the account feature).
+    std::function<void(const std::string& said)> showNotice;
 };
 
 struct SceneContext {

@@ -12,6 +12,7 @@
 #include "scene/inventory/DuplicatesPanel.h"
 #include "scene/inventory/EmptyHint.h"
 #include "scene/inventory/InventoryPage.h"
+#include "scene/inventory/InventorySummary.h"
 #include "scene/inventory/InventoryToolbar.h"
 #include "ui/Closable.h"
 #include "ui/SwitchPages.h"
@@ -25,6 +26,11 @@ namespace {
 void AddInventoryTools(SceneContext& context, const InventoryPageParts& page) {
     const InventoryToolbarParts toolbar = BuildInventoryToolbar(*page.page);
     WireInventoryToolbar(*page.view, toolbar);
+    if (InventoryEngine* inventory = context.managers.inventory) {
+        auto& summary = toolbar.summary->Object().AddComponent<InventorySummary>();
+        summary.line = toolbar.summary;
+        summary.Follow(*inventory);
+    }
     platform::GameObject& miss = AddLabel(*page.page, "NoSearchMatch", At(0, 0, 1200, 100), Key{"NoSearchMatch"}, 40,
                                           platform::TextAlignment::MiddleCenter, Theme::TextDim)
                                      .Object();

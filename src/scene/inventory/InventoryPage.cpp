@@ -22,7 +22,7 @@ constexpr int Columns = 7;
 constexpr float Gap = 24;
 constexpr float ScrollInset = 30;
 // The list starts below the tool bar.
-constexpr float ListTop = ToolbarTop + ToolbarHeight + 18;
+constexpr float ListTop = ToolbarTop + ToolbarHeight + ToolbarSummaryHeight + 12;
 
 // The cell the list source copies: a raised card with the entry's picture, name and markers.
 platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {

@@ -18,6 +18,8 @@ constexpr float ChipWidth = 200;
 constexpr float ChipGap = 12;
 constexpr float DuplicatesWidth = 380;
 constexpr float ControlHeight = 76;
+constexpr float SummaryWidth = 1100;
+constexpr float StackWidth = 260;
 
 platform::RectLayout LeftAt(float x, float width) {
     return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, ControlHeight}};
@@ -28,6 +30,27 @@ void LightChip(const InventoryToolbarParts& parts, InventorySort current) {
         if (platform::Image* image =
                 parts.sorts[i] ? parts.sorts[i]->Object().GetComponent<platform::Image>() : nullptr)
             image->color = static_cast<InventorySort>(i) == current ? Theme::AccentDark : Theme::PanelRaised;
+}
+
+void LightStack(const InventoryToolbarParts& parts, bool stacked) {
+    if (platform::Image* image = parts.stack ? parts.stack->Object().GetComponent<platform::Image>() : nullptr)
+        image->color = stacked ? Theme::AccentDark : Theme::PanelRaised;
+}
+
+// Under the bar's right end: the worth and count, then the stack choice at the very end.
+void BuildSummary(platform::GameObject& bar, InventoryToolbarParts& parts) {
+    platform::GameObject& line =
+        AddObject(bar, "Summary", {{1, 0}, {1, 0}, {1, 1}, {0, -6}, {SummaryWidth, ToolbarSummaryHeight}});
+    const float height = ToolbarSummaryHeight - 6;
+    parts.summary = &AddLabel(line, "Worth", TopLeft(0, 0, SummaryWidth - StackWidth - 20, ToolbarSummaryHeight), "",
+                              30, platform::TextAlignment::MiddleRight, Theme::TextDim);
+    parts.summary->wordWrap = false;
+    parts.summary->overflow = platform::TextOverflow::ShrinkToFit;
+    parts.stack = &AddButton(line, "Stack", TopLeft(SummaryWidth - StackWidth, 3, StackWidth, height),
+                             Key{"StackCases"}, nullptr);
+    auto* label = parts.stack->Object().ChildNamed("Label")->GetComponent<platform::Text>();
+    label->fontSize = 28;
+    label->overflow = platform::TextOverflow::ShrinkToFit;
 }
 
 }  // namespace
@@ -63,6 +86,7 @@ InventoryToolbarParts BuildInventoryToolbar(platform::GameObject& page) {
                    Key{"SellDuplicates"}, nullptr, Theme::AccentDark);
     parts.sellDuplicates->Object().ChildNamed("Label")->GetComponent<platform::Text>()->overflow =
         platform::TextOverflow::ShrinkToFit;
+    BuildSummary(bar, parts);
     return parts;
 }
 
@@ -70,6 +94,12 @@ void WireInventoryToolbar(InventoryView& view, const InventoryToolbarParts& part
     InventoryView* shown = &view;
     view.RestoreSort();
     LightChip(parts, view.Sort());
+    view.RestoreStacked();
+    LightStack(parts, view.Stacked());
+    parts.stack->onClick.AddListener([shown, parts] {
+        shown->SetStacked(!shown->Stacked());
+        LightStack(parts, shown->Stacked());
+    });
     parts.search->onValueChanged.AddListener([shown](const std::string& text) { shown->SetSearch(text); });
     for (size_t i = 0; i < parts.sorts.size(); ++i) {
         const auto sort = static_cast<InventorySort>(i);
