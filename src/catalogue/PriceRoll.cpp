@@ -1,4 +1,4 @@
-#include "inventory/PriceRoll.h"
+#include "catalogue/PriceRoll.h"
 
 #include <cmath>
 #include <limits>

@@ -79,8 +79,20 @@ LoadResult SaveFile::Read() const {
     return decoder.Finish();
 }
 
+std::string TooLargeToSave(const SaveData& data) {
+    return "the inventory has grown past what one save can hold (" + std::to_string(data.itemData.size()) +
+           " entries): sell or open some, and the game saves again";
+}
+
 bool SaveFile::Save(const SaveData& data) {
     lastFailure.clear();
+    const std::string text = EncodeSaveText(data);
+    // Written, it would be set aside as damaged at the next start and the player would start with
+    // nothing; the last save that fits stays in place instead.
+    if (!SaveLimits::FitsInFile(text.size())) {
+        lastFailure = TooLargeToSave(data);
+        return false;
+    }
     if (keepOriginalBeforeSave) {
         if (!KeepDamagedOriginal()) {
             lastFailure = "the damaged save file could not be kept aside";
@@ -88,7 +100,7 @@ bool SaveFile::Save(const SaveData& data) {
         }
         keepOriginalBeforeSave = false;
     }
-    return platform::Files::WriteFileAtomically(path, EncodeSaveText(data), &lastFailure);
+    return platform::Files::WriteFileAtomically(path, text, &lastFailure);
 }
 
 // The damaged file may be as large as anything on the disk, so it is never read: a second name
