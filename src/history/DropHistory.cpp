@@ -1,5 +1,7 @@
 #include "history/DropHistory.h"
 
+#include <utility>
+
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
 
@@ -12,8 +14,13 @@ HistoryFile* DropHistory::File() {
 
 void DropHistory::Write(HistoryRecord record) {
     record.time = platform::Clock::FormatIsoUtc(platform::Services::Current().clock.UtcNow());
-    if (HistoryFile* target = File()) target->Append(record);
+    if (HistoryFile* target = File()) AppendDone(target->Append(record), target->LastFailure());
     OnRecorded.Raise(record);
+}
+
+void DropHistory::AppendDone(bool written, const std::string& failure) {
+    if (written || std::exchange(toldOfFailure, true)) return;
+    OnWriteFailed.Raise(failure);
 }
 
 void DropHistory::Record(HistoryRecord record) {

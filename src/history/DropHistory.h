@@ -4,6 +4,7 @@
 // payouts (clicker taps) are tallied into one record, written before the next other record, before
 // a read and at the application pause. The scene turns the game rules' events into records.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "history/HistoryFile.h"
@@ -22,6 +23,9 @@ public:
     const platform::Files* files = nullptr;
 
     platform::Event<const HistoryRecord&> OnRecorded;
+    // Raised at the first append of the run that fails, with the reason, so the player learns that
+    // the statistics miss events; not again in that run.
+    platform::Event<const std::string&> OnWriteFailed;
     // The scene's subscriptions to the game events that feed the history, ended with it.
     std::vector<platform::Subscription> feeds;
 
@@ -33,6 +37,10 @@ public:
     void Flush();
     HistoryRead Read();
 
+    // Where each append's outcome arrives: today straight after the append, on the main thread;
+    // a writer thread that appends later hands its outcomes back here.
+    void AppendDone(bool written, const std::string& failure);
+
     void OnPause(bool paused) override;
     void OnDestroy() override;
 
@@ -42,6 +50,7 @@ private:
 
     std::optional<HistoryFile> file;
     std::optional<HistoryRecord> tally;
+    bool toldOfFailure = false;
 };
 
 }  // namespace history

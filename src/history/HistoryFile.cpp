@@ -9,12 +9,13 @@
 namespace history {
 
 bool HistoryFile::Append(const HistoryRecord& record) {
-    std::string failure;
-    if (platform::AppendLine(path, FormatLine(record), &failure)) {
+    lastFailure.clear();
+    if (platform::AppendLine(path, FormatLine(record), &lastFailure)) {
         failureLogged = false;
         return true;
     }
-    if (!failureLogged) platform::Log::Warning("The drop history could not be written (" + failure + ")");
+    if (lastFailure.empty()) lastFailure = "it could not be written";
+    if (!failureLogged) platform::Log::Warning("The drop history could not be written (" + lastFailure + ")");
     failureLogged = true;
     return false;
 }

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "history/DropHistory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scene/RoomLinks.h"
@@ -47,7 +48,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddRewardsFeature(context);
     AddStatsFeature(context);
     AddAdsFeature(context);
-    AddSaveNoticeFeature(context);
+    AddSaveNoticeFeature(context, context.managers.history->OnWriteFailed);
     AddTooltipFeature(context);
     // Last: every control they reach exists by now.
     WireAnalytics(scene, *context.managers.analytics);

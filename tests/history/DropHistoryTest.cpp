@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "history/DropHistory.h"
 #include "platform/services/Services.h"
@@ -91,6 +93,27 @@ TEST_F(DropHistoryTest, ATallyOfAnotherSourceWritesThePendingOneFirst) {
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].source, "clicker");
     EXPECT_EQ(read.records[1].source, "another");
+}
+
+}  // namespace
+
+namespace {
+
+// A folder, a FIFO or a read-only file where the history goes: the player is told once, with the
+// reason, and the records are still announced to an open statistics page.
+TEST_F(DropHistoryTest, AnUnwritableHistoryIsReportedOnceWithItsReason) {
+    const std::filesystem::path file = folder / HistoryFile::FileName;
+    std::filesystem::create_directory(file);
+    std::vector<std::string> reasons;
+    int announced = 0;
+    const platform::Subscription told =
+        log.OnWriteFailed.Subscribe([&](const std::string& why) { reasons.push_back(why); });
+    const platform::Subscription heard = log.OnRecorded.Subscribe([&](const HistoryRecord&) { ++announced; });
+    log.Record(Tap(1, 0));
+    log.Record(Tap(2, 0));
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_FALSE(reasons[0].empty());
+    EXPECT_EQ(announced, 2);
 }
 
 }  // namespace
