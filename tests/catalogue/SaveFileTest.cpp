@@ -210,7 +210,7 @@ TEST_F(SaveFileTest, ASaveAtTheReadersCapLoadsWholeAndOnePastItIsNotWritten) {
         return EncodeSaveText(more).size() - EncodeSaveText(data).size();
     }();
     // A long player name brings the save close to the cap without millions of entries.
-    data.name.assign(SaveLimits::MaxFileBytes / 4 * 3, 'n');
+    data.name.assign(SaveLimits::MaxFileBytes / 2, 'n');
     const size_t room = SaveLimits::MaxFileBytes - oneCase - EncodeSaveText(data).size();
     data.name.append(room / 4 * 3, 'n');
     ASSERT_LE(EncodeSaveText(data).size() + oneCase, SaveLimits::MaxFileBytes);

@@ -239,7 +239,7 @@ TEST(SaveJsonReaderTest, AFileFullOfBadEntriesListsOnlyTheFirstProblems) {
     json += "]}";
     const LoadResult result = DecodeSaveJson(json);
     EXPECT_EQ(result.status, LoadStatus::Repaired);
-    EXPECT_TRUE(result.data.itemData.empty());
+    EXPECT_EQ(result.data.itemData.size(), 1000u) << "each is kept as an item this catalogue does not know";
     ASSERT_EQ(result.problems.size(), SaveLimits::MaxListedProblems + 1);
     EXPECT_EQ(result.problems.back(), "and 1950 more problems");
 }

@@ -238,6 +238,7 @@ TEST_F(SaveTransferTest, WhatTheStartKeepsAfterItsRepairsExportsAndImportsBack) 
         {"a case the catalogue does not know", unknownCase},
     };
     const SaveTransfer transfer = Transfer();
+    fs::create_directories(transfer.ExportsFolder());
     for (const auto& [what, damaged] : cases) {
         SCOPED_TRACE(what);
         const std::string file = std::string("damaged-") + std::to_string(&damaged - &cases[0].second) + ".txt";
