@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -57,6 +58,21 @@ SaveData Record(int generation) {
         transfer.Export(Record(generation), "export-" + std::to_string(generation) + ".txt");
 }
 
+// Runs `work` (which never returns) in a child and kills it at a random moment within 60 ms.
+void KillMidWay(const std::function<void()>& work, std::mt19937& random) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        work();
+        std::_Exit(0);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
 int Kills() {
     const char* asked = std::getenv("BRASKLIN_KILLS");
     const int kills = asked ? std::atoi(asked) : 0;
@@ -81,14 +97,7 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
     const int kills = Kills();
     int leftoversSeen = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(folder.Path(), generation);
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+        ASSERT_NO_FATAL_FAILURE(KillMidWay([&] { SaveForever(folder.Path(), generation); }, random)) << "kill " << kill;
 
         SaveFile save(folder / std::string(SaveFile::FileName));
         const LoadResult loaded = save.Load();
@@ -136,14 +145,8 @@ TEST(KillDuringSaveTest, AnExportCutShortLeavesAWholeSaveOrNothingUnderItsNameAn
     int generation = 1;
     int leftoversSeen = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) ExportForever(folder.Path(), generation);
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+        ASSERT_NO_FATAL_FAILURE(KillMidWay([&] { ExportForever(folder.Path(), generation); }, random))
+            << "kill " << kill;
 
         leftoversSeen += Temporaries(exports) > 0;
         app::RunOptions options;
