@@ -5,6 +5,7 @@
 #include "app/Identity.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
+#include "savetransfer/SaveTransfer.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -32,6 +33,9 @@ GameStart::GameStart(const RunOptions& options) {
 
 void GameStart::TidyDataFolder(const fs::path& dataDir) const {
     platform::Files::RemoveLeftoverTemporaries(dataDir, std::chrono::seconds(0));
+    // An export cut short lies beside the player's exports under its temporary name; the name
+    // chosen for it then holds nothing, and the import list never offers the torn copy.
+    platform::Files::RemoveLeftoverTemporaries(dataDir / SaveTransfer::ExportsFolderName, std::chrono::seconds(0));
     std::error_code error;
     if (!fs::is_regular_file(dataDir / LogName, error)) return;
     fs::rename(dataDir / LogName, dataDir / PreviousLogName, error);

@@ -2,7 +2,8 @@
 // What must hold before a game touches its data folder: a usable catalogue, and the folder to
 // itself. Holds the folder's lock for as long as it lives, so a GameHost is built after it and
 // goes before it. With the lock held, nothing else writes in the folder: leftovers of writes
-// that a crash interrupted are cleared at once, and the last run's log is kept beside the new one.
+// that a crash interrupted (in the folder and in its exports) are cleared at once, and the last run's log is kept
+// beside the new one.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -79,10 +79,30 @@ LoadResult SaveFile::Read() const {
     return decoder.Finish();
 }
 
-bool SaveFile::Save(const SaveData& data) { return SaveText(EncodeSaveText(data)); }
+std::string TooLargeToSave(const SaveData& data) {
+    return "the inventory has grown past what one save can hold (" + std::to_string(data.itemData.size()) +
+           " entries): sell or open some, and the game saves again";
+}
+
+bool SaveFile::Save(const SaveData& data) {
+    const std::string text = EncodeSaveText(data);
+    // The entry count says more to the player than the bytes would.
+    if (!SaveLimits::FitsInFile(text.size())) {
+        lastFailure = TooLargeToSave(data);
+        return false;
+    }
+    return SaveText(text);
+}
 
 bool SaveFile::SaveText(std::string_view text) {
     lastFailure.clear();
+    // Written, it would be set aside as damaged at the next start and the player would start with
+    // nothing; the last save that fits stays in place instead.
+    if (!SaveLimits::FitsInFile(text.size())) {
+        lastFailure =
+            "the inventory has grown past what one save can hold: sell or open some, and the game saves again";
+        return false;
+    }
     if (keepOriginalBeforeSave) {
         if (!KeepDamagedOriginal()) {
             lastFailure = "the damaged save file could not be kept aside";

@@ -10,6 +10,9 @@
 
 #include "catalogue/SaveCodec.h"
 
+// Why a save too large to read back is not written, for the player: what to do about it.
+std::string TooLargeToSave(const SaveData& data);
+
 class SaveFile {
 public:
     static constexpr std::string_view FileName = "saves.quillmont";
@@ -24,8 +27,9 @@ public:
     LoadResult Load();
     // The same reading without logging or remembering anything: for a file that is only examined.
     LoadResult Read() const;
-    // False when nothing was written: the write failed, or the damaged original could not be
-    // copied aside, in which case it stays in place untouched.
+    // False when nothing was written: the write failed, the save has grown past what the reader
+    // accepts (SaveLimits::FitsInFile), or the damaged original could not be copied aside, in
+    // which case it stays in place untouched.
     bool Save(const SaveData& data);
     // The same with the file's whole text already made (EncodeSaveText, or Base64 of EncodeSaveJson).
     bool SaveText(std::string_view text);

@@ -154,14 +154,16 @@ void SaveJsonReader::ReadEntries() {
     result.data.itemData = std::move(entries);
 }
 
+// Every entry that is an object is kept, however damaged: one whose name or collection does not read
+// becomes an item the catalogue does not know, which the inventory keeps as a Weapon at price 0.
 bool SaveJsonReader::ReadEntry(int64_t index, ItemData& entry) {
     if (!Expect(JsonKind::Object, {"itemData", index}, "not an entry; left out")) return false;
-    bool usable = false;
+    bool readable = false;
     cursor.BeginObject();
     std::string_view key;
     while (cursor.NextMember(key)) {
         if (key == "info") {
-            usable = ReadInfo(index, entry.info);
+            readable = ReadInfo(index, entry.info);
         } else if (key == "type") {
             // An unclassified entry is classified again from its catalogue item.
             const auto kind = ReadInRange({"itemData", index, "type"}, 0, mainDBTypes::ItemTypeCount - 1);
@@ -176,8 +178,8 @@ bool SaveJsonReader::ReadEntry(int64_t index, ItemData& entry) {
             cursor.Skip();
         }
     }
-    if (!usable) Note({"itemData", index}, "no readable name or collection; left out");
-    return usable;
+    if (!readable) Note({"itemData", index}, "no readable name or collection; kept as an unknown item");
+    return true;
 }
 
 bool SaveJsonReader::ReadInfo(int64_t index, ItemInfo::Info& info) {

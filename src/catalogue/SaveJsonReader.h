@@ -1,6 +1,6 @@
 #pragma once
 // Reads one save document into a LoadResult member by member. A member of the wrong type or out of
-// range is repaired and noted; an entry that could never be shown is dropped and noted. Text that
+// range is repaired and noted; an entry that is not even an object is dropped and noted. Text that
 // breaks the JSON grammar throws JsonSyntaxError, since nothing after it can be trusted.
 #include <cstdint>
 #include <optional>
@@ -33,6 +33,7 @@ private:
     void ReadPromoCodes();
     void ReadCollectionRewards();
     void ReadEntries();
+    // False for an entry that is left out.
     bool ReadEntry(int64_t index, ItemData& entry);
     bool ReadInfo(int64_t index, ItemInfo::Info& info);
     void ReadSlots(const Where& where, size_t slotCount, std::vector<std::string>& slots);

@@ -16,7 +16,10 @@ struct SaveLimits {
     static constexpr size_t CharmSlots = 1;
     // A save of 100 000 entries is about 20 MB; anything far larger was not written by the game,
     // and since a record takes several times its text, reading it could exhaust memory.
+    // The writers hold themselves to it too (see FitsInFile): a save the reader would refuse must
+    // never replace one it accepts.
     static constexpr size_t MaxFileBytes = size_t(64) << 20;
+    static constexpr bool FitsInFile(size_t textBytes) { return textBytes <= MaxFileBytes; }
     // A damaged file can have a problem per entry; the log and the result list only the first ones.
     static constexpr size_t MaxListedProblems = 50;
 };

@@ -1,5 +1,7 @@
 #include "history/DropHistory.h"
 
+#include <utility>
+
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
 
@@ -14,6 +16,11 @@ void DropHistory::Write(HistoryRecord record) {
     record.time = platform::Clock::FormatIsoUtc(platform::Services::Current().clock.UtcNow());
     if (HistoryWriter* target = Writer()) target->Append(record);
     OnRecorded.Raise(record);
+}
+
+void DropHistory::AppendDone(bool written, const std::string& failure) {
+    if (written || std::exchange(toldOfFailure, true)) return;
+    OnWriteFailed.Raise(failure);
 }
 
 void DropHistory::Record(HistoryRecord record) {
@@ -56,6 +63,9 @@ void DropHistory::OnFrame() {
     if (status.failureSpells == spellsSeen) return;
     spellsSeen = status.failureSpells;
     OnAppendFailed.Raise(status);
+    if (toldOfFailure) return;
+    toldOfFailure = true;
+    OnWriteFailed.Raise(status.failure);
 }
 
 void DropHistory::OnPause(bool paused) {

@@ -28,6 +28,9 @@ public:
     // Raised on the main thread, at the frame after the writer met it, when an append fails after
     // one that did not (or after none): the player can be told once per spell of failures.
     platform::Event<const AppendStatus&> OnAppendFailed;
+    // The first failure of the run, with its reason, for the notice that tells the player the
+    // statistics miss events; not raised again in that run.
+    platform::Event<const std::string&> OnWriteFailed;
     // The scene's subscriptions to the game events that feed the history, ended with it.
     std::vector<platform::Subscription> feeds;
 
@@ -56,6 +59,7 @@ private:
     std::shared_ptr<HistoryWriter> writer;
     std::optional<HistoryRecord> tally;
     uint64_t spellsSeen = 0;
+    bool toldOfFailure = false;
 };
 
 }  // namespace history

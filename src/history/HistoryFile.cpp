@@ -14,6 +14,7 @@ bool HistoryFile::Append(const HistoryRecord& record, std::string* failure) {
         failureLogged = false;
         return true;
     }
+    if (why.empty()) why = "it could not be written";
     if (failure) *failure = why;
     if (!failureLogged) platform::Log::Warning("The drop history could not be written (" + why + ")");
     failureLogged = true;

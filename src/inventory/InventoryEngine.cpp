@@ -4,10 +4,11 @@
 #include <charconv>
 
 #include "catalogue/PlayerData.h"
+#include "catalogue/PriceRoll.h"
+#include "catalogue/SavedEntryRepair.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InitInventory.h"
 #include "inventory/InventoryView.h"
-#include "inventory/PriceRoll.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
@@ -169,29 +170,14 @@ void InventoryEngine::OnFirstFrame() {
 }
 
 void InventoryEngine::RepairSavedEntries() {
-    SaveData& save = PlayerData::instance->saveData;
-    auto& entries = save.itemData;
-    // Also with an empty inventory: a dangling index would otherwise reach the shooting range.
-    if (save.selectedWeapon != -1) {
-        const bool outside = save.selectedWeapon < 0 || static_cast<size_t>(save.selectedWeapon) >= entries.size();
-        if (outside || entries[static_cast<size_t>(save.selectedWeapon)].type != ItemType::Weapon)
-            save.selectedWeapon = -1;
-    }
-    const mainDB& catalogue = *mainDB::instance;
-    for (ItemData& entry : entries) {
-        if (catalogue.IsCaseName(entry.info.name)) {
-            entry.type = ItemType::Case;
-            continue;
-        }
-        if (entry.info.stickers.empty()) entry.info.stickers.assign(4, "");
-        if (entry.info.charm.empty()) entry.info.charm.assign(1, "");
-        const auto& record = catalogue.FindItem(entry.info.collection, entry.info.name);
-        if (entry.type == ItemType::None) entry.type = mainDBTypes::InventoryKindOf(record.type);
-        if (IsPriceUnset(entry.price)) entry.price = RollPrice(record.price.first, entry.info.stattrack, Draws());
-        if (entry.info.pattern == 0 && record.pattern.IsSet()) entry.info.pattern = Draws().Range(1, 1000);
+    const std::vector<std::string> repairs =
+        RepairAgainstCatalogue(PlayerData::instance->saveData, *mainDB::instance, Draws());
+    if (!repairs.empty()) {
+        platform::Log::Warning("Repaired the saved inventory against the catalogue:");
+        for (const std::string& repair : repairs) platform::Log::Warning("  " + repair);
     }
     // After the repair, which rolls the prices a save left unset.
-    worth.Recount(entries);
+    worth.Recount(PlayerData::instance->saveData.itemData);
     OnListChanged.Raise();
 }
 

@@ -1,5 +1,6 @@
 #include "promo/PromoTime.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -31,9 +32,16 @@ std::optional<platform::Clock::TimePoint> ParsePromoTime(std::string_view text) 
     civil.hour = Digits(text, 11, 2);
     civil.minute = Digits(text, 14, 2);
     if (civil.year < 0 || civil.month < 0 || civil.day < 0 || civil.hour < 0 || civil.minute < 0) return std::nullopt;
-    // The clock counts nanoseconds in 64 bits: years outside 1678-2261 would overflow it.
-    if (civil.year < EarliestYear || civil.year > LatestYear) return std::nullopt;
-    return platform::Clock::FromCivilUtc(civil);
+    if (civil.year >= EarliestYear && civil.year <= LatestYear) return platform::Clock::FromCivilUtc(civil);
+    // The clock counts nanoseconds in 64 bits and cannot hold years outside 1678-2261. A list's
+    // "9999-12-31 23:59" means "never expires" and a year 1 start "always valid": such a moment
+    // still has to be a real calendar one, and then stands at the end of the clock's range.
+    platform::CivilTime sameCalendar = civil;
+    sameCalendar.year = std::chrono::year{civil.year}.is_leap() ? 2000 : 2001;
+    if (!platform::Clock::FromCivilUtc(sameCalendar)) return std::nullopt;
+    using Time = platform::Clock::TimePoint;
+    return civil.year > LatestYear ? Time(std::chrono::floor<std::chrono::minutes>(Time::max()))
+                                   : Time(std::chrono::ceil<std::chrono::minutes>(Time::min()));
 }
 
 std::string FormatPromoTime(platform::Clock::TimePoint time) {

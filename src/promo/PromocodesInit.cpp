@@ -1,6 +1,8 @@
 #include "promo/PromocodesInit.h"
 
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -35,7 +37,17 @@ bool PromocodesInit::FillFromJSON() {
 }
 
 void PromocodesInit::FillList(const std::string& text, Promocodes& target) {
-    allPromo = ParseAllPromo(text).value_or(AllPromo{});
+    PromoListNotes notes;
+    std::optional<AllPromo> list = ParseAllPromo(text, &notes);
+    for (const std::string& entry : notes.leftOut) platform::Log::Warning("Promo codes: left out an entry: " + entry);
+    if (!list) {
+        // A list that does not read is as unavailable as one that never came.
+        platform::Log::Warning("Promo codes: the list cannot be read: " + notes.problem);
+        allPromo = {};
+        target.netStatus = false;
+        return;
+    }
+    allPromo = std::move(*list);
     for (const AllPromo::Promocode& code : allPromo.promocodes)
         if (!target.promocodes.emplace(code.promo, code).second) return;
     platform::Log::Info("Done");

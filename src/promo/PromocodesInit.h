@@ -25,6 +25,7 @@ public:
     void FillToJson();
 
     // Fills `target` from the list text: entries in file order, stopping at the first repeated code.
+    // Text that is not a list leaves `target` without one ("status1"), with a log line saying why.
     void FillList(const std::string& text, Promocodes& target);
 
 private:

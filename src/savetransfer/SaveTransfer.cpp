@@ -58,6 +58,8 @@ std::vector<fs::path> SaveTransfer::ListExports() const {
     for (fs::directory_iterator it(ExportsFolder(), error), end; !error && it != end; it.increment(error)) {
         std::error_code entryError;
         if (!it->is_regular_file(entryError)) continue;
+        // An export a kill cut short, or one still being written: not a save the player chose.
+        if (platform::Files::IsTemporaryName(it->path().filename().string())) continue;
         listed.push_back({it->last_write_time(entryError), it->path()});
     }
     std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
@@ -87,7 +89,13 @@ TransferOutcome SaveTransfer::Export(const SaveData& save, std::string_view type
     }
     if (const TransferProblem problem = CheckExportTarget(outcome.path); problem != TransferProblem::None)
         return Refuse(std::move(outcome), problem);
-    if (!platform::Files::WriteFileAtomically(outcome.path, EncodeSaveText(save), &outcome.detail))
+    const std::string text = EncodeSaveText(save);
+    // The import would refuse it, as the game's own start would.
+    if (!SaveLimits::FitsInFile(text.size())) {
+        outcome.detail = TooLargeToSave(save);
+        return Refuse(std::move(outcome), TransferProblem::TooLarge);
+    }
+    if (!platform::Files::WriteFileAtomically(outcome.path, text, &outcome.detail))
         return Refuse(std::move(outcome), TransferProblem::CannotWrite);
     platform::Log::Info("Exported the save to " + outcome.path.string());
     return outcome;
@@ -114,7 +122,9 @@ TransferProblem SaveTransfer::ReadChecked(const fs::path& path, TransferOutcome&
     return TransferProblem::None;
 }
 
-// The current save's exact bytes go to a dated name, written atomically like every player file.
+// The current save's exact bytes go to a dated name, written whole and synced before anything
+// replaces the save. Two imports within one second must not share a name: the second copy would
+// replace the first, and the player's own save would be gone. So a taken name gets "-2", "-3"...
 bool SaveTransfer::KeepCurrentSave(const platform::CivilTime& now, TransferOutcome& outcome) const {
     std::error_code error;
     if (!fs::exists(savePath, error)) return !error;
@@ -123,12 +133,9 @@ bool SaveTransfer::KeepCurrentSave(const platform::CivilTime& now, TransferOutco
         outcome.detail = "the current save could not be read";
         return false;
     }
-    outcome.keptCopy = savePath.string() + std::string(KeptCopyInfix) + TransferStamp(now);
-    if (!platform::Files::WriteFileAtomically(outcome.keptCopy, *bytes, &outcome.detail)) {
-        outcome.keptCopy.clear();
-        return false;
-    }
-    return true;
+    outcome.keptCopy = platform::Files::WriteNewFileAtomically(
+        savePath.string() + std::string(KeptCopyInfix) + TransferStamp(now), *bytes, &outcome.detail);
+    return !outcome.keptCopy.empty();
 }
 
 TransferOutcome SaveTransfer::Inspect(std::string_view typedPath) const {

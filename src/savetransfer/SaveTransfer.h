@@ -2,7 +2,8 @@
 // Export and import of the save as a file the player chooses. An export writes the current record
 // atomically to a new file; an import reads its file with the game's own save reader, accepts it
 // only when every record is valid and known to the catalogue, keeps the current save under a
-// dated name beside it, and only then replaces the save file. Any refusal leaves every file as it was.
+// dated name beside it (never over an earlier copy), and only then replaces the save file. Any refusal leaves every
+// file as it was.
 #include <filesystem>
 #include <string>
 #include <string_view>

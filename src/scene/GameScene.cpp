@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "history/DropHistory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scene/DropMomentLinks.h"
@@ -53,7 +54,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddAchievementsFeature(context);
     AddAdsFeature(context);
     LinkLevelUpNotice(context);
-    AddSaveNoticeFeature(context);
+    AddSaveNoticeFeature(context, context.managers.history->OnWriteFailed);
     AddTooltipFeature(context);
     // Last: every control they reach exists by now.
     WireAnalytics(scene, *context.managers.analytics);

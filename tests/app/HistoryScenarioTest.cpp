@@ -27,6 +27,19 @@ using scenariotest::RunScenario;
 using scenariotest::ScenarioRun;
 using scenariotest::TextOf;
 
+// The statistics would silently miss events: the player is told instead, as for a save.
+TEST(HistoryScenarioTest, AnUnwritableHistoryBringsUpItsNoticeWithTheReason) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir / "history.jsonl");
+    const ScenarioRun run = RunScenario("history_not_recorded.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.lines.size(), 4u) << run.errors;
+    EXPECT_FALSE(run.Json(0)["active"].get<bool>());
+    EXPECT_TRUE(run.Json(1)["active"].get<bool>());
+    EXPECT_FALSE(run.Json(2)["components"][0]["text"].get<std::string>().empty());
+    EXPECT_FALSE(run.Json(3)["active"].get<bool>());
+}
+
 TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatisticsScreen) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("history_after_opening.script", dir.Path());

@@ -8,13 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 
 #include "app/GameStart.h"
+#include "catalogue/CatalogueData.h"
 #include "catalogue/SaveFile.h"
 #include "platform/services/Prefs.h"
+#include "savetransfer/SaveTransfer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -46,6 +50,29 @@ SaveData Record(int generation) {
     }
 }
 
+// Exports one record after another, each under its own chosen name, as a player exporting often.
+[[noreturn]] void ExportForever(const fs::path& folder, int firstGeneration) {
+    const CatalogueData catalogue;
+    const SaveTransfer transfer(folder / std::string(SaveFile::FileName), catalogue);
+    for (int generation = firstGeneration;; ++generation)
+        transfer.Export(Record(generation), "export-" + std::to_string(generation) + ".txt");
+}
+
+// Runs `work` (which never returns) in a child and kills it at a random moment within 60 ms.
+void KillMidWay(const std::function<void()>& work, std::mt19937& random) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        work();
+        std::_Exit(0);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
 int Kills() {
     const char* asked = std::getenv("BRASKLIN_KILLS");
     const int kills = asked ? std::atoi(asked) : 0;
@@ -54,7 +81,8 @@ int Kills() {
 
 size_t Temporaries(const fs::path& folder) {
     size_t count = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
         if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++count;
     return count;
 }
@@ -69,14 +97,7 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
     const int kills = Kills();
     int leftoversSeen = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(folder.Path(), generation);
-        ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+        ASSERT_NO_FATAL_FAILURE(KillMidWay([&] { SaveForever(folder.Path(), generation); }, random)) << "kill " << kill;
 
         SaveFile save(folder / std::string(SaveFile::FileName));
         const LoadResult loaded = save.Load();
@@ -112,6 +133,38 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
     }
     // Not a requirement, but a sign that the kills did land inside writes.
     std::printf("%d kills, %d left temporary files behind, all cleared at the next start\n", kills, leftoversSeen);
+}
+
+// The chosen name of an export cut short holds nothing, its temporary file goes at the next start,
+// and every export that did get its name holds a whole record.
+TEST(KillDuringSaveTest, AnExportCutShortLeavesAWholeSaveOrNothingUnderItsNameAndNoTemporary) {
+    testsupport::TempDir folder;
+    const fs::path exports = folder / std::string(SaveTransfer::ExportsFolderName);
+    std::mt19937 random(33);
+    const int kills = Kills();
+    int generation = 1;
+    int leftoversSeen = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        ASSERT_NO_FATAL_FAILURE(KillMidWay([&] { ExportForever(folder.Path(), generation); }, random))
+            << "kill " << kill;
+
+        leftoversSeen += Temporaries(exports) > 0;
+        app::RunOptions options;
+        options.dataDir = folder.Path().string();
+        const app::GameStart start(options);
+        ASSERT_EQ(start.Refusal(), "");
+        ASSERT_EQ(Temporaries(exports), 0u) << "kill " << kill;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(exports, error)) {
+            const LoadResult loaded = SaveFile(entry.path()).Read();
+            ASSERT_EQ(loaded.status, LoadStatus::Loaded) << "kill " << kill << ": " << entry.path();
+            const int written = int(loaded.data.gold);
+            ASSERT_EQ(entry.path().filename().string(), "export-" + std::to_string(written) + ".txt");
+            ASSERT_TRUE(loaded.data == Record(written)) << "kill " << kill << ": a mixed or partial export";
+            generation = std::max(generation, written + 1);
+        }
+    }
+    std::printf("%d kills, %d left a temporary export behind, all cleared at the next start\n", kills, leftoversSeen);
 }
 
 }  // namespace

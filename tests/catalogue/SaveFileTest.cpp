@@ -190,3 +190,46 @@ TEST_F(SaveFileTest, AHugeJunkFileIsSetAsideWithoutBeingRead) {
     for (const auto& entry : fs::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
 }
+
+namespace {
+
+ItemData OwnedCase(const std::string& name) {
+    ItemData entry(name, mainDBTypes::Collection_::Fable, 0, {}, {}, 0, false);
+    entry.type = mainDBTypes::ItemType::Case;
+    return entry;
+}
+
+// Every save the game writes must read back: one purchase below the reader's cap saves and loads
+// whole; the purchase past it is not written, says what to do, and leaves the last save in place.
+TEST_F(SaveFileTest, ASaveAtTheReadersCapLoadsWholeAndOnePastItIsNotWritten) {
+    SaveData data;
+    for (int i = 0; i < 3; ++i) data.itemData.push_back(OwnedCase("Fable Case"));
+    const size_t oneCase = [&] {
+        SaveData more = data;
+        more.itemData.push_back(OwnedCase("Fable Case"));
+        return EncodeSaveText(more).size() - EncodeSaveText(data).size();
+    }();
+    // A long player name brings the save close to the cap without millions of entries.
+    data.name.assign(SaveLimits::MaxFileBytes / 2, 'n');
+    const size_t room = SaveLimits::MaxFileBytes - oneCase - EncodeSaveText(data).size();
+    data.name.append(room / 4 * 3, 'n');
+    ASSERT_LE(EncodeSaveText(data).size() + oneCase, SaveLimits::MaxFileBytes);
+    ASSERT_GT(EncodeSaveText(data).size() + 3 * oneCase, SaveLimits::MaxFileBytes);
+
+    data.itemData.push_back(OwnedCase("Fable Case"));  // the purchase that still fits
+    ASSERT_TRUE(file.Save(data)) << file.LastFailure();
+    const LoadResult reloaded = SaveFile(path).Load();
+    ASSERT_EQ(reloaded.status, LoadStatus::Loaded);
+    EXPECT_EQ(reloaded.data.itemData.size(), 4u);
+    EXPECT_TRUE(reloaded.data == data);
+
+    const std::string before = ReadText(path);
+    SaveData past = data;
+    for (int i = 0; i < 3; ++i) past.itemData.push_back(OwnedCase("Fable Case"));
+    EXPECT_FALSE(file.Save(past));
+    EXPECT_NE(file.LastFailure().find("sell or open"), std::string::npos) << file.LastFailure();
+    EXPECT_TRUE(ReadText(path) == before);
+    EXPECT_EQ(SaveFile(path).Load().data.itemData.size(), 4u);
+}
+
+}  // namespace

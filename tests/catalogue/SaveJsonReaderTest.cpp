@@ -74,20 +74,29 @@ std::vector<BadInputCase> BadInputCases() {
              EXPECT_EQ(data.coin, 0);
              EXPECT_EQ(data.points, 4);
          }},
+        // Kept as items this catalogue does not know: the inventory makes them Weapons at price 0.
         {"entries whose collection does not exist",
          file(R"({"selectedWeapon":3,"itemData":[)" + ItemJson("A", 0) + "," + ItemJson("B", 35) + "," +
               ItemJson("C", -1) + "," + ItemJson("D", 34) + "]}"),
          LoadStatus::Repaired,
          [](const SaveData& data) {
+             ASSERT_EQ(data.itemData.size(), 4u);
+             EXPECT_EQ(data.itemData[1].info.name, "B");
+             EXPECT_EQ(data.itemData[1].info.collection, Collection::Fable);
+             EXPECT_EQ(data.itemData[2].info.name, "C");
+             EXPECT_EQ(data.itemData[2].info.collection, Collection::Fable);
+             EXPECT_EQ(data.itemData[3].info.collection, Collection::Luxury);
+             EXPECT_EQ(data.selectedWeapon, 3) << "still the entry D";
+         }},
+        {"entries that are not objects before the selected weapon",
+         file(R"({"itemData":[12,)" + ItemJson("A", 0) + R"(,"x",)" + ItemJson("B", 1) + R"(],"selectedWeapon":3})"),
+         LoadStatus::Repaired,
+         [](const SaveData& data) {
              ASSERT_EQ(data.itemData.size(), 2u);
-             EXPECT_EQ(data.itemData[0].info.name, "A");
-             EXPECT_EQ(data.itemData[1].info.name, "D");
-             EXPECT_EQ(data.itemData[1].info.collection, Collection::Luxury);
-             EXPECT_EQ(data.selectedWeapon, 1) << "still the entry D";
+             EXPECT_EQ(data.selectedWeapon, 1) << "still the entry B";
          }},
         {"the selected weapon's entry left out",
-         file(R"({"itemData":[)" + ItemJson("A", 0) + "," + ItemJson("B", 99) + R"(],"selectedWeapon":1})"),
-         LoadStatus::Repaired,
+         file(R"({"itemData":[)" + ItemJson("A", 0) + R"(,[]],"selectedWeapon":1})"), LoadStatus::Repaired,
          [](const SaveData& data) {
              EXPECT_EQ(data.itemData.size(), 1u);
              EXPECT_EQ(data.selectedWeapon, -1);
@@ -97,11 +106,16 @@ std::vector<BadInputCase> BadInputCases() {
               R"({"info":{"collection":2}},{"info":{"name":"kept"}}]})"),
          LoadStatus::Repaired,
          [](const SaveData& data) {
-             ASSERT_EQ(data.itemData.size(), 1u);
-             EXPECT_EQ(data.itemData[0].info.name, "kept");
-             EXPECT_EQ(data.itemData[0].info.collection, Collection::Fable);
-             EXPECT_TRUE(data.itemData[0].info.stickers.empty());
-             EXPECT_EQ(data.itemData[0].type, Kind::None);
+             ASSERT_EQ(data.itemData.size(), 5u) << "only the entry that is not an object is left out";
+             for (size_t i = 0; i < 4; ++i) EXPECT_EQ(data.itemData[i].info.name, "") << i;
+             EXPECT_EQ(data.itemData[0].info.collection, Collection(1));
+             EXPECT_EQ(data.itemData[1].type, Kind::Weapon);
+             EXPECT_EQ(data.itemData[1].price, 3);
+             EXPECT_EQ(data.itemData[3].info.collection, Collection(2));
+             EXPECT_EQ(data.itemData[4].info.name, "kept");
+             EXPECT_EQ(data.itemData[4].info.collection, Collection::Fable);
+             EXPECT_TRUE(data.itemData[4].info.stickers.empty());
+             EXPECT_EQ(data.itemData[4].type, Kind::None);
          }},
         {"bad type numbers",
          file(R"({"itemData":[)" + ItemJson("A", 3, R"(,"type":9)") + "," + ItemJson("B", 3, R"(,"type":"5")") + "," +
@@ -209,7 +223,8 @@ TEST(SaveJsonReaderTest, ProblemsNameTheMemberAndWhatHappened) {
         DecodeSaveJson(R"({"gold":-5,"itemData":[{"info":{"name":"A","collection":40}}],"lvl":"x"})");
     EXPECT_EQ(result.problems,
               (std::vector<std::string>{"gold: negative; set to 0", "itemData[0].info.collection: out of range",
-                                        "itemData[0]: no readable name or collection; left out", "lvl: not a number"}));
+                                        "itemData[0]: no readable name or collection; kept as an unknown item",
+                                        "lvl: not a number"}));
 }
 
 TEST(SaveJsonReaderTest, UnreadableFilesSayWhy) {
@@ -224,7 +239,7 @@ TEST(SaveJsonReaderTest, AFileFullOfBadEntriesListsOnlyTheFirstProblems) {
     json += "]}";
     const LoadResult result = DecodeSaveJson(json);
     EXPECT_EQ(result.status, LoadStatus::Repaired);
-    EXPECT_TRUE(result.data.itemData.empty());
+    EXPECT_EQ(result.data.itemData.size(), 1000u) << "each is kept as an item this catalogue does not know";
     ASSERT_EQ(result.problems.size(), SaveLimits::MaxListedProblems + 1);
     EXPECT_EQ(result.problems.back(), "and 1950 more problems");
 }

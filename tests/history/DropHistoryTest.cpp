@@ -144,3 +144,28 @@ TEST_F(DropHistoryTest, AFailedAppendIsAnnouncedOncePerSpellOfFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder, a FIFO or a read-only file where the history goes: the player is told once, on the
+// frame after the writer met it, with the reason; the records are still announced to an open
+// statistics page.
+TEST_F(DropHistoryTest, AnUnwritableHistoryIsReportedOnceWithItsReason) {
+    const std::filesystem::path file = folder / HistoryFile::FileName;
+    std::filesystem::create_directory(file);
+    std::vector<std::string> reasons;
+    int announced = 0;
+    const platform::Subscription told =
+        log.OnWriteFailed.Subscribe([&](const std::string& why) { reasons.push_back(why); });
+    const platform::Subscription heard = log.OnRecorded.Subscribe([&](const HistoryRecord&) { ++announced; });
+    for (int tap = 1; tap <= 2; ++tap) {
+        log.Record(Tap(tap, 0));
+        log.Writer()->WaitIdle();
+        log.OnFrame();
+    }
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_FALSE(reasons[0].empty());
+    EXPECT_EQ(announced, 2);
+}
+
+}  // namespace

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "catalogue/PriceRoll.h"
 #include "inventory/InitInventory.h"
 #include "inventory/InventoryEngine.h"
-#include "inventory/PriceRoll.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "support/GameTestScene.h"

@@ -346,15 +346,17 @@ TEST_F(GameOneLogicTest, AChosenSkinWearsItsPatternCounterStickersAndCharmThroug
 
 TEST_F(GameOneLogicTest, ASkinWithoutACharmSlotOrWithoutAModelStillPlays) {
     AddWeapon({"", "", "", ""}, {});
-    ItemData gloves("Gloves \"Soft\"", mainDBTypes::Collection_::Fable, 50, {"", "", "", ""}, {""}, 0, false);
-    gloves.type = ItemType::Weapon;
-    scene.Save().itemData.push_back(gloves);
     scene.Save().selectedWeapon = 0;
     Start();
     StartMatch(0, 0);
     EXPECT_FALSE(range->charmMain->IsActiveSelf());
     EXPECT_TRUE(range->models->ChildNamed("AKR")->IsActiveSelf());
     range->ExitGame();
+    // Gloves have no range model. Saved as a weapon they would be repaired to a knife at the start,
+    // so the entry comes in afterwards, as an item of a kind the range has no model for.
+    ItemData gloves("Gloves \"Soft\"", mainDBTypes::Collection_::Fable, 50, {"", "", "", ""}, {""}, 0, false);
+    gloves.type = ItemType::Weapon;
+    scene.Save().itemData.push_back(gloves);
     scene.Save().selectedWeapon = 1;
     StartMatch(0, 1);
     for (size_t i = 0; i < range->models->ChildCount(); ++i)

@@ -26,6 +26,30 @@ TEST(AllPromo, TextThatIsNotTheListGivesNone) {
     EXPECT_TRUE(empty->promocodes.empty());
 }
 
+TEST(AllPromo, AnEntryWithANegativeAmountIsLeftOutAndNamed) {
+    PromoListNotes notes;
+    const auto list = ParseAllPromo(R"({"promocodes":[{"promo":"A","gold":-1,"coin":3},
+        {"promo":"B","gold":2,"coin":-0.01},{"promo":"C","gold":0,"coin":0},{"promo":"D","gold":-0.0}]})",
+                                    &notes);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->promocodes.size(), 2u);
+    EXPECT_EQ(list->promocodes[0].promo, "C");
+    EXPECT_EQ(list->promocodes[1].promo, "D");
+    ASSERT_EQ(notes.leftOut.size(), 2u);
+    EXPECT_NE(notes.leftOut[0].find("\"A\""), std::string::npos);
+    EXPECT_NE(notes.leftOut[1].find("\"B\""), std::string::npos);
+    EXPECT_TRUE(notes.problem.empty());
+}
+
+TEST(AllPromo, TextThatIsNotTheListSaysWhy) {
+    for (const char* text :
+         {"", "[]", R"({"promocodes":{}})", R"({"promocodes":[1]})", R"({"promocodes":[{"gold":1e400}]})"}) {
+        PromoListNotes notes;
+        EXPECT_FALSE(ParseAllPromo(text, &notes)) << text;
+        EXPECT_FALSE(notes.problem.empty()) << text;
+    }
+}
+
 TEST(AllPromo, AMemberOfTheWrongTypeKeepsItsDefault) {
     const auto list = ParseAllPromo(R"({"promocodes":[{"promo":"A","start":5,"gold":"100","coin":3}]})");
     ASSERT_TRUE(list);

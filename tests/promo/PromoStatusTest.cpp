@@ -15,6 +15,8 @@ CodeTable Codes() {
     codes["SPRING"] = {"SPRING", "2027-03-01 10:00", "2027-03-31 23:59", 100, 50};
     codes["BROKEN"] = {"BROKEN", "2027-3-01 10:00", "2027-03-31 23:59", 100, 50};
     codes["NOEND"] = {"NOEND", "2027-03-01 10:00", "", 100, 50};
+    codes["FOREVER"] = {"FOREVER", "0001-01-01 00:00", "9999-12-31 23:59", 100, 50};
+    codes["OLD"] = {"OLD", "1900-01-01 00:00", "1960-12-31 23:59", 100, 50};
     return codes;
 }
 
@@ -43,6 +45,10 @@ TEST(PromoStatus, EveryRefusalAndTheGrant) {
         {"a minute after the end", true, "SPRING", {}, "2027-04-01 00:00", "status5"},
         {"a malformed start is never valid", true, "BROKEN", {}, "2027-03-10 12:00", "status5"},
         {"a missing end is never valid", true, "NOEND", {}, "2027-03-10 12:00", "status5"},
+        {"a window to the year 9999 never ends", true, "FOREVER", {}, "2261-12-31 23:59", "status6"},
+        {"nor does one from the year 1 start late", true, "FOREVER", {}, "1700-01-01 00:00", "status6"},
+        {"a window that ended before 1970", true, "OLD", {}, "2027-03-10 12:00", "status5"},
+        {"is open in its own time", true, "OLD", {}, "1950-06-01 12:00", "status6"},
     };
     const CodeTable codes = Codes();
     for (const StatusCase& c : cases)
@@ -85,11 +91,18 @@ TEST(PromoTime, ReadsOnlyTheExactFormat) {
         {"2027-03-01 10:00:00", false},
         {"+027-03-01 10:00", false},
         {"", false},
-        // Years the clock cannot hold: reading them used to overflow it.
-        {"3024-12-31 23:59", false},
-        {"9999-01-01 00:00", false},
-        {"0001-01-01 00:00", false},
+        // Years the clock cannot hold stand at the ends of its range; a date that is no date
+        // there is still refused.
+        {"3024-12-31 23:59", true},
+        {"9999-12-31 23:59", true},
+        {"0001-01-01 00:00", true},
+        {"1969-12-31 23:59", true},
         {"2261-12-31 23:59", true},
+        {"9999-02-29 10:00", false},
+        {"9996-02-29 10:00", true},
+        {"0100-02-29 10:00", false},
+        {"9999-12-31 24:00", false},
+        {"0001-13-01 00:00", false},
     };
     for (const Case& c : cases) EXPECT_EQ(ParsePromoTime(c.text).has_value(), c.valid) << c.text;
     EXPECT_EQ(FormatPromoTime(At("2030-12-31 23:59")), "2030-12-31 23:59");

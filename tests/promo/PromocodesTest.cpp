@@ -127,6 +127,21 @@ protected:
         });
         server.Get("/garbage",
                    [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
+        server.Get("/not-a-list", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(R"({"promocodes":{"promo":"WELCOME2027"}})", "application/json");
+        });
+        server.Get("/overflow", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(R"({"promocodes":[{"promo":"WELCOME2027","start":"2026-01-01 00:00",)"
+                          R"("end":"2030-12-31 23:59","gold":1e400,"coin":1}]})",
+                          "application/json");
+        });
+        server.Get("/negative", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(R"({"promocodes":[
+                {"promo":"MINUS","start":"2026-01-01 00:00","end":"2030-12-31 23:59","gold":-100,"coin":5},
+                {"promo":"WELCOME2027","start":"2026-01-01 00:00","end":"2030-12-31 23:59","gold":1000,"coin":1000},
+                {"promo":"COINLESS","start":"2026-01-01 00:00","end":"2030-12-31 23:59","gold":5,"coin":-0.5}]})",
+                          "application/json");
+        });
         server.Get("/to-file", [](const httplib::Request&, httplib::Response& r) {
             r.set_redirect("file://" BRASKLIN_CONTENT_DIR "/BrasklinSimPromocodes.json");
         });
@@ -189,10 +204,11 @@ struct FaultCase {
 };
 
 TEST_F(PromoServer, FaultsOfTheHostNeverHangOrCrashAndGiveTheirStatus) {
-    // An answer that came (even a broken one) is a list that holds no code; a failed download is no list.
+    // A failed download and an answer that is not a list alike leave no list.
     const std::vector<FaultCase> cases = {
-        {"/error", "status1"}, {"/stall", "status1"},   {"/truncated", "status1"}, {"/cut-json", "status3"},
-        {"/huge", "status1"},  {"/garbage", "status3"}, {"/to-file", "status1"},   {"/missing", "status1"},
+        {"/error", "status1"},      {"/stall", "status1"},    {"/truncated", "status1"}, {"/cut-json", "status1"},
+        {"/huge", "status1"},       {"/garbage", "status1"},  {"/to-file", "status1"},   {"/missing", "status1"},
+        {"/not-a-list", "status1"}, {"/overflow", "status1"},
     };
     for (const FaultCase& c : cases) {
         PromoFixture game(Address(c.path));
@@ -202,6 +218,43 @@ TEST_F(PromoServer, FaultsOfTheHostNeverHangOrCrashAndGiveTheirStatus) {
         EXPECT_EQ(game.Redeem("WELCOME2027"), c.status) << c.path;
         EXPECT_DOUBLE_EQ(game.player->Gold(), 0) << c.path;
     }
+}
+
+// Each answer that is no list says why in one line of the log.
+TEST_F(PromoServer, AnAnswerThatIsNotAListIsUnavailableWithOneLineSayingWhy) {
+    const std::vector<FaultCase> cases = {
+        {"/cut-json", "the text is not JSON"},
+        {"/garbage", "the text is not JSON"},
+        {"/not-a-list", "it has no \"promocodes\" list"},
+        {"/overflow", "number overflow"},
+    };
+    for (const FaultCase& c : cases) {
+        platform::Log::ClearRecent();
+        PromoFixture game(Address(c.path));
+        game.WaitForList();
+        size_t lines = 0;
+        for (const platform::LogLine& line : platform::Log::Recent())
+            if (line.text.find("Promo codes: the list cannot be read: ") == 0) {
+                ++lines;
+                EXPECT_NE(line.text.find(c.status), std::string::npos) << c.path << ": " << line.text;
+            }
+        EXPECT_EQ(lines, 1u) << c.path;
+        EXPECT_FALSE(game.codes->netStatus) << c.path;
+    }
+}
+
+// An entry that would take currency away is left out, named in the log; the others still pay.
+TEST_F(PromoServer, AnEntryWithANegativeAmountIsLeftOutAndTheRestOfTheListWorks) {
+    PromoFixture game(Address("/negative"));
+    game.player->SetGold(100);
+    game.WaitForList();
+    EXPECT_EQ(game.Redeem("MINUS"), "status3");
+    EXPECT_EQ(game.Redeem("COINLESS"), "status3");
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 100);
+    EXPECT_TRUE(platform::Log::Contains("left out an entry: the code \"MINUS\""));
+    EXPECT_TRUE(platform::Log::Contains("left out an entry: the code \"COINLESS\""));
+    EXPECT_EQ(game.Redeem("WELCOME2027"), "status6");
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 1100);
 }
 
 TEST(Promo, OfflineAtStartUpNothingIsFetchedAndEveryCodeIsUnavailable) {

@@ -13,6 +13,8 @@
 #include "catalogue/SaveCodec.h"
 #include "catalogue/SaveFile.h"
 #include "catalogue/SaveLimits.h"
+#include "catalogue/SavedEntryRepair.h"
+#include "platform/services/Random.h"
 #include "savetransfer/SaveTransfer.h"
 #include "savetransfer/TransferPath.h"
 #include "support/ShowcaseSave.h"
@@ -78,6 +80,28 @@ TEST_F(SaveTransferTest, AnExportImportsBackWholeAndTheReplacedSaveIsKeptBesideI
     EXPECT_EQ(SaveFile(SavePath()).Read().data, showcase);
     EXPECT_EQ(imported.keptCopy, dir / "saves.quillmont.before-import-20261224-123005");
     EXPECT_EQ(Bytes(imported.keptCopy), savedBytes);
+}
+
+// Two imports within one second: each keeps the save it replaces, and the player's own save is
+// still there under the first name.
+TEST_F(SaveTransferTest, ASecondImportInTheSameSecondKeepsItsCopyUnderANewName) {
+    const SaveTransfer transfer = Transfer();
+    SaveData first = current;
+    first.name = "First";
+    SaveData second = current;
+    second.name = "Second";
+    ASSERT_TRUE(transfer.Export(first, "first.txt").Ok());
+    ASSERT_TRUE(transfer.Export(second, "second.txt").Ok());
+
+    const TransferOutcome one = transfer.Import("first.txt", Noon);
+    ASSERT_TRUE(one.Ok()) << one.detail;
+    const TransferOutcome two = transfer.Import("second.txt", Noon);
+    ASSERT_TRUE(two.Ok()) << two.detail;
+    EXPECT_EQ(one.keptCopy, dir / "saves.quillmont.before-import-20261224-123005");
+    EXPECT_EQ(two.keptCopy, dir / "saves.quillmont.before-import-20261224-123005-2");
+    EXPECT_EQ(Bytes(one.keptCopy), savedBytes);
+    EXPECT_EQ(SaveFile(two.keptCopy).Read().data, first);
+    EXPECT_EQ(SaveFile(SavePath()).Read().data, second);
 }
 
 TEST_F(SaveTransferTest, ABareNameMeansAFileInTheExportsFolderAndNothingInItIsExpanded) {
@@ -190,6 +214,56 @@ TEST_F(SaveTransferTest, ADamagedImportChangesNothingAndSaysWhy) {
     EXPECT_EQ(DataFiles(), before);
 }
 
+// What the game's start keeps, after its repairs, an export carries and an import takes back: the
+// load and the import hold a save to one rule. Each damaged save here loads with its repairs noted,
+// and its export then imports whole.
+TEST_F(SaveTransferTest, WhatTheStartKeepsAfterItsRepairsExportsAndImportsBack) {
+    const SaveData good = testsupport::ShowcaseSave();
+    SaveData knifeAsWeapon = good;
+    knifeAsWeapon.itemData[2].type = mainDBTypes::ItemType::Weapon;
+    knifeAsWeapon.selectedWeapon = 2;
+    SaveData unknownItem = good;
+    unknownItem.itemData[2].info.name = "Karambit \"Not In This Catalogue\"";
+    unknownItem.itemData[2].price = 0;
+    SaveData badSticker = good;
+    badSticker.itemData[0].info.stickers[1] = "0/0";
+    SaveData badAvatar = good;
+    badAvatar.avatarID = 999;
+    SaveData unknownCase = good;
+    unknownCase.itemData.push_back(ItemData{"No Such Case", {}, 0, {}, {}, 0, false});
+    unknownCase.itemData.back().type = mainDBTypes::ItemType::Case;
+    const std::pair<const char*, SaveData> cases[] = {
+        {"a knife saved as a weapon", knifeAsWeapon},        {"an item the catalogue does not know", unknownItem},
+        {"a sticker slot naming a rifle", badSticker},       {"an avatar that does not exist", badAvatar},
+        {"a case the catalogue does not know", unknownCase},
+    };
+    const SaveTransfer transfer = Transfer();
+    fs::create_directories(transfer.ExportsFolder());
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        const std::string file = std::string("damaged-") + std::to_string(&damaged - &cases[0].second) + ".txt";
+        Write(dir / "exports" / file, EncodeSaveText(damaged));
+        EXPECT_EQ(transfer.Inspect(file).problem, TransferProblem::UnknownItems) << "not what the game writes";
+
+        SaveData loaded = SaveFile(dir / "exports" / file).Read().data;
+        platform::Random draws(5);
+        EXPECT_FALSE(RepairAgainstCatalogue(loaded, catalogue, draws).empty()) << "the start notes its repairs";
+        const std::string exported = std::string("exported-") + file;
+        ASSERT_TRUE(transfer.Export(loaded, exported).Ok());
+        const TransferOutcome imported = transfer.Import(exported, Noon);
+        ASSERT_TRUE(imported.Ok()) << imported.detail;
+        EXPECT_EQ(imported.imported, loaded);
+    }
+    // The unknown item is kept, as a weapon at price 0.
+    SaveData loaded = unknownItem;
+    platform::Random draws(5);
+    RepairAgainstCatalogue(loaded, catalogue, draws);
+    EXPECT_EQ(loaded.itemData.size(), good.itemData.size());
+    EXPECT_EQ(loaded.itemData[2].type, mainDBTypes::ItemType::Weapon);
+    EXPECT_EQ(loaded.itemData[2].price, 0);
+    EXPECT_EQ(knifeAsWeapon.selectedWeapon, 2);
+}
+
 // A file far beyond any save is refused by its size, before a byte of it is read.
 TEST_F(SaveTransferTest, AHugeImportIsRefusedUnread) {
     const fs::path huge = dir / "huge.txt";
@@ -219,6 +293,8 @@ TEST_F(SaveTransferTest, ThePickerListsOnlyFilesLatestWrittenFirst) {
     fs::last_write_time(transfer.ExportsFolder() / "older.txt",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
     fs::create_directories(transfer.ExportsFolder() / "sub");
+    // What a kill mid-export leaves: a whole save, but under its temporary name.
+    Write(transfer.ExportsFolder() / "cut.txt.tmp-a1B2c3", EncodeSaveText(current));
     const std::vector<fs::path> listed = transfer.ListExports();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].filename(), "newer.txt");

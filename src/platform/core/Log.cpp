@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace platform {
 namespace {
@@ -45,6 +46,15 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     return spdlog::level::info;
 }
 
+// A value from outside (a preference, a file's text) may be megabytes long: the line keeps its
+// start, cut at a character boundary, and says how long it was.
+std::string Shortened(std::string_view text) {
+    if (text.size() <= Log::MaxLineBytes) return std::string(text);
+    size_t cut = Log::MaxLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -53,9 +63,10 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    std::string line = Shortened(text);
     const std::lock_guard lock(state.guard);
-    state.logger->log(ToSpd(level), "{}", text);
-    state.recent.push_back({level, std::string(text)});
+    state.logger->log(ToSpd(level), "{}", line);
+    state.recent.push_back({level, std::move(line)});
     if (level == LogLevel::Error) ++state.errors;
     if (state.recent.size() > RecentCapacity) state.recent.pop_front();
 }

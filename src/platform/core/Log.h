@@ -37,6 +37,8 @@ public:
     static void SilenceConsole();
 
     static constexpr size_t RecentCapacity = 4096;
+    // A longer line is cut to this many bytes, with its full length noted after it.
+    static constexpr size_t MaxLineBytes = 500;
 };
 
 }  // namespace platform

@@ -23,6 +23,10 @@ std::function<void(const fs::path&)>& BeforeRenameHook() {
 
 // Closes and removes a temporary file unless it was renamed into place.
 struct TemporaryFile {
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
     std::string path;
     int descriptor = -1;
     bool exists = false;
@@ -131,9 +135,13 @@ std::optional<std::string> Files::ReadFile(const fs::path& path) {
     return bytes;
 }
 
-bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* failure) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    TemporaryFile temporary{(folder / (path.filename().string() + ".tmp-XXXXXX")).string()};
+namespace {
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// The whole of `bytes`, synced, in a temporary file beside `path`.
+bool WriteTemporary(const fs::path& path, std::string_view bytes, TemporaryFile& temporary, std::string* failure) {
+    temporary.path = (FolderOf(path) / (path.filename().string() + ".tmp-XXXXXX")).string();
     temporary.descriptor = ::mkostemp(temporary.path.data(), O_CLOEXEC);
     if (temporary.descriptor < 0) return Fail(path, "cannot create a temporary file", failure);
     temporary.exists = true;
@@ -142,22 +150,51 @@ bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes, st
     const int descriptor = std::exchange(temporary.descriptor, -1);
     if (::close(descriptor) != 0) return Fail(path, "close failed", failure);
     if (BeforeRenameHook()) BeforeRenameHook()(temporary.path);
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed", failure);
-    temporary.exists = false;
-    SyncFolder(folder);
     return true;
 }
 
-int Files::RemoveLeftoverTemporaries(const fs::path& folder, std::chrono::seconds olderThan) {
+}  // namespace
+
+bool Files::WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* failure) {
+    TemporaryFile temporary;
+    if (!WriteTemporary(path, bytes, temporary, failure)) return false;
+    if (::rename(temporary.path.c_str(), path.c_str()) != 0) return Fail(path, "rename failed", failure);
+    temporary.exists = false;
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+fs::path Files::WriteNewFileAtomically(const fs::path& path, std::string_view bytes, std::string* failure) {
+    constexpr int MostCopies = 1000;
+    TemporaryFile temporary;
+    if (!WriteTemporary(path, bytes, temporary, failure)) return {};
+    fs::path name = path;
+    for (int copy = 2; ::link(temporary.path.c_str(), name.c_str()) != 0; ++copy) {
+        if (errno != EEXIST || copy > MostCopies) {
+            Fail(name, "cannot give the file its name", failure);
+            return {};
+        }
+        name = path.string() + "-" + std::to_string(copy);
+    }
+    // The temporary name goes with the destructor; the file stays under its new one.
+    SyncFolder(FolderOf(path));
+    return name;
+}
+
+bool Files::IsTemporaryName(std::string_view name) {
     constexpr std::string_view marker = ".tmp-";
     constexpr size_t uniquePart = 6;  // what mkostemp puts in place of XXXXXX
+    const size_t at = name.rfind(marker);
+    return at != std::string_view::npos && at != 0 && name.size() == at + marker.size() + uniquePart;
+}
+
+int Files::RemoveLeftoverTemporaries(const fs::path& folder, std::chrono::seconds olderThan) {
     std::error_code error;
     const auto now = fs::file_time_type::clock::now();
     int removed = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        const size_t at = name.rfind(marker);
-        if (at == std::string::npos || at == 0 || name.size() != at + marker.size() + uniquePart) continue;
+        if (!IsTemporaryName(name)) continue;
         if (!entry.is_regular_file(error)) continue;
         const auto changed = entry.last_write_time(error);
         if (error || now - changed < olderThan) continue;

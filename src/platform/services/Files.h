@@ -43,10 +43,17 @@ public:
     // if given, then says which step failed and why.
     static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                     std::string* failure = nullptr);
+    // As WriteFileAtomically, but never over an existing file: the bytes get the name `path`, or
+    // "<path>-2", "<path>-3"... when that is taken, through a hard link that fails rather than
+    // replace anything. The name given, or empty on failure (with `failure` saying why).
+    static std::filesystem::path WriteNewFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                                        std::string* failure = nullptr);
     // A crash between writing and renaming leaves the temporary file behind ("<name>.tmp-XXXXXX").
     // Removes those in `folder` last changed longer ago than `olderThan`: a newer one may belong to
     // another running copy of the game mid-write. Returns how many went.
     static int RemoveLeftoverTemporaries(const std::filesystem::path& folder, std::chrono::seconds olderThan);
+    // True for a name shaped like WriteFileAtomically's temporaries: never a file the game means.
+    static bool IsTemporaryName(std::string_view name);
     static constexpr std::chrono::seconds LeftoverAge{600};
 
     // Runs once the temporary file is complete, just before the rename; tests use it to

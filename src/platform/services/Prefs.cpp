@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
+#include "platform/services/PrefsFileReader.h"
 
 #include <limits>
 #include <utility>
@@ -19,18 +20,23 @@ void Prefs::Load() {
     if (!fs::exists(file, error)) return;
     const std::optional<std::string> text = Files::ReadFile(file);
     if (!text) return SetAside("cannot be read");
-    // Writing the store back walks every value recursively, so a value nested deeper than any
-    // preference needs would crash the first write; such a file is refused like a corrupt one.
-    bool tooDeep = false;
-    const nlohmann::json::parser_callback_t depthCheck = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                                    nlohmann::json&) {
-        tooDeep = tooDeep || depth > MaxDepth;
-        return !tooDeep;
-    };
-    nlohmann::json parsed = nlohmann::json::parse(*text, depthCheck, false);
-    if (tooDeep) return SetAside("nests values deeper than " + std::to_string(MaxDepth) + " levels");
-    if (!parsed.is_object()) return SetAside("is not a JSON object");
-    values = std::move(parsed);
+    PrefsFileRead read = ReadPrefsFile(*text, MaxDepth);
+    if (!read.refusal.empty()) return SetAside(read.refusal);
+    values = std::move(read.values);
+    if (!read.leftOut.empty()) KeepCopyWithout(read.leftOut);
+}
+
+// The file itself stays in use with the keys that read; the copy keeps what was left out.
+void Prefs::KeepCopyWithout(const std::vector<std::string>& leftOut) const {
+    fs::path aside = file;
+    aside += ".unreadable";
+    std::error_code error;
+    fs::copy_file(file, aside, fs::copy_options::overwrite_existing, error);
+    const std::string kept =
+        error ? " (could not keep a copy: " + error.message() + ")" : "; kept a copy as " + aside.string();
+    for (const std::string& member : leftOut)
+        Log::Warning("Preferences file " + file.string() + ": " + member + "; that setting starts from its default" +
+                     kept);
 }
 
 void Prefs::SetAside(const std::string& reason) {

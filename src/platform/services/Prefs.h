@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/SpacedFileWriter.h"
 
@@ -17,8 +18,10 @@ namespace platform {
 
 class Prefs {
 public:
-    // Loads the file; a missing one starts empty, an unreadable or corrupt one (or one nesting
-    // values deeper than MaxDepth) is kept aside as "<file>.unreadable" and the store starts empty.
+    // Loads the file; a missing one starts empty, an unreadable one or one that is no JSON object is
+    // kept aside as "<file>.unreadable" and the store starts empty. A member whose value does not
+    // read (a number out of range, a value nested deeper than MaxDepth) is left out alone: the other
+    // keys are kept, and a copy of the file as it was goes to "<file>.unreadable".
     enum class Writes { Through, Spaced };
     explicit Prefs(std::filesystem::path file, Writes writes = Writes::Through);
 
@@ -46,6 +49,7 @@ public:
 private:
     void Load();
     void SetAside(const std::string& reason);
+    void KeepCopyWithout(const std::vector<std::string>& leftOut) const;
     void Store(const std::string& key, nlohmann::json value);
     void Write() const;
 

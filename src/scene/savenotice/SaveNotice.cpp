@@ -11,8 +11,8 @@
 
 namespace scene {
 
-void SaveNotice::Follow(PlayerData& player) {
-    failures = player.OnSaveFailed.Subscribe([this](const std::string& why) { Show(why); });
+void SaveNotice::Follow(platform::Event<const std::string&>& failed) {
+    failures = failed.Subscribe([this](const std::string& why) { Show(why); });
 }
 
 void SaveNotice::Show(const std::string& why) {
@@ -20,11 +20,12 @@ void SaveNotice::Show(const std::string& why) {
     Object().SetActive(true);
 }
 
-SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas) {
+SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas, std::string_view name, std::string_view titleKey,
+                                float top) {
     platform::GameObject& banner =
-        AddPanel(canvas, "SaveNotice", TopLeft(380, 24, 1400, 190), Theme::PanelRaised).Object();
-    AddLabel(banner, "Title", TopLeft(40, 18, 1040, 70), Key{"SaveFailed"}, 40, platform::TextAlignment::MiddleLeft,
-             Theme::Accent);
+        AddPanel(canvas, std::string(name), TopLeft(380, top, 1400, 190), Theme::PanelRaised).Object();
+    AddLabel(banner, "Title", TopLeft(40, 18, 1040, 70), Key{std::string(titleKey)}, 40,
+             platform::TextAlignment::MiddleLeft, Theme::Accent);
     SaveNoticeParts parts;
     parts.banner = &banner;
     parts.reason = &AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft,
@@ -36,13 +37,22 @@ SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas) {
     return parts;
 }
 
-void AddSaveNoticeFeature(SceneContext& context) {
-    const SaveNoticeParts parts = BuildSaveNotice(context.Canvas());
+namespace {
+
+void AddNotice(SceneContext& context, const SaveNoticeParts& parts, platform::Event<const std::string&>& failures) {
     context.layers.Place(Layer::Prompts, *parts.banner);
     parts.banner->AddComponent<Closable>(parts.closeButton);
     auto& notice = parts.banner->AddComponent<SaveNotice>();
     notice.reason = parts.reason;
-    notice.Follow(*context.managers.player);
+    notice.Follow(failures);
+}
+
+}  // namespace
+
+void AddSaveNoticeFeature(SceneContext& context, platform::Event<const std::string&>& historyFailures) {
+    AddNotice(context, BuildSaveNotice(context.Canvas()), context.managers.player->OnSaveFailed);
+    // Below the save's banner: both may show at once when the data folder cannot be written.
+    AddNotice(context, BuildSaveNotice(context.Canvas(), "HistoryNotice", "HistoryFailed", 230), historyFailures);
 }
 
 }  // namespace scene

@@ -1,13 +1,13 @@
 #pragma once
-// The notice that progress is not being saved: a banner across the top of the screen, shown at
-// the first save of the run that fails, with the reason, until the player closes it (its button
-// or Escape). It owns its subscription to PlayerData's failure event.
+// The notices that something the player relies on is not being kept: progress not saved, the drop
+// history not recorded. Each is a banner near the top of the screen, shown at the first failure
+// of the run, with the reason, until the player closes it (its button or Escape). Each owns its
+// subscription to the failure event it follows.
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-
-class PlayerData;
 
 namespace platform {
 class Button;
@@ -23,7 +23,7 @@ class SaveNotice : public platform::ComponentOf<SaveNotice> {
 public:
     platform::Text* reason = nullptr;
 
-    void Follow(PlayerData& player);
+    void Follow(platform::Event<const std::string&>& failures);
     void Show(const std::string& why);
 
 private:
@@ -36,9 +36,11 @@ struct SaveNoticeParts {
     platform::Button* closeButton = nullptr;
 };
 
-// The hidden banner, a child of the canvas.
-SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas);
-// Builds the banner on the prompts layer and wires it to the player's saves.
-void AddSaveNoticeFeature(SceneContext& context);
+// A hidden banner, a child of the canvas, titled by the language key, its top edge at `top`.
+SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas, std::string_view name = "SaveNotice",
+                                std::string_view titleKey = "SaveFailed", float top = 24);
+// Builds the save banner on the prompts layer and wires it to the player's saves; the history's
+// banner, below it, to `historyFailures`.
+void AddSaveNoticeFeature(SceneContext& context, platform::Event<const std::string&>& historyFailures);
 
 }  // namespace scene

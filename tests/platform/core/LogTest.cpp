@@ -53,3 +53,27 @@ TEST(LogTest, AFifoOrAFolderWhereTheFileGoesIsRefusedWithoutWaiting) {
     }
     Log::OpenFile("");
 }
+
+// A preference can hold megabytes; the lines that name it stay short in the ring and in the file,
+// cut where a character starts.
+TEST(LogTest, ALineWithAHugeValueIsCutToAFewHundredBytes) {
+    testsupport::TempDir folder;
+    const std::filesystem::path file = folder / "log.txt";
+    Log::OpenFile(file.string());
+    Log::ClearRecent();
+    const std::string huge(10 << 20, 'x');
+    Log::Warning("No usable table for the stored language \"" + huge + "\"");
+    std::string cyrillic;
+    for (int i = 0; i < 1000; ++i) cyrillic += "\xD0\xAF";  // Я
+    Log::Info(cyrillic);
+    const std::vector<platform::LogLine> lines = Log::Recent();
+    Log::OpenFile("");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(lines[0].text.size(), Log::MaxLineBytes + 40);
+    EXPECT_NE(lines[0].text.find(std::to_string(huge.size() + 42) + " bytes in all"), std::string::npos)
+        << lines[0].text.substr(Log::MaxLineBytes);
+    const std::string cut = lines[1].text.substr(0, lines[1].text.find("..."));
+    EXPECT_EQ(cut.size() % 2, 0u);
+    EXPECT_EQ(cut, cyrillic.substr(0, cut.size()));
+    EXPECT_LT(std::filesystem::file_size(file), 4096u);
+}

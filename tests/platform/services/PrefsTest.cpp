@@ -100,6 +100,32 @@ TEST_F(PrefsTest, CorruptFileStartsEmptyAndIsKeptAside) {
     }
 }
 
+// One value that does not read costs its own key only; the file as it was is kept beside it.
+TEST_F(PrefsTest, AValueThatDoesNotReadResetsOnlyItsKey) {
+    const std::string files[] = {
+        R"({"countcase": 3, "volume": 1e400, "Language": "ru_RU"})",
+        R"({"countcase": 3, "volume": NaN, "Language": "ru_RU"})",
+        R"({"volume": -1e999, "countcase": 3, "Language": "ru_RU"})",
+        R"({"countcase": 3, "Language": "ru_RU", "volume": [1, 2}})",
+        R"({"countcase": 3, "volume": tru, "Language": "ru_RU"})",
+    };
+    for (const std::string& bytes : files) {
+        fs::remove(temp / "prefs.json.unreadable");
+        platform::Log::ClearRecent();
+        ASSERT_TRUE(Files::WriteFileAtomically(file, bytes));
+        Prefs prefs(file);
+        EXPECT_EQ(prefs.GetInt("countcase"), 3) << bytes;
+        EXPECT_EQ(prefs.GetString("Language"), "ru_RU") << bytes;
+        EXPECT_FALSE(prefs.HasKey("volume")) << bytes;
+        EXPECT_EQ(Files::ReadFile(temp / "prefs.json.unreadable"), bytes);
+        EXPECT_TRUE(platform::Log::Contains("\"volume\"")) << bytes;
+        prefs.SetInt("countcase", 4);
+        const Prefs reloaded(file);
+        EXPECT_EQ(reloaded.GetInt("countcase"), 4);
+        EXPECT_EQ(reloaded.GetString("Language"), "ru_RU");
+    }
+}
+
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllPersist) {
     Prefs prefs(file);
     prefs.SetInt("a", 1);
