@@ -18,11 +18,6 @@ void DropHistory::Write(HistoryRecord record) {
     OnRecorded.Raise(record);
 }
 
-void DropHistory::AppendDone(bool written, const std::string& failure) {
-    if (written || std::exchange(toldOfFailure, true)) return;
-    OnWriteFailed.Raise(failure);
-}
-
 void DropHistory::Record(HistoryRecord record) {
     Flush();
     Write(std::move(record));

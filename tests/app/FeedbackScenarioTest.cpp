@@ -16,6 +16,14 @@ using scenariotest::TextOf;
 
 bool IsShown(const nlohmann::json& dump) { return dump["activeInHierarchy"].get<bool>(); }
 
+// Shown and not faded out of sight while something covers it.
+bool IsSeen(const nlohmann::json& dump) {
+    if (!IsShown(dump)) return false;
+    for (const nlohmann::json& component : dump["components"])
+        if (component["type"] == "CanvasGroup" && component["alpha"].get<float>() == 0) return false;
+    return true;
+}
+
 std::string TooltipText(const nlohmann::json& panel) { return TextOf(*ChildNamed(panel, {"Inside", "Text"})); }
 
 bool Inside(const nlohmann::json& rect, float width, float height) {
@@ -85,12 +93,13 @@ TEST(FeedbackScenarioTest, TakingARewardSaysWhatItPaidAndTheNoticeGoesByItselfOr
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("reward_notice.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
+    ASSERT_EQ(run.lines.size(), 5u);
     ASSERT_TRUE(IsShown(run.Json(0)));
     EXPECT_EQ(TextOf(*ChildNamed(run.Json(0), {"Inside", "Text"})), "Received +2500 Gold, +2500 Coin");
     EXPECT_FALSE(IsShown(run.Json(1)));
     EXPECT_TRUE(IsShown(run.Json(2))) << "the second reward's notice";
-    EXPECT_FALSE(IsShown(run.Json(3))) << "the avatar changer opened over the page ends the notice's stay";
+    EXPECT_FALSE(IsSeen(run.Json(3))) << "the avatar changer opened over the page hides the notice";
+    EXPECT_TRUE(IsSeen(run.Json(4))) << "closed again, the notice has the rest of its stay";
 }
 
 TEST(FeedbackScenarioTest, ATooLongNameStopsAtTheLimitWithANoteAndTheSaveKeepsWhatWasShown) {

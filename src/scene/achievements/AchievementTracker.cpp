@@ -8,6 +8,7 @@
 #include "history/DropHistory.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryRange.h"
+#include "history/HistoryWriter.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
 
@@ -98,6 +99,9 @@ void AchievementTracker::Save() {
     if (!files || !source || !Ready()) return;
     // The pending tally goes into the file, and so into the part covered, before the offset is taken.
     source->Flush();
+    // The lines go out on the history's writer thread: the length counted is the one on the disk
+    // once every line recorded so far is there.
+    if (history::HistoryWriter* writer = source->Writer()) writer->WaitIdle();
     const std::optional<uint64_t> size = history::HistoryFileSize(HistoryPath());
     if (!size) return;
     covered = *size;
