@@ -21,7 +21,7 @@ protected:
     std::ostringstream out, err;
 
     app::RunOptions Options() const {
-        app::RunOptions options;
+        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
         options.dataDir = (dir / "data").string();
         options.seed = 5;
         return options;

@@ -102,7 +102,7 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
         }
 
         leftoversSeen += Temporaries(folder.Path()) > 0;
-        app::RunOptions options;
+        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
         options.dataDir = folder.Path().string();
         const app::GameStart start(options);
         ASSERT_EQ(start.Refusal(), "");

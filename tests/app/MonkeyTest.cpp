@@ -24,7 +24,7 @@ struct MonkeyGame {
 
     MonkeyGame() { host.Start(); }
     app::RunOptions Options() const {
-        app::RunOptions options;
+        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
         options.headless = true;
         options.dataDir = data.Path().string();
         options.seed = 9;
