@@ -52,7 +52,8 @@ protected:
     // Headless: the game's own drawing-ahead worker stays off, so what is pending is known.
     static app::RunOptions Options(const testsupport::TempDir& folder) {
         testsupport::WriteShowcaseSave(folder / "data");
-        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
+        app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = (folder / "data").string();
         options.seed = 3;
         options.headless = true;

@@ -49,7 +49,8 @@ std::string TextAt(platform::GameObject& object, const char* path) {
 
 TEST(CaseContentsTest, EveryCatalogueCaseListsEachDroppableItemWithAChanceThatAddsUpToItsOddsLine) {
     testsupport::TempDir dir;
-    app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
+    app::RunOptions options;
+    options.contentDir = BRASKLIN_CONTENT_DIR;
     options.headless = true;
     options.dataDir = dir.Path().string();
     options.seed = 1;

@@ -21,7 +21,8 @@ protected:
     std::ostringstream out, err;
 
     app::RunOptions Options() const {
-        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
+        app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = (dir / "data").string();
         options.seed = 5;
         return options;

@@ -102,7 +102,8 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
         }
 
         leftoversSeen += Temporaries(folder.Path()) > 0;
-        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
+        app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = folder.Path().string();
         const app::GameStart start(options);
         ASSERT_EQ(start.Refusal(), "");

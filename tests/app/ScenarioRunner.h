@@ -35,7 +35,8 @@ inline const nlohmann::json* ChildNamed(const nlohmann::json& object, std::initi
 }
 
 inline ScenarioRun RunScenario(const std::string& name, const std::filesystem::path& dataDir) {
-    app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
+    app::RunOptions options;
+    options.contentDir = BRASKLIN_CONTENT_DIR;
     options.headless = true;
     options.dataDir = dataDir.string();
     options.seed = 11;

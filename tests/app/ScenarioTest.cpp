@@ -331,7 +331,8 @@ TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
     for (const Case& c : cases) {
         const auto scriptPath = dir / "bad.script";
         std::ofstream(scriptPath) << c.script;
-        app::RunOptions options{.contentDir = BRASKLIN_CONTENT_DIR};
+        app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.headless = true;
         options.dataDir = (dir / "data").string();
         options.scriptPath = scriptPath.string();

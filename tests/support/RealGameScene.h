@@ -19,7 +19,8 @@ public:
         scene::BuildGameScene(scene, services,
                               {.contentDir = BRASKLIN_CONTENT_DIR,
                                .game = scene::ReadGameSettings(BRASKLIN_CONTENT_DIR),
-                               .headless = true});
+                               .headless = true,
+                               .promoListAddress = {}});
         scene.Load();
         Frames();
     }
