@@ -45,8 +45,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${BRASKLIN_DEBIAN_REVISION})
 set(CPACK_PACKAGE_VENDOR Quillmont)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 file(READ ${PROJECT_SOURCE_DIR}/packaging/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+# Plain paragraphs: CPack indents the lines and marks the empty one as Debian's format asks.
 string(STRIP "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${PROJECT_DESCRIPTION}\n${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quillmont <games@quillmont.example>")
@@ -55,8 +55,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quillmont.example/brasklin-sim)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Control files and folders with the modes Debian expects.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The program is stripped; its debug symbols go into brasklin-sim-dbgsym (a RelWithDebInfo build).
-set(CPACK_STRIP_FILES ON)
+# The program is stripped and its debug symbols go into brasklin-sim-dbgsym (a RelWithDebInfo build),
+# found by the program's build ID. CPACK_STRIP_FILES must stay off: CPack splits only what is unstripped.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 # The libraries the program links are worked out by dpkg-shlibdeps. The rest are loaded at run time
 # and so invisible to it: libepoxy opens the GL and EGL libraries with dlopen (libgl1, libegl1),

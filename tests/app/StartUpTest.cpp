@@ -169,6 +169,7 @@ TEST(StartUpTest, AProgramFolderThatCannotBeExaminedGoesOnToTheInstalledContent)
     fs::create_directory_symlink(program / "content", program / "content");  // a loop: ELOOP
     EXPECT_EQ(app::FindContentFolder("", program, Installed).found, folder / "share/games/brasklin-sim/content");
 
+    fs::remove_all(folder / "share");  // nothing installed to go on to: the closed folder's place is all
     const fs::path closed = folder / "closed";
     fs::create_directories(closed / "content");
     fs::permissions(closed, fs::perms::owner_all);
