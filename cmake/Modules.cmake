@@ -19,6 +19,10 @@ elseif(BRASKLIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# __FILE__ (in assertions and logs) names a source file from the repository's root, so no program
+# holds a path of the machine that built it.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 # brasklin_module(folder DEPENDS target...)
 function(brasklin_module folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the #include lines of src/ against the layers of docs/ARCHITECTURE.md and the library list
-of src/CMakeLists.txt. Prints one line per broken rule and exits 1; silent and 0 when all hold.
+of src/CMakeLists.txt, and that the engine (src/platform/) names no game. Prints one line per broken
+rule and exits 1; silent and 0 when all hold.
 
 Usage: tools/check_layers.py [SOURCE_ROOT]   (the repository root; default: this script's parent)
 """
@@ -41,6 +42,10 @@ FEATURE_GAME_FOLDERS = {
 
 # The window, the GL renderer, fonts and the sound device.
 WINDOW_AND_GL = "platform/render"
+
+# The game's own names (app/Identity.cpp hands them to the engine): the engine layer names none of them,
+# so that it serves any game and a renamed game needs no edit below src/platform/.
+GAME_NAMES = re.compile(r"brasklin|quillmont", re.I)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 MODULE = re.compile(r"brasklin_module\(\s*([\w/]+)((?:\s+DEPENDS)?[^)]*)\)", re.S)
@@ -107,6 +112,20 @@ def read_includes(src):
                 found[rel] = [(number, m.group(1)) for number, line in enumerate(text, 1)
                               if (m := INCLUDE.match(line))]
     return found
+
+
+def game_names_in_engine(src):
+    """One problem line for every line below src/platform/ that names the game."""
+    problems = []
+    for directory, _, names in os.walk(os.path.join(src, "platform")):
+        for name in sorted(names):
+            path = os.path.join(directory, name)
+            with open(path, encoding="utf-8", errors="replace") as text:
+                for number, line in enumerate(text, 1):
+                    if m := GAME_NAMES.search(line):
+                        problems.append('src/%s:%d: "%s": the engine names no game (the app hands names in)'
+                                        % (os.path.relpath(path, src).replace(os.sep, "/"), number, m.group(0)))
+    return problems
 
 
 def read_modules(cmake_file):
@@ -182,7 +201,7 @@ def check(root):
 
     if cycle := find_cycle(uses):
         problems.append("the libraries include each other in a loop: " + " -> ".join(cycle))
-    return problems
+    return problems + game_names_in_engine(src)
 
 
 def main():

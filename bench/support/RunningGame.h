@@ -31,7 +31,11 @@ struct RunningGame {
         : services(GameServices(dataDir)) {
         renderer.SetArtLoading(loading);
         platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, false, {}});
+        scene::BuildGameScene(scene, services,
+                              {.contentDir = BRASKLIN_CONTENT_DIR,
+                               .game = scene::ReadGameSettings(BRASKLIN_CONTENT_DIR),
+                               .headless = false,
+                               .promoListAddress = {}});
         scene.Load();
         app::AddGamePasses(renderer);
     }

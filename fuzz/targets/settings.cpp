@@ -1,10 +1,10 @@
-// content/settings.json as both readers take it: the reward links and the simulated ad network.
+// content/settings.json as its one reader takes it: the reward links, the simulated ad network, the
+// screenshot folder.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "ads/AdNetworkConfig.h"
 #include "scene/common/GameSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,6 +12,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     scene::ParseGameSettings(text);
-    AdNetworkConfig::Parse(text);
     return 0;
 }

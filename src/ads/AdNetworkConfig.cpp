@@ -20,9 +20,8 @@ void ReadSeconds(const nlohmann::json& object, const char* key, double& out) {
 
 }  // namespace
 
-platform::AdNetworkSettings AdNetworkConfig::Parse(const std::string& settingsJson) {
+platform::AdNetworkSettings AdNetworkConfig::Read(const nlohmann::json& root) {
     platform::AdNetworkSettings settings;
-    const nlohmann::json root = nlohmann::json::parse(settingsJson, nullptr, false);
     const auto network = root.is_object() ? root.find("adNetwork") : root.end();
     if (!root.is_object() || network == root.end() || !network->is_object()) {
         platform::Log::Warning("settings.json has no adNetwork object; ads always fill");

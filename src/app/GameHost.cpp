@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "ads/AdNetworkConfig.h"
 #include "app/GameStart.h"
 #include "app/Identity.h"
 #include "platform/core/Application.h"
@@ -12,48 +11,26 @@
 namespace app {
 namespace {
 
-platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const std::filesystem::path& contentDir) {
+platform::ServicesSettings MakeServicesSettings(const RunOptions& options, const scene::GameSettings& game) {
     platform::ServicesSettings settings;
     settings.identity = Identity();
     if (!options.dataDir.empty()) settings.dataDir = options.dataDir;
-    settings.resourcesDir = contentDir;
+    settings.resourcesDir = options.contentDir;
     settings.seed = options.seed;
     settings.headless = options.headless;
     // The simulated ad network's behaviour is a build setting; it must be known before it starts.
-    if (auto text = platform::Files::ReadFile(contentDir / "settings.json"))
-        settings.ads = AdNetworkConfig::Parse(*text);
+    settings.ads = game.ads;
     return settings;
 }
 
 }  // namespace
 
-std::filesystem::path ContentDirNextTo(const std::filesystem::path& programFolder) {
-    // A copy unpacked in one folder keeps content/ beside the program; an installed one (bin/ and
-    // share/) keeps it in share/brasklin-sim; a build tree uses the source folder's.
-    const std::filesystem::path candidates[] = {programFolder / "content",
-                                                programFolder.parent_path() / "share" / "brasklin-sim" / "content"};
-    for (const std::filesystem::path& candidate : candidates) {
-        std::error_code error;
-        if (std::filesystem::is_directory(candidate, error)) return candidate;
-        // A folder that cannot be examined (no permission, a symlink loop) is not a reason to
-        // stop: another place, or the build's own content folder, may well serve.
-        if (error && error != std::errc::no_such_file_or_directory)
-            platform::Log::Error("Cannot examine " + candidate.string() + ": " + error.message());
-    }
-    return BRASKLIN_CONTENT_DIR;
-}
-
-std::filesystem::path DefaultContentDir() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path(BRASKLIN_CONTENT_DIR) : ContentDirNextTo(program.parent_path());
-}
-
 GameHost::GameHost(const RunOptions& options)
-    : contentDir(options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir)),
+    : contentDir(options.contentDir),
       headless(options.headless),
       promoListAddress(options.promoListAddress),
-      services(MakeServicesSettings(options, contentDir)),
+      gameSettings(scene::ReadGameSettings(contentDir)),
+      services(MakeServicesSettings(options, gameSettings)),
       scene(std::make_unique<platform::Scene>()) {
     platform::Services::Install(&services);
     if (const auto start = platform::Clock::ParseIsoUtc(options.clock)) {
@@ -72,7 +49,9 @@ GameHost::~GameHost() {
 }
 
 void GameHost::Start() {
-    scene::BuildGameScene(*scene, services, {contentDir, headless, promoListAddress});
+    scene::BuildGameScene(
+        *scene, services,
+        {.contentDir = contentDir, .game = gameSettings, .headless = headless, .promoListAddress = promoListAddress});
     scene->Load();
 }
 

@@ -8,11 +8,13 @@
 #include "app/RunOptions.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Services.h"
+#include "scene/common/GameSettings.h"
 
 namespace app {
 
 class GameHost {
 public:
+    // options.contentDir is the content folder chosen at start (FindContentFolder).
     explicit GameHost(const RunOptions& options);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -35,12 +37,9 @@ private:
     bool headless;
     std::string promoListAddress;
     bool clockFixed = false;
+    scene::GameSettings gameSettings;
     platform::Services services;
     std::unique_ptr<platform::Scene> scene;
 };
-
-// The content folder beside the program when there is one, else the build's; never throws.
-std::filesystem::path DefaultContentDir();
-std::filesystem::path ContentDirNextTo(const std::filesystem::path& programFolder);
 
 }  // namespace app

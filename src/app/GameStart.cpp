@@ -1,7 +1,6 @@
 #include "app/GameStart.h"
 
 #include "app/CatalogueCheck.h"
-#include "app/GameHost.h"
 #include "app/Identity.h"
 #include "platform/core/Log.h"
 #include "platform/services/Files.h"
@@ -11,13 +10,12 @@ namespace app {
 namespace fs = std::filesystem;
 
 GameStart::GameStart(const RunOptions& options) {
-    const fs::path contentDir = options.contentDir.empty() ? DefaultContentDir() : fs::path(options.contentDir);
-    refusal = CatalogueUnusable(contentDir);
+    refusal = CatalogueUnusable(options.contentDir);
     if (!refusal.empty()) return;
     const fs::path dataDir = options.dataDir.empty()
                                  ? platform::Files::DefaultDataDir(Identity().DataFolder(), platform::SystemEnvironment)
                                  : fs::path(options.dataDir);
-    lock = std::make_unique<platform::DataFolderLock>(dataDir);
+    lock = std::make_unique<platform::DataFolderLock>(dataDir, Identity().lockFile);
     if (lock->InUse()) {
         refusal = lock->Problem();
         return;

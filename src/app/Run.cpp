@@ -1,23 +1,24 @@
 #include <iostream>
 
+#include "app/ContentFolder.h"
 #include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
+#include "app/Identity.h"
 #include "app/RunOptions.h"
 #include "app/TerminalProgress.h"
 #include "art/ArtExport.h"
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/ContentValidator.h"
+#include "platform/core/Log.h"
 
 namespace app {
 
 namespace {
 
 int ExportCatalogueArt(const RunOptions& options) {
-    const std::filesystem::path contentDir =
-        options.contentDir.empty() ? DefaultContentDir() : std::filesystem::path(options.contentDir);
     CatalogueData catalogue;
     std::vector<std::string> errors;
-    if (!CatalogueLoader::LoadFile((contentDir / "catalogue.json").string(), catalogue, errors)) {
+    if (!CatalogueLoader::LoadFile(options.contentDir + "/catalogue.json", catalogue, errors)) {
         for (const std::string& error : errors) std::cerr << "brasklin-sim: " << error << '\n';
         return 1;
     }
@@ -30,11 +31,20 @@ int ExportCatalogueArt(const RunOptions& options) {
 
 }  // namespace
 
-int Run(const RunOptions& options) {
-    if (options.checkContent) {
-        const std::string contentDir = options.contentDir.empty() ? DefaultContentDir().string() : options.contentDir;
-        return RunContentCheck(contentDir, std::cout);
+int Run(const RunOptions& asked) {
+    if (const std::string problem = ConflictingOptions(asked); !problem.empty()) {
+        std::cerr << "brasklin-sim: " << problem << '\n';
+        return 2;
     }
+    platform::Log::SetName(Identity().logName);
+    const ContentFolder content = FindContentFolder(asked.contentDir);
+    if (content.found.empty()) {
+        std::cerr << "brasklin-sim: " << content.Problem() << '\n';
+        return 1;
+    }
+    RunOptions options = asked;
+    options.contentDir = content.found.string();
+    if (options.checkContent) return RunContentCheck(options.contentDir, std::cout);
     if (!options.exportArtDir.empty()) return ExportCatalogueArt(options);
     if (options.headless) return RunHeadless(options, std::cout, std::cerr);
     return RunDesktop(options, std::cout, std::cerr);

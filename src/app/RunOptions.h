@@ -9,7 +9,7 @@ namespace app {
 struct RunOptions {
     bool headless = false;
     std::string dataDir;     // empty: the XDG default
-    std::string contentDir;  // empty: the content folder beside the build
+    std::string contentDir;  // empty: Run() finds it (FindContentFolder); the runners get it found
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;
     std::string scriptPath;
@@ -24,7 +24,15 @@ struct RunOptions {
     std::string clock;
 };
 
-// Runs the game as the options say; returns the process exit code.
+// The most frames and monkey events a command line may ask for: a day and more of play at 60
+// frames a second, and small enough that no count overflows.
+inline constexpr int64_t MaxCount = 100'000'000;
+
+// Why these options cannot be used together, in one line for the command line; empty when they can.
+std::string ConflictingOptions(const RunOptions& options);
+
+// Runs the game as the options say; returns the process exit code: 2 for options that do not go
+// together, 1 when the content folder or the game's start fails.
 int Run(const RunOptions& options);
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "scene/common/GameSettings.h"
+
 namespace platform {
 class Scene;
 struct Services;
@@ -14,6 +16,8 @@ namespace scene {
 
 struct SceneSettings {
     std::filesystem::path contentDir;
+    // content/settings.json, read once at start (ReadGameSettings).
+    GameSettings game;
     bool headless = false;
     // Replaces the promo-code list address of content/settings.json when not empty.
     std::string promoListAddress;

@@ -149,12 +149,9 @@ SceneLinks LinkFeatures(const SceneManagers& managers, platform::Services& servi
     return links;
 }
 
-GameSettings LoadSettings(const platform::Services& services, const SceneSettings& scene) {
-    GameSettings settings;
-    if (auto text = services.files.ReadResource("settings.json"))
-        settings = ParseGameSettings(*text);
-    else
-        platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
+// The settings as read at start, with the command line's promo-code list in place of their own.
+GameSettings SettingsForScene(const SceneSettings& scene) {
+    GameSettings settings = scene.game;
     if (!scene.promoListAddress.empty()) settings.promoListAddress = scene.promoListAddress;
     settings.promoListAddress = ResolvePromoListAddress(settings.promoListAddress, scene.contentDir);
     return settings;
@@ -183,7 +180,7 @@ SceneContext CreateSceneContext(platform::Scene& scene, platform::Services& serv
     managers.inventory->Canvas = &canvas;
     LinkInventoryUpward(*managers.inventory);
     const SceneLinks links = LinkFeatures(managers, services);
-    GameSettings gameSettings = LoadSettings(services, settings);
+    GameSettings gameSettings = SettingsForScene(settings);
     return SceneContext{scene, services, settings.headless, std::move(gameSettings), managers, layers, pages, topBar,
                         {},    links};
 }

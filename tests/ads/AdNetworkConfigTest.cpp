@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdNetworkConfig.h"
 
 namespace {
@@ -19,7 +21,8 @@ TEST(AdNetworkConfig, ReadsModeAndLatenciesAndKeepsDefaultsForTheRest) {
         {"not json", platform::AdNetworkMode::Always, 1, 5},
     };
     for (const Case& c : cases) {
-        const platform::AdNetworkSettings settings = AdNetworkConfig::Parse(c.json);
+        const platform::AdNetworkSettings settings =
+            AdNetworkConfig::Read(nlohmann::json::parse(c.json, nullptr, false));
         EXPECT_EQ(settings.mode, c.mode) << c.json;
         EXPECT_DOUBLE_EQ(settings.loadLatencySeconds, c.latency) << c.json;
         EXPECT_DOUBLE_EQ(settings.adDurationSeconds, c.duration) << c.json;

@@ -53,6 +53,7 @@ protected:
     static app::RunOptions Options(const testsupport::TempDir& folder) {
         testsupport::WriteShowcaseSave(folder / "data");
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = (folder / "data").string();
         options.seed = 3;
         options.headless = true;

@@ -50,6 +50,7 @@ std::string TextAt(platform::GameObject& object, const char* path) {
 TEST(CaseContentsTest, EveryCatalogueCaseListsEachDroppableItemWithAChanceThatAddsUpToItsOddsLine) {
     testsupport::TempDir dir;
     app::RunOptions options;
+    options.contentDir = BRASKLIN_CONTENT_DIR;
     options.headless = true;
     options.dataDir = dir.Path().string();
     options.seed = 1;

@@ -25,6 +25,7 @@ protected:
 
     app::RunOptions Options() const {
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = (dir / "data").string();
         options.seed = 5;
         return options;
@@ -200,9 +201,15 @@ TEST_F(DesktopRunnerTest, AStillPageIsNotDrawnAgainUntilAnEventOrAChangeWakesIt)
             if (before != desktop.FramesDrawn()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     };
-    settle();
-    const int64_t settled = desktop.FramesDrawn();
-    for (int i = 0; i < 30; ++i) desktop.Step(Frame, app::DesktopRunner::Redraw::WhenChanged);
+    // Half a second of stillness. Something the game itself changes in that time (an ad coming in
+    // on a loaded machine lights its button) is drawn, rightly: then it settles and looks again.
+    int64_t settled = 0;
+    for (int look = 0; look < 3; ++look) {
+        settle();
+        settled = desktop.FramesDrawn();
+        for (int i = 0; i < 30; ++i) desktop.Step(Frame, app::DesktopRunner::Redraw::WhenChanged);
+        if (desktop.FramesDrawn() == settled) break;
+    }
     EXPECT_EQ(desktop.FramesDrawn(), settled) << "nothing moves, nothing is drawn";
 
     SDL_Event motion{};

@@ -124,6 +124,7 @@ TEST(KillDuringSaveTest, EveryKillLeavesWholeRecordsAndTheNextStartNoTemporaries
 
         leftoversSeen += Temporaries(folder.Path()) > 0;
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = folder.Path().string();
         const app::GameStart start(options);
         ASSERT_EQ(start.Refusal(), "");
@@ -150,6 +151,7 @@ TEST(KillDuringSaveTest, AnExportCutShortLeavesAWholeSaveOrNothingUnderItsNameAn
 
         leftoversSeen += Temporaries(exports) > 0;
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = folder.Path().string();
         const app::GameStart start(options);
         ASSERT_EQ(start.Refusal(), "");

@@ -28,6 +28,7 @@ struct MonkeyGame {
     MonkeyGame() { host.Start(); }
     app::RunOptions Options() const {
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.headless = true;
         options.dataDir = data.Path().string();
         options.seed = 9;

@@ -36,6 +36,7 @@ protected:
     static app::RunOptions ShowcaseOptions(const testsupport::TempDir& folder) {
         testsupport::WriteShowcaseSave(folder / "data");
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.dataDir = (folder / "data").string();
         options.seed = 3;
         return options;

@@ -46,6 +46,7 @@ inline const nlohmann::json* ComponentOf(const nlohmann::json& object, const cha
 
 inline ScenarioRun RunScenario(const std::string& name, const std::filesystem::path& dataDir) {
     app::RunOptions options;
+    options.contentDir = BRASKLIN_CONTENT_DIR;
     options.headless = true;
     options.dataDir = dataDir.string();
     options.seed = 11;

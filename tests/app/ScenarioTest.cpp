@@ -334,6 +334,7 @@ TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
         const auto scriptPath = dir / "bad.script";
         std::ofstream(scriptPath) << c.script;
         app::RunOptions options;
+        options.contentDir = BRASKLIN_CONTENT_DIR;
         options.headless = true;
         options.dataDir = (dir / "data").string();
         options.scriptPath = scriptPath.string();

@@ -7,12 +7,15 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ContentFolder.h"
 #include "app/GameHost.h"
 #include "app/GameStart.h"
 #include "app/HeadlessRunner.h"
+#include "app/Identity.h"
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/Files.h"
 #include "support/TempDir.h"
@@ -26,7 +29,8 @@ struct GameRun {
     std::string out, err;
 };
 
-GameRun RunGame(const fs::path& dataDir, const std::string& contentDir = "", const std::string& script = "") {
+GameRun RunGame(const fs::path& dataDir, const std::string& contentDir = BRASKLIN_CONTENT_DIR,
+                const std::string& script = "") {
     app::RunOptions options;
     options.headless = true;
     options.dataDir = dataDir.string();
@@ -86,7 +90,7 @@ TEST(StartUpTest, AnUnusableCatalogueStopsTheGameBeforeItTouchesTheSave) {
 
 TEST(StartUpTest, ASecondCopyOnTheSameDataFolderSaysItIsInUseAndExits) {
     testsupport::TempDir data;
-    const platform::DataFolderLock first(data.Path());
+    const platform::DataFolderLock first(data.Path(), app::Identity().lockFile);
     ASSERT_TRUE(first.Held());
     const GameRun run = RunGame(data.Path());
     EXPECT_EQ(run.exitCode, 1);
@@ -99,7 +103,7 @@ TEST(StartUpTest, ASecondCopyOnTheSameDataFolderSaysItIsInUseAndExits) {
 TEST(StartUpTest, TheLockGoesWithTheGameThatHeldIt) {
     testsupport::TempDir data;
     ASSERT_EQ(RunGame(data.Path()).exitCode, 0);
-    const platform::DataFolderLock after(data.Path());
+    const platform::DataFolderLock after(data.Path(), app::Identity().lockFile);
     EXPECT_TRUE(after.Held()) << after.Problem();
 }
 
@@ -124,7 +128,7 @@ TEST(StartUpTest, AFinalSaveThatFailsEndsAHeadlessRunWithAnError) {
 TEST(StartUpTest, TheFirstFailedSaveShowsTheNoticeWithItsReason) {
     testsupport::TempDir data;
     fs::create_directory(data / "saves.quillmont");
-    const GameRun run = RunGame(data.Path(), "",
+    const GameRun run = RunGame(data.Path(), BRASKLIN_CONTENT_DIR,
                                 "dump Canvas/SaveNotice\npause\nresume\ndump Canvas/SaveNotice\n"
                                 "dump Canvas/SaveNotice/Reason\ntap Canvas/SaveNotice/Close\n"
                                 "pause\nresume\ndump Canvas/SaveNotice\n");
@@ -154,12 +158,18 @@ void DropPrivileges() {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
 }
 
-// Examining the folder used to throw, and nothing caught it: start-up aborted.
-TEST(StartUpTest, AProgramFolderThatCannotBeExaminedFallsBackToTheBuildsContent) {
-    testsupport::TempDir folder;
-    fs::create_directory_symlink(folder / "content", folder / "content");  // a loop: ELOOP
-    EXPECT_EQ(app::ContentDirNextTo(folder.Path()), fs::path(BRASKLIN_CONTENT_DIR));
+const fs::path Installed = "../share/games/brasklin-sim/content";
 
+// Examining a place used to throw, and nothing caught it: start-up aborted. Now the next place is tried.
+TEST(StartUpTest, AProgramFolderThatCannotBeExaminedGoesOnToTheInstalledContent) {
+    testsupport::TempDir folder;
+    const fs::path program = folder / "games";
+    fs::create_directories(program);
+    fs::create_directories(folder / "share/games/brasklin-sim/content");
+    fs::create_directory_symlink(program / "content", program / "content");  // a loop: ELOOP
+    EXPECT_EQ(app::FindContentFolder("", program, Installed).found, folder / "share/games/brasklin-sim/content");
+
+    fs::remove_all(folder / "share");  // nothing installed to go on to: the closed folder's place is all
     const fs::path closed = folder / "closed";
     fs::create_directories(closed / "content");
     fs::permissions(closed, fs::perms::owner_all);
@@ -167,11 +177,48 @@ TEST(StartUpTest, AProgramFolderThatCannotBeExaminedFallsBackToTheBuildsContent)
     EXPECT_EXIT(
         {
             DropPrivileges();
-            _exit(app::ContentDirNextTo(closed) == fs::path(BRASKLIN_CONTENT_DIR) ? 0 : 1);
+            _exit(app::FindContentFolder("", closed, Installed).found.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
     fs::permissions(closed, fs::perms::owner_all);
-    EXPECT_EQ(app::ContentDirNextTo(closed), closed / "content");
+    EXPECT_EQ(app::FindContentFolder("", closed, Installed).found, closed / "content");
+}
+
+TEST(StartUpTest, TheContentFolderIsTheOneAskedForElseBesideTheProgramElseTheInstalledOne) {
+    testsupport::TempDir folder;
+    const fs::path program = folder / "games";
+    const fs::path beside = program / "content";
+    const fs::path installed = folder / "share/games/brasklin-sim/content";
+    struct Case {
+        std::vector<fs::path> folders;
+        std::string asked;
+        fs::path found;
+    };
+    const Case cases[] = {
+        {{beside, installed}, "", beside},
+        {{installed}, "", installed},
+        {{program}, "", ""},
+        {{beside}, (folder / "elsewhere").string(), ""},  // a folder asked for is never swapped for another
+        {{beside, folder / "elsewhere"}, (folder / "elsewhere").string(), folder / "elsewhere"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(program);
+        fs::remove_all(folder / "share");
+        fs::remove_all(folder / "elsewhere");
+        for (const fs::path& made : c.folders) fs::create_directories(made);
+        EXPECT_EQ(app::FindContentFolder(c.asked, program, Installed).found, c.found) << c.asked;
+    }
+}
+
+TEST(StartUpTest, AMissingContentFolderSaysEveryPlaceItTried) {
+    testsupport::TempDir folder;
+    const app::ContentFolder missing = app::FindContentFolder("", folder / "games", Installed);
+    EXPECT_EQ(missing.Problem(), "no content folder; tried " + (folder / "games/content").string() + ", " +
+                                     (folder / "share/games/brasklin-sim/content").string() +
+                                     " (give one with --content-dir)");
+    const app::ContentFolder asked = app::FindContentFolder((folder / "mine").string(), folder / "games", Installed);
+    EXPECT_EQ(asked.Problem(),
+              "no content folder; tried " + (folder / "mine").string() + " (give one with --content-dir)");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "scene/devtools/ScreenshotFolder.h"
 
+#include <optional>
+
+#include "scene/common/GameSettings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +24,11 @@ TEST(ScreenshotFolderTest, AnAbsoluteSettingWinsElseThePicturesFolder) {
         {std::nullopt, "/home/ann/Pictures"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scene::ScreenshotFolder(c.settings, Home), c.folder) << c.settings.value_or("-");
+        EXPECT_EQ(
+            scene::ScreenshotFolder(
+                c.settings ? scene::ParseGameSettings(*c.settings).screenshotFolder : std::filesystem::path(), Home),
+            c.folder)
+            << c.settings.value_or("-");
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ class RealGameScene {
 public:
     RealGameScene() {
         platform::Services::Install(&services);
-        scene::BuildGameScene(scene, services, {BRASKLIN_CONTENT_DIR, true, {}});
+        scene::BuildGameScene(scene, services,
+                              {.contentDir = BRASKLIN_CONTENT_DIR,
+                               .game = scene::ReadGameSettings(BRASKLIN_CONTENT_DIR),
+                               .headless = true,
+                               .promoListAddress = {}});
         scene.Load();
         Frames();
     }

@@ -87,7 +87,7 @@ platform::Routine GameOneLogic::spawnE() {
         std::vector<bool> visible(enemies.size());
         for (size_t slot = 0; slot < enemies.size(); ++slot) visible[slot] = IsVisible(slot);
         if (const auto slot = range::DrawHiddenSlot(platform::Services::Current().random, visible)) ShowTarget(*slot);
-        co_await platform::WaitSeconds(range::SpawnSeconds);
+        co_await platform::WaitSeconds{range::SpawnSeconds};
     }
 }
 
@@ -106,7 +106,7 @@ void GameOneLogic::ShowTarget(size_t slot) {
 }
 
 platform::Routine GameOneLogic::ToEscape(size_t e) {
-    co_await platform::WaitSeconds(range::EscapeSeconds);
+    co_await platform::WaitSeconds{range::EscapeSeconds};
     SetActive(enemies[e].enemy, false);
 }
 

@@ -25,10 +25,15 @@ struct LogState {
     LogState() {
         consoleSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         consoleSink->set_level(spdlog::level::warn);
-        logger = std::make_shared<spdlog::logger>("brasklin", consoleSink);
-        logger->set_level(spdlog::level::trace);
-        logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
-        logger->flush_on(spdlog::level::info);
+        logger = MakeLogger("log", {consoleSink});
+    }
+
+    static std::shared_ptr<spdlog::logger> MakeLogger(const std::string& name, spdlog::sinks_init_list sinks) {
+        auto made = std::make_shared<spdlog::logger>(name, sinks);
+        made->set_level(spdlog::level::trace);
+        made->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        made->flush_on(spdlog::level::info);
+        return made;
     }
 };
 
@@ -95,6 +100,14 @@ uint64_t Log::ErrorCount() {
     LogState& state = State();
     const std::lock_guard lock(state.guard);
     return state.errors;
+}
+
+void Log::SetName(const std::string& name) {
+    LogState& state = State();
+    const std::lock_guard lock(state.guard);
+    auto renamed = LogState::MakeLogger(name, {});
+    renamed->sinks() = state.logger->sinks();
+    state.logger = std::move(renamed);
 }
 
 void Log::OpenFile(const std::string& path) {

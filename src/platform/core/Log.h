@@ -29,6 +29,8 @@ public:
     // Error lines written since the program started, whether or not the ring still holds them.
     static uint64_t ErrorCount();
 
+    // The name the log goes by (the game's own, GameIdentity::logName); lines already written stay.
+    static void SetName(const std::string& name);
     // Also append every line to this file (the data folder's log); an empty path stops it.
     static void OpenFile(const std::string& path);
     // Lowest level printed on stderr; the ring keeps everything regardless.

@@ -1,6 +1,6 @@
 #pragma once
 // Resumable routines as C++20 coroutines. A component starts one with StartRoutine(SomeRoutine());
-// inside it, `co_await WaitSeconds(0.5)` waits scene (scaled) time and `co_await NextFrame()` one frame.
+// inside it, `co_await WaitSeconds{0.5}` waits scene (scaled) time and `co_await NextFrame()` one frame.
 // The scene's RoutineScheduler resumes them once per frame, after the per-frame hooks.
 #include <coroutine>
 #include <cstdint>

@@ -9,10 +9,10 @@
 
 namespace platform {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder, const std::string& fileName) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path file = folder / FileName;
+    const std::filesystem::path file = folder / fileName;
     const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (opened < 0) {
         problem = "cannot open " + file.string() + ": " + std::strerror(errno);

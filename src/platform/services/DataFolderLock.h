@@ -9,10 +9,9 @@ namespace platform {
 
 class DataFolderLock {
 public:
-    static constexpr const char* FileName = "brasklin-sim.lock";
-
-    // Creates the folder if needed and tries the lock once, without waiting.
-    explicit DataFolderLock(const std::filesystem::path& folder);
+    // Creates the folder if needed and tries the lock once, without waiting, on the file of this
+    // name in it (the game's own: GameIdentity::lockFile).
+    DataFolderLock(const std::filesystem::path& folder, const std::string& fileName);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

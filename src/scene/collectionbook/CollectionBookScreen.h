@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 
-class CatalogueData;
+struct CatalogueData;
 class PlayerData;
 class Scroll;
 

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdNetworkConfig.h"
 #include "platform/core/Log.h"
+#include "platform/services/Files.h"
 
 namespace scene {
 namespace {
@@ -15,6 +17,15 @@ void ReadLink(const nlohmann::json& links, const char* key, std::string& out) {
         platform::Log::Warning(std::string("settings.json: no address for the '") + key + "' reward");
 }
 
+std::filesystem::path ReadScreenshotFolder(const nlohmann::json& root) {
+    const auto found = root.find("screenshotFolder");
+    if (found == root.end()) return {};
+    const std::filesystem::path folder = found->is_string() ? found->get<std::string>() : "";
+    if (folder.is_absolute()) return folder;
+    platform::Log::Warning("settings.json: screenshotFolder must be an absolute folder; using the pictures folder");
+    return {};
+}
+
 }  // namespace
 
 GameSettings ParseGameSettings(const std::string& text) {
@@ -24,6 +35,8 @@ GameSettings ParseGameSettings(const std::string& text) {
         platform::Log::Error("settings.json is not a JSON object; using defaults");
         return settings;
     }
+    settings.ads = AdNetworkConfig::Read(root);
+    settings.screenshotFolder = ReadScreenshotFolder(root);
     const auto promo = root.find("promoListAddress");
     if (promo != root.end() && promo->is_string()) settings.promoListAddress = promo->get<std::string>();
     const auto rewards = root.find("oneTimeRewards");
@@ -35,6 +48,12 @@ GameSettings ParseGameSettings(const std::string& text) {
     ReadLink(*rewards, "tg", settings.rewardLinks.tg);
     ReadLink(*rewards, "pm", settings.rewardLinks.pm);
     return settings;
+}
+
+GameSettings ReadGameSettings(const std::filesystem::path& contentDir) {
+    if (auto text = platform::Files::ReadFile(contentDir / "settings.json")) return ParseGameSettings(*text);
+    platform::Log::Warning("content/settings.json is missing; the one-time rewards open nothing");
+    return {};
 }
 
 }  // namespace scene

@@ -1,7 +1,6 @@
 #include "scene/devtools/DevToolsFeature.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/services/Services.h"
 #include "scene/common/SceneContext.h"
 #include "scene/devtools/ScreenshotFolder.h"
 #include "ui/ScreenshotHelper.h"
@@ -10,7 +9,7 @@ namespace scene {
 
 void AddDevToolsFeature(SceneContext& context) {
     auto& screenshots = context.Canvas().AddComponent<ScreenshotHelper>();
-    screenshots.pathtofolder = ScreenshotFolder(context.services.files.ReadResource("settings.json"));
+    screenshots.pathtofolder = ScreenshotFolder(context.settings.screenshotFolder);
 }
 
 }  // namespace scene

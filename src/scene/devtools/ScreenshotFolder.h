@@ -1,15 +1,13 @@
 #pragma once
 // Where the screenshot key writes: the "screenshotFolder" of content/settings.json when it names
-// an absolute folder, else the user's pictures folder.
+// an absolute folder (GameSettings::screenshotFolder), else the user's pictures folder.
 #include <filesystem>
-#include <optional>
-#include <string>
 
 #include "platform/services/Environment.h"
 
 namespace scene {
 
-std::filesystem::path ScreenshotFolder(const std::optional<std::string>& settingsText,
+std::filesystem::path ScreenshotFolder(const std::filesystem::path& configured,
                                        const platform::EnvironmentLookup& environment = platform::SystemEnvironment);
 
 }  // namespace scene

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,4 +78,20 @@ TEST(LogTest, ALineWithAHugeValueIsCutToAFewHundredBytes) {
     EXPECT_EQ(cut.size() % 2, 0u);
     EXPECT_EQ(cut, cyrillic.substr(0, cut.size()));
     EXPECT_LT(std::filesystem::file_size(file), 4096u);
+}
+
+// The game names its log when it starts; the console, the ring and a file opened before keep
+// every line written after.
+TEST(LogTest, NamingTheLogKeepsWhereItsLinesGo) {
+    const testsupport::TempDir temp;
+    const std::filesystem::path file = temp.Path() / "game.log";
+    Log::ClearRecent();
+    Log::OpenFile(file.string());
+    Log::SetName("some-game");
+    Log::Info("after the name");
+    Log::OpenFile("");
+    EXPECT_TRUE(Log::Contains("after the name"));
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("after the name"), std::string::npos) << text;
 }

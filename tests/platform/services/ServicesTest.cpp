@@ -58,8 +58,12 @@ TEST_F(ServicesTest, TheGameIdentityNamesTheDataFolderAndTheWebRequests) {
     ::setenv("XDG_DATA_HOME", (temp / "xdg").c_str(), 1);
     ServicesSettings settings = Settings();
     settings.dataDir.reset();
-    settings.identity = {
-        .studioFolder = "SomeStudio", .gameFolder = "SomeGame", .userAgent = "SomeGame/1", .windowTitle = "Some Game"};
+    settings.identity = {.studioFolder = "SomeStudio",
+                         .gameFolder = "SomeGame",
+                         .userAgent = "SomeGame/1",
+                         .windowTitle = "Some Game",
+                         .lockFile = "some-game.lock",
+                         .logName = "some-game"};
     {
         Services services(settings);
         EXPECT_EQ(services.files.DataDir(), temp / "xdg" / "SomeStudio" / "SomeGame");
