@@ -2,8 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdint>
-
 namespace platform {
 
 namespace {
@@ -29,13 +27,6 @@ void FrameFence::EndFrame() {
         glDeleteSync(lastFrame);
     }
     lastFrame = thisFrame;
-}
-
-bool FrameFence::LastFrameInFlight() const {
-    if (!lastFrame) return false;
-    GLint status = GL_SIGNALED;
-    glGetSynciv(lastFrame, GL_SYNC_STATUS, 1, nullptr, &status);
-    return status != GL_SIGNALED;
 }
 
 }  // namespace platform

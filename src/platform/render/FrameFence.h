@@ -19,8 +19,6 @@ public:
     void EndFrame();
     // Lets the fence held go; the owner calls it while the context is still current, before it goes.
     void Clear();
-    // Whether the frame ended last is still being drawn by the driver (false when none is held).
-    bool LastFrameInFlight() const;
 
 private:
     __GLsync* lastFrame = nullptr;
