@@ -27,9 +27,9 @@ struct ChildRun {
 };
 
 ChildRun RunGame(const fs::path& dataDir, const fs::path& script) {
-    std::vector<std::string> arguments{BRASKLIN_GAME_BINARY,    "--data-dir", dataDir.string(), "--script",
-                                       script.string(),         "--seed",     "1",              "--clock",
-                                       "2027-01-04T12:00:00Z"};
+    std::vector<std::string> arguments{
+        BRASKLIN_GAME_BINARY,  "--data-dir", dataDir.string(), "--script", script.string(), "--seed", "1", "--clock",
+        "2027-01-04T12:00:00Z"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
