@@ -64,6 +64,7 @@ Window::Window(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+    frames.Clear();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
 }
@@ -96,7 +97,10 @@ void Window::SetFullscreen(bool on) {
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window, context); }
 
-void Window::Swap() { SDL_GL_SwapWindow(window); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window);
+    frames.EndFrame();
+}
 
 uint32_t Window::Id() const { return SDL_GetWindowID(window); }
 

@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/render/FrameFence.h"
+
 struct SDL_Window;
 
 namespace platform {
@@ -41,6 +43,7 @@ public:
     void SetFullscreen(bool on);
 
     void MakeCurrent();
+    // Shows the frame drawn, with at most one frame still being drawn by the driver after it.
     void Swap();
     uint32_t Id() const;
     SDL_Window* Handle() const { return window; }
@@ -49,6 +52,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     glm::ivec2 windowedSize{0, 0};
+    FrameFence frames;
 };
 
 }  // namespace platform

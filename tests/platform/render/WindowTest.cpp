@@ -28,3 +28,18 @@ TEST(WindowTest, KeepsItsMinimumSize) {
     window.SetSize({1200, 900});
     EXPECT_EQ(window.Size(), glm::ivec2(1200, 900));
 }
+
+// Each swap fences its frame and lets the fence two frames back go: over many frames, and across
+// a window closed and another opened, no fence is used after it went.
+TEST(WindowTest, SwapsManyFramesWithoutAGlError) {
+    for (int windowIndex = 0; windowIndex < 2; ++windowIndex) {
+        Window window;
+        for (int frame = 0; frame < 5; ++frame) {
+            glClearColor(0.1f * frame, 0.3f, 0.4f, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            window.Swap();
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR))
+                << "window " << windowIndex << ", frame " << frame;
+        }
+    }
+}
