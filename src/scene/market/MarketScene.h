@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "market/OfferTable.h"
+#include "market/StoreEngine.h"
 #include "platform/core/GameObject.h"
 #include "scene/market/SaleWarning.h"
 
@@ -17,17 +18,15 @@ class Text;
 
 struct CatalogueData;
 class Filter;
-class StoreEngine;
 
 namespace scene {
 
 struct MarketScreenParts {
     platform::GameObject* root = nullptr;
-    platform::GameObject* contentMarket = nullptr;
-    platform::GameObject* collectionPanel = nullptr;
+    StoreEngine::ItemTile itemTile;
     platform::Text* mainName = nullptr;
     platform::Text* itemPrice = nullptr;
-    platform::GameObject* offers = nullptr;
+    std::vector<StoreEngine::OfferRow> offerRows;
     platform::GameObject* inventoryItemButtons = nullptr;
     platform::GameObject* marketItemButtons = nullptr;
     platform::Button* sellButton = nullptr;
