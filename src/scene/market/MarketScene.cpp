@@ -124,6 +124,7 @@ void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts) {
     filter.filtres = parts.filter.filtres;
     filter.categories = parts.filter.categories;
     filter.marketCategories = parts.trading.marketCategories;
+    filter.filterButton = parts.trading.filterButton ? &parts.trading.filterButton->Object() : nullptr;
     filter.filterMain = parts.filter.filterMain;
     filter.section = parts.trading.section;
     Filter* chips = &filter;

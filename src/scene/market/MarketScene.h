@@ -38,7 +38,7 @@ MarketScreenParts BuildMarketScreen(platform::GameObject& canvas);
 struct TradingSectionParts {
     platform::GameObject* section = nullptr;
     platform::GameObject* scroll = nullptr;            // the grid: list view and InitMarket
-    platform::GameObject* marketCategories = nullptr;  // child 0 the filter button
+    platform::GameObject* marketCategories = nullptr;  // the filter button, then the mirrored chips
     platform::Button* filterButton = nullptr;
 };
 TradingSectionParts BuildTradingSection(platform::GameObject& shopPage, const platform::RectLayout& area);
