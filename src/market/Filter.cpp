@@ -62,7 +62,7 @@ void Filter::DeleteCategory(platform::GameObject* inst) {
 }
 
 void Filter::DeleteAllFilt() {
-    DestroyChildren(categories, 0);
+    DestroyChildrenBut(categories, nullptr);
     item.clear();
     rarity.clear();
     collection.clear();
