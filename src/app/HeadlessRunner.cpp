@@ -79,7 +79,10 @@ std::string HeadlessRunner::Screenshot(const std::string&) {
 std::string HeadlessRunner::Dump(const std::string& path) {
     const platform::GameObject* object = path.empty() ? &host.GetScene().Root() : host.GetScene().Find(path);
     if (!object) return "no object '" + path + "'";
-    out << platform::DumpObject(*object).dump() << '\n';
+    nlohmann::ordered_json dump = platform::DumpObject(*object);
+    // The path asked for, so a reader finds this dump by it rather than by its place in the output.
+    dump["path"] = path;
+    out << dump.dump() << '\n';
     return "";
 }
 

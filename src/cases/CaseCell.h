@@ -1,6 +1,6 @@
 #pragma once
-// How a strip cell or a contents slot of the case screen shows an item: child 0 the picture, child 1
-// the rarity frame, whose child 0 is the name label. Missing children are skipped.
+// One strip cell or contents slot of the case screen, as the scene built it: its picture, the rarity
+// frame with the name label and, on a contents slot, the chance label. Missing parts are skipped.
 #include <string>
 
 #include "platform/core/Sprite.h"
@@ -8,13 +8,19 @@
 
 namespace platform {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace platform
 
-class CaseCell {
-public:
-    static void Show(platform::GameObject& cell, const platform::Sprite& picture, platform::Color frame,
-                     const std::string& name);
+struct CaseCell {
+    platform::GameObject* object = nullptr;
+    platform::Image* picture = nullptr;
+    platform::Image* rarity = nullptr;  // the frame under the name
+    platform::Text* name = nullptr;
+    platform::Text* chance = nullptr;  // contents slots only
+
+    void Show(const platform::Sprite& item, platform::Color frame, const std::string& itemName) const;
     // A lead-in cell holds no item: the case's collection emblem, a little faded, on the plain card,
     // and no name bar, so the run-up reads as the case's own and not as a picture that is missing.
-    static void ShowEmblem(platform::GameObject& cell, const platform::Sprite& emblem);
+    void ShowEmblem(const platform::Sprite& emblem) const;
 };

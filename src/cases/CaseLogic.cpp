@@ -67,9 +67,8 @@ void CaseLogic::ApplyTheme() {
 }
 
 void CaseLogic::BlankLeadIn() {
-    if (!mainSpinObject) return;
-    for (size_t i = 0; i < StripLayout::LeadInCells; ++i)
-        if (platform::GameObject* cell = mainSpinObject->Child(i)) CaseCell::ShowEmblem(*cell, caseInfo.collectionIcon);
+    for (size_t i = 0; i < StripLayout::LeadInCells && i < stripCells.size(); ++i)
+        stripCells[i].ShowEmblem(caseInfo.collectionIcon);
 }
 
 void CaseLogic::ShowOdds() {
@@ -87,20 +86,18 @@ void CaseLogic::ShowOdds() {
 }
 
 void CaseLogic::FillIncludesObject() {
-    if (!mainIncludesObject) return;
-    for (size_t i = 0; i < mainIncludesObject->ChildCount(); ++i) mainIncludesObject->Child(i)->SetActive(false);
+    for (const CaseCell& cell : contentSlots)
+        if (cell.object) cell.object->SetActive(false);
     const CaseOdds odds = CaseOdds::Disclose(DropTable(chances), items);
     const mainDB& catalogue = *mainDB::instance;
     size_t slot = 0;
     for (size_t r = 0; r < items.size(); ++r) {
         for (const Item& item : items[r]) {
-            platform::GameObject* cell = mainIncludesObject->Child(slot);
-            if (!cell) return;  // more items than slots: the scene promises enough
-            cell->SetActive(true);
-            CaseCell::Show(*cell, item.icon, catalogue.RarityColorOf(static_cast<RarityGradation>(r)), item.name);
-            platform::GameObject* chance = cell->Child(2);
-            if (auto* label = chance ? chance->GetComponent<platform::Text>() : nullptr)
-                label->text = CaseOdds::FormatPercent(odds.items[slot].percent);
+            if (slot >= contentSlots.size()) return;  // more items than slots: the scene promises enough
+            const CaseCell& cell = contentSlots[slot];
+            if (cell.object) cell.object->SetActive(true);
+            cell.Show(item.icon, catalogue.RarityColorOf(static_cast<RarityGradation>(r)), item.name);
+            if (cell.chance) cell.chance->text = CaseOdds::FormatPercent(odds.items[slot].percent);
             ++slot;
         }
     }

@@ -13,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "cases/CaseCell.h"
 #include "cases/CaseDrop.h"
 #include "cases/OpeningSummary.h"
 #include "catalogue/CatalogueTypes.h"
@@ -37,8 +38,10 @@ public:
     using Item = mainDBTypes::ObjectInfo::Collection;
 
     platform::GameObject* casino = nullptr;
-    platform::GameObject* mainSpinObject = nullptr;
+    platform::GameObject* mainSpinObject = nullptr;  // the strip's body; cell i is its child i
     platform::GameObject* mainIncludesObject = nullptr;
+    std::vector<CaseCell> stripCells;    // in the strip's order
+    std::vector<CaseCell> contentSlots;  // in the grid's order
     platform::Button* BuyButton = nullptr;
     platform::Button* OpenButton = nullptr;
     platform::GameObject* ShieldPanel = nullptr;

@@ -68,19 +68,19 @@ void CaseLogic::FillSpinObject() {
     if (!mainSpinObject) return;
     const DropTable table(chances);
     const mainDB& catalogue = *mainDB::instance;
-    for (size_t i = StripLayout::LeadInCells; i < mainSpinObject->ChildCount(); ++i) {
-        platform::GameObject& cell = *mainSpinObject->Child(i);
+    for (size_t i = StripLayout::LeadInCells; i < stripCells.size(); ++i) {
+        const CaseCell& cell = stripCells[i];
         const std::optional<int> rarity = table.RarityFor(Draws().Range(0, DropTable::DrawCount));
         if (!rarity) continue;
         const auto r = static_cast<size_t>(*rarity);
         // A rarity without items breaks the catalogue's promise; the cell keeps what it showed.
         if (r >= items.size() || items[r].empty()) continue;
         const Item& item = items[r][static_cast<size_t>(Draws().Range(0, static_cast<int>(items[r].size())))];
-        if (auto* info = cell.GetComponent<SpinItemInfo>()) {
+        if (auto* info = cell.object ? cell.object->GetComponent<SpinItemInfo>() : nullptr) {
             info->itemInfo.info.collection = item.collection;
             info->itemInfo.info.name = item.name;
         }
-        CaseCell::Show(cell, item.icon, catalogue.RarityColorOf(static_cast<RarityGradation>(r)), item.name);
+        cell.Show(item.icon, catalogue.RarityColorOf(static_cast<RarityGradation>(r)), item.name);
     }
 }
 

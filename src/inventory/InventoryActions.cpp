@@ -58,8 +58,8 @@ void InventoryEngine::PlaceAdditionPanel() {
     const glm::vec2 finger = input ? input->ScreenToCanvas(input->PointerPosition()) : centre;
     const PanelPlacement placement = PlacePanel(static_cast<int>(platform::Scene::CanvasWidth),
                                                 static_cast<int>(platform::Scene::CanvasHeight), finger);
-    SetActive(additionPanel->Child(0), placement.opensRight);
-    SetActive(additionPanel->Child(2), !placement.opensRight);
+    SetActive(additionPointerRight, placement.opensRight);
+    SetActive(additionPointerLeft, !placement.opensRight);
     additionPanel->rect.pivot = placement.pivot;
     additionPanel->rect.anchoredPosition = placement.localPosition;
 }

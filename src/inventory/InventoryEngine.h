@@ -49,8 +49,10 @@ public:
     std::vector<InventorySelected> invSelected;
     // The full-screen layer of the action panel; a tap on it outside the panel closes it.
     platform::GameObject* additionParent = nullptr;
-    // Child 0 and child 2: the pointer decorations of a panel opening right and left of the finger.
     platform::GameObject* additionPanel = nullptr;
+    // The pointer decorations of a panel opening right and left of the finger.
+    platform::GameObject* additionPointerRight = nullptr;
+    platform::GameObject* additionPointerLeft = nullptr;
     // The controls by AdditionAction; an action without a control is not offered.
     std::array<platform::GameObject*, AdditionActionCount> additionPanelContent{};
     platform::Text* craftStatus = nullptr;  // "{0}/10"

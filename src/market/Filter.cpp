@@ -30,9 +30,10 @@ platform::GameObject& CopyChip(const platform::GameObject& chip, platform::GameO
     return copy;
 }
 
-void DestroyChildren(platform::GameObject* row, size_t keep) {
+void DestroyChildrenBut(platform::GameObject* row, const platform::GameObject* kept) {
     if (!row || !row->GetScene()) return;
-    for (size_t i = keep; i < row->ChildCount(); ++i) row->GetScene()->Destroy(*row->Child(i));
+    for (size_t i = 0; i < row->ChildCount(); ++i)
+        if (row->Child(i) != kept) row->GetScene()->Destroy(*row->Child(i));
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void Filter::DeleteCategory(platform::GameObject* inst) {
 }
 
 void Filter::DeleteAllFilt() {
-    DestroyChildren(categories, 0);
+    DestroyChildrenBut(categories, nullptr);
     item.clear();
     rarity.clear();
     collection.clear();
@@ -79,7 +80,7 @@ void Filter::RunFilter() {
     store->viewItems.clear();
     if (IsEmpty()) {
         store->viewItems = store->allItems;
-        DestroyChildren(marketCategories, 1);
+        DestroyChildrenBut(marketCategories, filterButton);
         const int count = static_cast<int>(store->viewItems.size());
         if (platform::RecyclingListView* grid = Grid()) grid->SetTotalCount(count);
         if (count == 0) return;
@@ -112,7 +113,7 @@ void Filter::ShowMatches() {
 }
 
 void Filter::MirrorSelection() {
-    DestroyChildren(marketCategories, 1);
+    DestroyChildrenBut(marketCategories, filterButton);
     if (!categories || !marketCategories) return;
     for (size_t i = 0; i < categories->ChildCount(); ++i) {
         const platform::GameObject* chip = categories->Child(i);

@@ -20,8 +20,9 @@ public:
     std::vector<platform::GameObject*> filtres;
     // The row of selected chips on the panel (copies that deselect when tapped).
     platform::GameObject* categories = nullptr;
-    // The row on the market section mirroring the selection; its first child is fixed.
+    // The row on the market section mirroring the selection, and the control on it that stays.
     platform::GameObject* marketCategories = nullptr;
+    platform::GameObject* filterButton = nullptr;
     platform::GameObject* filterMain = nullptr;
     // The market section the panel replaces while open.
     platform::GameObject* section = nullptr;

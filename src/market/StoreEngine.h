@@ -17,6 +17,7 @@
 #include "platform/core/SingleInstance.h"
 
 namespace platform {
+class Button;
 class GameObject;
 class Image;
 class Slider;
@@ -27,9 +28,9 @@ class StoreEngine : public platform::ComponentOf<StoreEngine>, public platform::
 public:
     struct PurchasePanel {
         platform::GameObject* mainObject = nullptr;
-        // Child 0 an Image with the case icon; child 1 an Image tinted with the price colour, whose
-        // child 0 is the case name's Text.
-        platform::GameObject* content = nullptr;
+        platform::Image* caseIcon = nullptr;
+        platform::Image* nameBar = nullptr;  // tinted with the colour of the case's price
+        platform::Text* caseName = nullptr;
         platform::GameObject* notEnoughText = nullptr;
         platform::Image* currencyIcon = nullptr;
         platform::Text* qty = nullptr;
@@ -44,16 +45,31 @@ public:
 
     // The market screen.
     platform::GameObject* market = nullptr;
-    // Child 0 the icon's Image; child 1 the rarity-tinted Image whose child 0 is the name's Text;
-    // child 4 the badges: 0 pattern, 1 StatTrack, 2 one this screen only hides.
-    platform::GameObject* contentMarket = nullptr;
-    // Child 0 the collection icon's Image, child 1 the collection name's Text.
-    platform::GameObject* collectionPanel = nullptr;
+    // The item's tile on the market screen.
+    struct ItemTile {
+        platform::Image* icon = nullptr;
+        platform::Image* nameBar = nullptr;  // tinted with the rarity colour
+        platform::Text* name = nullptr;
+        platform::Image* collectionIcon = nullptr;
+        platform::Text* collectionName = nullptr;
+        platform::GameObject* patternBadge = nullptr;
+        platform::GameObject* statTrackBadge = nullptr;
+        platform::GameObject* inUseBadge = nullptr;  // an item tile's third badge; the market only hides it
+    };
+    // One buy offer; row i shows offer i.
+    struct OfferRow {
+        platform::GameObject* row = nullptr;
+        platform::Button* buy = nullptr;
+        platform::Text* buyCaption = nullptr;
+        platform::Text* name = nullptr;
+        platform::Text* price = nullptr;
+    };
+
+    ItemTile itemTile;
     platform::Text* mainName = nullptr;
     platform::Text* itemPrice = nullptr;
-    // Exactly OfferRowCount rows: child 0 the buy Button (its child 0 the caption), child 1 the
-    // name's Text, child 2 the price's Text.
-    platform::GameObject* offers = nullptr;
+    // Up to OfferRowCount rows.
+    std::vector<OfferRow> offerRows;
     platform::GameObject* inventoryItemButtons = nullptr;
     platform::GameObject* marketItemButtons = nullptr;
 
@@ -80,7 +96,7 @@ public:
     // entry or the catalogue does not know the item.
     bool OpenMarket(const ItemInfo* info);
     void CreateOffers(bool stattrack);
-    void AcceptOffer(double mPrice, platform::GameObject* button_, bool stattrack);
+    void AcceptOffer(double mPrice, const OfferRow& row, bool stattrack);
     void SellItem();
     // The owned item on the screen has stickers or a charm, which its sale gives away with it.
     bool ShownItemCarriesAdditions() const;
@@ -104,7 +120,7 @@ public:
 private:
     float Quantity() const;
     void ShowItemTile(const ItemInfo::Info& shown, const mainDBTypes::ObjectInfo& group);
-    void ShowOfferRow(platform::GameObject& row, double price, bool stattrack);
+    void ShowOfferRow(const OfferRow& row, double price, bool stattrack);
     void ShowSellControls(bool owned);
 
     mainDBTypes::CaseInfo case_;

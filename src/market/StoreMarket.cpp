@@ -32,14 +32,6 @@ void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-platform::Text* TextOf(const platform::GameObject* object) {
-    return object ? object->GetComponent<platform::Text>() : nullptr;
-}
-
-platform::Image* ImageOf(const platform::GameObject* object) {
-    return object ? object->GetComponent<platform::Image>() : nullptr;
-}
-
 void SetText(platform::Text* label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -98,44 +90,34 @@ bool StoreEngine::OpenMarket(const ItemInfo* info) {
 
 void StoreEngine::ShowItemTile(const ItemInfo::Info& shown, const mainDBTypes::ObjectInfo& group) {
     const mainDB& catalogue = *mainDB::instance;
-    if (contentMarket) {
-        if (platform::GameObject* badges = contentMarket->Child(4)) {
-            for (size_t i = 0; i < 3; ++i) SetActive(badges->Child(i), false);
-            SetActive(badges->Child(0), shown.pattern != 0);
-            SetActive(badges->Child(1), shown.stattrack);
-        }
-        if (platform::Image* icon = ImageOf(contentMarket->Child(0))) icon->sprite = collect.icon;
-        if (platform::GameObject* tile = contentMarket->Child(1)) {
-            if (platform::Image* tint = ImageOf(tile)) tint->color = catalogue.RarityColorOf(collect.rarity);
-            SetText(TextOf(tile->Child(0)), collect.name);
-        }
-    }
+    SetActive(itemTile.patternBadge, shown.pattern != 0);
+    SetActive(itemTile.statTrackBadge, shown.stattrack);
+    SetActive(itemTile.inUseBadge, false);
+    if (itemTile.icon) itemTile.icon->sprite = collect.icon;
+    if (itemTile.nameBar) itemTile.nameBar->color = catalogue.RarityColorOf(collect.rarity);
+    SetText(itemTile.name, collect.name);
     SetText(mainName, (shown.stattrack ? StatTrackPrefix() : "") + UpperCase(collect.name));
-    if (collectionPanel) {
-        if (platform::Image* icon = ImageOf(collectionPanel->Child(0))) icon->sprite = group.collectionIcon;
-        SetText(TextOf(collectionPanel->Child(1)), ItemOverview::ComposeCollectionLabel(shown.collection));
-    }
+    if (itemTile.collectionIcon) itemTile.collectionIcon->sprite = group.collectionIcon;
+    SetText(itemTile.collectionName, ItemOverview::ComposeCollectionLabel(shown.collection));
 }
 
 void StoreEngine::CreateOffers(bool stattrack) {
     offerPrices.clear();
-    if (!offers) return;
     const std::string buy = Localized("Buy");
-    for (size_t i = 0; i < static_cast<size_t>(OfferRowCount); ++i) {
-        platform::GameObject* row = offers->Child(i);
-        if (!row) continue;
-        row->SetActive(false);
-        if (auto* control = row->Child(0) ? row->Child(0)->GetComponent<platform::Button>() : nullptr) {
-            control->interactable = true;
-            control->onClick.RemoveAllListeners();
-            SetText(TextOf(control->Object().Child(0)), buy);
+    for (const OfferRow& row : offerRows) {
+        SetActive(row.row, false);
+        if (row.buy) {
+            row.buy->interactable = true;
+            row.buy->onClick.RemoveAllListeners();
         }
+        SetText(row.buyCaption, buy);
     }
+    if (offerRows.empty()) return;
     const int count = platform::Services::Current().random.Range(FewestOffers, OfferRowCount + 1);
     const double step = OfferStep(OfferBase(collect.price.first, stattrack), count);
     offerPrices = OfferPrices(minPrice, step, count);
-    for (size_t i = 0; i < offerPrices.size(); ++i)
-        if (platform::GameObject* row = offers->Child(i)) ShowOfferRow(*row, offerPrices[i], stattrack);
+    for (size_t i = 0; i < offerPrices.size() && i < offerRows.size(); ++i)
+        ShowOfferRow(offerRows[i], offerPrices[i], stattrack);
 }
 
 std::optional<double> StoreEngine::OfferPrice(size_t row) const {
@@ -143,23 +125,20 @@ std::optional<double> StoreEngine::OfferPrice(size_t row) const {
     return offerPrices[row];
 }
 
-void StoreEngine::ShowOfferRow(platform::GameObject& row, double price, bool stattrack) {
-    SetText(TextOf(row.Child(1)), (stattrack ? StatTrackPrefix() : "") + collect.name);
-    SetText(TextOf(row.Child(2)), FormatMarketPrice(price));
-    platform::GameObject* control = row.Child(0);
-    if (auto* button = control ? control->GetComponent<platform::Button>() : nullptr)
-        button->onClick.AddListener([this, price, control, stattrack] { AcceptOffer(price, control, stattrack); });
-    row.SetActive(true);
+void StoreEngine::ShowOfferRow(const OfferRow& row, double price, bool stattrack) {
+    SetText(row.name, (stattrack ? StatTrackPrefix() : "") + collect.name);
+    SetText(row.price, FormatMarketPrice(price));
+    if (row.buy) row.buy->onClick.AddListener([this, price, row, stattrack] { AcceptOffer(price, row, stattrack); });
+    SetActive(row.row, true);
 }
 
-void StoreEngine::AcceptOffer(double mPrice, platform::GameObject* button_, bool stattrack) {
+void StoreEngine::AcceptOffer(double mPrice, const OfferRow& row, bool stattrack) {
     if (collect.name.empty() || !InventoryEngine::instance) return;
-    auto* control = button_ ? button_->GetComponent<platform::Button>() : nullptr;
     // A sold row stays sold until the screen is opened again, however it is reached.
-    if (control && !control->interactable) return;
+    if (row.buy && !row.buy->interactable) return;
     if (!AccountEngine::instance->EditCurrencyValues(mPrice, mainDBTypes::Currency::Gold)) return;
-    if (control) control->interactable = false;
-    if (button_) SetText(TextOf(button_->Child(0)), Localized("Sold"));
+    if (row.buy) row.buy->interactable = false;
+    SetText(row.buyCaption, Localized("Sold"));
     const ItemData bought =
         InventoryEngine::instance->CreateItem(collect, mPrice, std::nullopt, false, std::nullopt, 0, stattrack);
     if (onItemBought) onItemBought(bought);

@@ -26,16 +26,11 @@ void StoreEngine::OpenCasePurchasePanel(const std::string& name) {
         return;
     }
     case_ = catalogue.FindCase(name);
-    platform::GameObject* content = purchasePanel.content;
-    if (auto* icon = content && content->Child(0) ? content->Child(0)->GetComponent<platform::Image>() : nullptr)
-        icon->sprite = case_.icon;
-    if (platform::GameObject* tile = content ? content->Child(1) : nullptr) {
-        const bool isBox = case_.caseType == CaseType::Box;
-        if (auto* tint = tile->GetComponent<platform::Image>())
-            tint->color = catalogue.RarityColorOf(isBox ? RarityGradation::Silver : RarityGradation::Gold);
-        if (auto* label = tile->Child(0) ? tile->Child(0)->GetComponent<platform::Text>() : nullptr)
-            label->text = case_.name;
-    }
+    if (purchasePanel.caseIcon) purchasePanel.caseIcon->sprite = case_.icon;
+    const bool isBox = case_.caseType == CaseType::Box;
+    if (purchasePanel.nameBar)
+        purchasePanel.nameBar->color = catalogue.RarityColorOf(isBox ? RarityGradation::Silver : RarityGradation::Gold);
+    if (purchasePanel.caseName) purchasePanel.caseName->text = case_.name;
     if (purchasePanel.qtySlider) purchasePanel.qtySlider->SetValue(1);
     currency = mainDBTypes::PayingCurrency(case_.caseType);
     if (purchasePanel.currencyIcon) purchasePanel.currencyIcon->sprite = catalogue.CurrencyIcon(currency);

@@ -10,6 +10,7 @@
 #include "catalogue/UpperCase.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "overview/ModelPieces.h"
 #include "overview/StickersPosition.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,8 +22,6 @@
 #include "platform/widgets/Text.h"
 
 namespace {
-
-constexpr size_t CharmModelBodyChild = 3;
 
 void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -111,9 +110,7 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
     if (itemDBinfo.pattern.IsSet()) {
         SetActive(patternO, true);
         if (pattern == 0) pattern = platform::Services::Current().random.Range(1, 1000);
-        platform::GameObject* label = patternO ? patternO->Child(1) : nullptr;
-        if (auto* text = label ? label->GetComponent<platform::Text>() : nullptr)
-            text->text = ComposePatternLabel(pattern);
+        if (patternLabel) patternLabel->text = ComposePatternLabel(pattern);
     }
     DrawStickers(info);
     DrawCharm(info);
@@ -183,12 +180,12 @@ void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type typ
         return;
     }
     if (type == mainDBTypes::Type::Charm) {
-        platform::GameObject* body = model.Child(CharmModelBodyChild);
+        platform::GameObject* body = model.ChildNamed(modelpieces::CharmBody);
         if (auto* renderer = body ? body->GetComponent<platform::MeshRenderer>() : nullptr)
             renderer->mesh = itemDBinfo.mesh;
         return;
     }
-    SetActive(model.Child(0), stattrack);
+    SetActive(model.ChildNamed(modelpieces::StatTrackCounter), stattrack);
     if (platform::GameObject* oldLayout = model.ChildNamed("old")) {
         oldLayout->SetActive(!newUV);
         SetActive(model.ChildNamed("new"), newUV);

@@ -46,7 +46,8 @@ public:
     platform::Image* light_ = nullptr;
     mainDBTypes::ObjectInfo::Collection itemDBinfo;
     platform::Sprite transparentSprite;
-    platform::GameObject* patternO = nullptr;  // child 1 carries the pattern number's Text
+    platform::GameObject* patternO = nullptr;
+    platform::Text* patternLabel = nullptr;  // the pattern number, on patternO
     platform::GameObject* stattrackO = nullptr;
     platform::GameObject* selectStickerButton = nullptr;
     platform::GameObject* setCharm = nullptr;

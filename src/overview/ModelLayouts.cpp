@@ -2,6 +2,7 @@
 
 #include "art/ModelLayout.h"
 #include "catalogue/CatalogueTypes.h"
+#include "overview/ModelPieces.h"
 #include "overview/StickersPosition.h"
 #include "platform/core/GameObject.h"
 
@@ -20,9 +21,10 @@ void Place(platform::GameObject& model, Type type) {
         slots->scale[i] = layout.stickerScales[i] * glm::vec3(scale, scale, 1);
     }
     slots->charmPos = layout.charmPosition * scale;
-    // Child 0 of a weapon is its StatTrack counter, which lives in the model's own space.
+    // A weapon's StatTrack counter lives in the model's own space.
     if (type != Type::Sticker && type != Type::Charm)
-        if (platform::GameObject* counter = model.Child(0)) counter->localPosition = layout.statTrackPosition;
+        if (platform::GameObject* counter = model.ChildNamed(modelpieces::StatTrackCounter))
+            counter->localPosition = layout.statTrackPosition;
 }
 
 }  // namespace

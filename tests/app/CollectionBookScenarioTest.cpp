@@ -29,23 +29,23 @@ TEST(CollectionBookScenarioTest, ACompletedCollectionsRewardIsClaimedOnceAndStay
     testsupport::WriteCollectorSave(dir.Path());
     const ScenarioRun run = RunScenario("collection_book.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
+    ASSERT_EQ(run.outputs.size(), 4u);
 
-    const nlohmann::json complete = run.Json(0);
+    const nlohmann::json complete = run.Dump("Canvas/CollectionBook/Collections/List/Collection12");
     EXPECT_TRUE(Active(complete, "Claim"));
     EXPECT_FALSE(Active(complete, "Paid"));
     EXPECT_EQ((*ChildNamed(complete, {"Count"}))["components"][0]["text"], "10 / 10");
-    const nlohmann::json half = run.Json(1);
+    const nlohmann::json half = run.Dump("Canvas/CollectionBook/Collections/List/Collection0");
     EXPECT_FALSE(Active(half, "Claim"));
     EXPECT_TRUE(Active(half, "Pending"));
     EXPECT_EQ((*ChildNamed(half, {"Count"}))["components"][0]["text"], "9 / 17");
     EXPECT_EQ(IconColor(half, "Item0"), "#ffffffff");
     EXPECT_NE(IconColor(half, "Item1"), "#ffffffff");
 
-    const nlohmann::json after = run.Json(2);
+    const nlohmann::json after = run.Dump("Canvas/CollectionBook/Collections/List/Collection12", 1);
     EXPECT_FALSE(Active(after, "Claim"));
     EXPECT_TRUE(Active(after, "Paid"));
-    const nlohmann::json save = run.Json(3);
+    const nlohmann::json save = run.Save();
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), testsupport::CollectorGold + CollectionBook::RewardGold);
     EXPECT_EQ(save["collectionRewards"], nlohmann::json::array({testsupport::CollectorComplete}));
 

@@ -44,7 +44,7 @@ TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatistic
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("history_after_opening.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 3u);
+    ASSERT_EQ(run.outputs.size(), 3u);
 
     const history::HistoryRead read = history::ReadHistoryFile(dir / "history.jsonl");
     EXPECT_EQ(read.skipped, 0);
@@ -61,14 +61,14 @@ TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatistic
     EXPECT_EQ(opening.items[0].id.empty(), false);
 
     // The drop in the save is the one the history names, at the same price.
-    const nlohmann::json save = run.Json(2);
+    const nlohmann::json save = run.Save();
     ASSERT_EQ(save["itemData"].size(), 1u);
     EXPECT_EQ(save["itemData"][0]["info"]["name"], opening.items[0].name);
     EXPECT_DOUBLE_EQ(save["itemData"][0]["price"].get<double>(), opening.items[0].price);
     EXPECT_DOUBLE_EQ(opening.won[history::Gold], opening.items[0].price);
     EXPECT_EQ(opening.source, read.records[1].items.at(0).name);
 
-    const nlohmann::json stats = run.Json(0);
+    const nlohmann::json stats = run.Dump("Canvas/Stats");
     EXPECT_TRUE(stats["active"].get<bool>());
     const nlohmann::json* openings = ChildNamed(stats, {"Summary", "Openings", "Value"});
     ASSERT_NE(openings, nullptr);
@@ -79,7 +79,7 @@ TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatistic
     const nlohmann::json* best = ChildNamed(stats, {"Summary", "BestDrop", "Value"});
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(TextOf(*best), opening.items[0].name);
-    EXPECT_FALSE(run.Json(1)["active"].get<bool>()) << "Escape closes the statistics screen";
+    EXPECT_FALSE(run.Dump("Canvas/Stats", 1)["active"].get<bool>()) << "Escape closes the statistics screen";
 }
 
 // What a player's folder may hold where the history belongs.
@@ -138,9 +138,9 @@ TEST_P(DamagedHistory, IsSkippedAndLeavesTheSaveAsACleanRunWouldHaveIt) {
     // The same play on a clean folder saves exactly the same: the damage reached nothing else.
     const ScenarioRun& cleanRun = CleanRun();
     ASSERT_EQ(cleanRun.exitCode, 0) << cleanRun.errors;
-    EXPECT_EQ(run.Json(2), cleanRun.Json(2));
-    EXPECT_EQ(run.Json(2)["itemData"].size(), 1u);
-    const nlohmann::json stats = run.Json(0);
+    EXPECT_EQ(run.Save(), cleanRun.Save());
+    EXPECT_EQ(run.Save()["itemData"].size(), 1u);
+    const nlohmann::json stats = run.Dump("Canvas/Stats");
     const nlohmann::json* openings = ChildNamed(stats, {"Summary", "Openings", "Value"});
     ASSERT_NE(openings, nullptr);
     EXPECT_EQ(TextOf(*openings), std::string(damage.shown));

@@ -35,10 +35,10 @@ TEST(InventoryToolsScenarioTest, SellingTheFirstCellOfThePriceOrderSellsThatEntr
     testsupport::WriteWorkshopSave(dir.Path());
     const auto run = RunScenario("sell_through_sorted_view.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 6u);
+    ASSERT_EQ(run.outputs.size(), 6u);
 
     // The top-left cell of the sorted grid is the one named 15: the saved index of the knife.
-    const nlohmann::json content = run.Json(0);
+    const nlohmann::json content = run.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content");
     const nlohmann::json* topLeft = nullptr;
     for (const nlohmann::json& cell : content["children"]) {
         if (!cell["active"].get<bool>()) continue;
@@ -55,25 +55,25 @@ TEST(InventoryToolsScenarioTest, SellingTheFirstCellOfThePriceOrderSellsThatEntr
     std::vector<std::string> expected;
     for (size_t i = 0; i < workshop.itemData.size(); ++i)
         if (static_cast<int>(i) != testsupport::WorkshopKnife) expected.push_back(workshop.itemData[i].info.name);
-    const nlohmann::json sold = run.Json(1);
+    const nlohmann::json sold = run.Save();
     EXPECT_EQ(Names(sold["itemData"]), expected);
     EXPECT_EQ(sold["gold"].get<double>(), workshop.gold + workshop.itemData[testsupport::WorkshopKnife].price);
 
     // Searching in capitals finds the charm's name (the knife of the same name is gone); a search that
     // finds nothing says so; an emptied field shows every entry again, still by price.
-    const nlohmann::json searched = ViewOf(run.Json(2));
+    const nlohmann::json searched = ViewOf(run.Dump("Canvas/Pages/Inventory/Scroll"));
     EXPECT_EQ(searched["search"], "TINSEL");
     EXPECT_EQ(searched["first"], nlohmann::json::array({testsupport::WorkshopCharm}));
-    EXPECT_TRUE(run.Json(3)["active"].get<bool>());
-    EXPECT_EQ(TextOf(run.Json(3)), "No item matches your search");
-    const nlohmann::json cleared = ViewOf(run.Json(4));
+    EXPECT_TRUE(run.Dump("Canvas/Pages/Inventory/NoSearchMatch")["active"].get<bool>());
+    EXPECT_EQ(TextOf(run.Dump("Canvas/Pages/Inventory/NoSearchMatch")), "No item matches your search");
+    const nlohmann::json cleared = ViewOf(run.Dump("Canvas/Pages/Inventory/Scroll", 1));
     EXPECT_EQ(cleared["search"], "");
     EXPECT_EQ(cleared["sort"], "Price");
     EXPECT_EQ(cleared["shown"], expected.size());
     EXPECT_EQ(cleared["first"][0], testsupport::WorkshopRifle) << "the dearest left, at 40 G";
 
     // Two notches towards the player scroll two steps down; the bar's handle leaves the top.
-    const nlohmann::json scrolled = run.Json(5);
+    const nlohmann::json scrolled = run.Dump("Canvas/Pages/Inventory/Scroll", 2);
     EXPECT_EQ(scrolled["components"][0]["scrollPosition"], 240.0);
     const nlohmann::json* handle = ChildNamed(scrolled, {"ScrollBar", "Track", "Handle"});
     ASSERT_NE(handle, nullptr);
@@ -88,23 +88,24 @@ TEST(InventoryToolsScenarioTest, ALockedCopyOffersNoSaleOrCraftAndOutlastsSellin
     testsupport::WriteWorkshopSave(dir.Path());
     const auto run = RunScenario("lock_and_sell_duplicates.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.outputs.size(), 5u);
 
-    const nlohmann::json panel = run.Json(0);
+    const nlohmann::json panel = run.Dump("Canvas/ActionPanel/Panel/Content");
     for (const char* hidden : {"Sell", "Craft", "Lock"})
         EXPECT_FALSE((*ChildNamed(panel, {hidden}))["active"].get<bool>()) << hidden;
     for (const char* shown : {"Inspect", "Use", "Unlock"})
         EXPECT_TRUE((*ChildNamed(panel, {shown}))["active"].get<bool>()) << shown;
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the cell shows the lock";
+    EXPECT_TRUE(run.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/4/Locked")["active"].get<bool>())
+        << "the cell shows the lock";
 
     // Four M40, one locked: three go; three M110 and three G22: two of each go. All at 2 G.
-    const nlohmann::json box = run.Json(2);
+    const nlohmann::json box = run.Dump("Canvas/DuplicatesPanel/Box");
     EXPECT_EQ(TextOf(*ChildNamed(box, {"Count"})), "7 duplicates to sell");
     EXPECT_EQ(TextOf(*ChildNamed(box, {"Total"})), "Total: 14.00 G");
     EXPECT_EQ((*ChildNamed(box, {"Rows"}))["components"][1]["totalCount"], 7);
-    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "the panel closes after selling";
+    EXPECT_FALSE(run.Dump("Canvas/DuplicatesPanel")["active"].get<bool>()) << "the panel closes after selling";
 
-    const nlohmann::json save = run.Json(4);
+    const nlohmann::json save = run.Save();
     const SaveData workshop = testsupport::WorkshopSave();
     EXPECT_EQ(save["gold"].get<double>(), workshop.gold + 7 * 2);
     EXPECT_EQ(save["coin"].get<double>(), workshop.coin);
@@ -121,17 +122,19 @@ TEST(InventoryToolsScenarioTest, ABoughtCaseIsMarkedNewUntilThePlayerHasSeenItEv
     testsupport::TempDir dir;
     const auto bought = RunScenario("new_mark_bought.script", dir.Path());
     ASSERT_EQ(bought.exitCode, 0) << bought.errors;
-    ASSERT_EQ(bought.lines.size(), 1u);
-    const nlohmann::json before = bought.Json(0);
+    ASSERT_EQ(bought.outputs.size(), 1u);
+    const nlohmann::json before = bought.Save();
     ASSERT_EQ(before["itemData"].size(), 1u);
     EXPECT_EQ(before["itemData"][0]["new"], true);
 
     const auto seen = RunScenario("new_mark_seen.script", dir.Path());
     ASSERT_EQ(seen.exitCode, 0) << seen.errors;
-    ASSERT_EQ(seen.lines.size(), 3u);
-    EXPECT_TRUE(seen.Json(0)["active"].get<bool>()) << "still new after the restart, shown on the page";
-    EXPECT_FALSE(seen.Json(1)["active"].get<bool>()) << "gone once the player has left the page";
-    EXPECT_FALSE(seen.Json(2)["itemData"][0].contains("new"));
+    ASSERT_EQ(seen.outputs.size(), 3u);
+    EXPECT_TRUE(seen.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/0/New")["active"].get<bool>())
+        << "still new after the restart, shown on the page";
+    EXPECT_FALSE(seen.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/0/New", 1)["active"].get<bool>())
+        << "gone once the player has left the page";
+    EXPECT_FALSE(seen.Save()["itemData"][0].contains("new"));
 }
 
 TEST(InventoryToolsScenarioTest, SellingAnItemWithAStickerAndACharmAsksOnceAndAPlainOneSellsAtOnce) {
@@ -139,18 +142,20 @@ TEST(InventoryToolsScenarioTest, SellingAnItemWithAStickerAndACharmAsksOnceAndAP
     testsupport::WriteWorkshopSave(dir.Path());
     const scenariotest::ScenarioRun run = RunScenario("sell_with_stickers.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 6u);
-    const nlohmann::json warning = run.Json(0);
+    ASSERT_EQ(run.outputs.size(), 6u);
+    const nlohmann::json warning = run.Dump("Canvas/Market/SaleWarning");
     EXPECT_TRUE(warning["active"].get<bool>()) << "the decorated rifle's Sell asks first";
     EXPECT_EQ(TextOf(*ChildNamed(warning, {"Box", "Text"})), "The stickers and charm go with it");
-    const nlohmann::json market = run.Json(1);
+    const nlohmann::json market = run.Dump("Canvas/Market");
     EXPECT_TRUE(market["active"].get<bool>()) << "Cancel keeps the item on its screen";
     EXPECT_FALSE((*ChildNamed(market, {"SaleWarning"}))["active"].get<bool>());
-    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "Escape closes the question, not the screen";
-    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "the warning's Sell sold it and closed to the inventory";
-    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "a plain weapon sells at the first press";
+    EXPECT_FALSE(run.Dump("Canvas/Market/SaleWarning", 1)["active"].get<bool>())
+        << "Escape closes the question, not the screen";
+    EXPECT_FALSE(run.Dump("Canvas/Market", 1)["active"].get<bool>())
+        << "the warning's Sell sold it and closed to the inventory";
+    EXPECT_FALSE(run.Dump("Canvas/Market", 2)["active"].get<bool>()) << "a plain weapon sells at the first press";
 
-    const nlohmann::json save = run.Json(5);
+    const nlohmann::json save = run.Save();
     const std::vector<std::string> names = Names(save["itemData"]);
     EXPECT_EQ(names.size(), testsupport::WorkshopSave().itemData.size() - 2);
     EXPECT_EQ(std::count(names.begin(), names.end(), "AKR \"Willow Facet\""), 0);

@@ -19,28 +19,29 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("open_five_cases.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 6u);
+    ASSERT_EQ(run.outputs.size(), 6u);
 
-    const nlohmann::json several = run.Json(0);
+    const nlohmann::json several = run.Dump("Canvas/CaseScreen/OpenSeveral");
     EXPECT_TRUE(several["active"].get<bool>()) << "five copies owned: the open-several controls show";
     EXPECT_EQ(TextOf(*ChildNamed(several, {"0", "Label"})), "\u00d72");
     EXPECT_EQ(TextOf(*ChildNamed(several, {"1", "Label"})), "\u00d75");
     EXPECT_FALSE((*ChildNamed(several, {"2"}))["active"].get<bool>()) << "no ×10 for five copies";
 
-    const nlohmann::json shield = run.Json(1);
+    const nlohmann::json shield = run.Dump("Canvas/CaseScreen/Shield");
     EXPECT_TRUE(shield["active"].get<bool>());
     EXPECT_EQ(TextOf(*ChildNamed(shield, {"Progress"})), "1 / 5");
 
-    const nlohmann::json summary = run.Json(2);
+    const nlohmann::json summary = run.Dump("Canvas/CaseScreen/Summary");
     ASSERT_TRUE(summary["active"].get<bool>());
     const nlohmann::json& rows = (*ChildNamed(summary, {"Card", "Rows"}))["children"];
     int shownRows = 0;
     for (const nlohmann::json& row : rows) shownRows += row["active"].get<bool>() ? 1 : 0;
     EXPECT_EQ(shownRows, 5);
-    EXPECT_TRUE(run.Json(3)["active"].get<bool>()) << "the fifth opening's interstitial waits for the row's end";
-    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "closing the summary closes the case screen";
+    EXPECT_TRUE(run.Dump("Canvas/AdOverlay")["active"].get<bool>())
+        << "the fifth opening's interstitial waits for the row's end";
+    EXPECT_FALSE(run.Dump("Canvas/CaseScreen")["active"].get<bool>()) << "closing the summary closes the case screen";
 
-    const nlohmann::json save = run.Json(5);
+    const nlohmann::json save = run.Save();
     int cases = 0, drops = 0;
     double value = 0;
     for (const nlohmann::json& entry : save["itemData"]) {

@@ -48,19 +48,20 @@ struct Restarted {
 Restarted StartAgain(const std::filesystem::path& dir) {
     const ScenarioRun again = RunScenario("after_quit_during_spin.script", dir);
     EXPECT_EQ(again.exitCode, 0) << again.errors;
-    if (again.lines.size() != 3u) {
-        ADD_FAILURE() << "the restart printed " << again.lines.size() << " lines";
+    if (again.outputs.size() != 3u) {
+        ADD_FAILURE() << "the restart printed " << again.outputs.size() << " outputs";
         return {};
     }
-    return {again.Json(0), TextOf(again.Json(1))};
+    return {again.Save(), TextOf(again.Dump("Canvas/TopBar/Gold/Value"))};
 }
 
 TEST(QuitDuringSpinScenarioTest, AQuitDuringACasinoSpinPaysItsDrawnResultOnce) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("quit_during_casino_spin.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_FALSE(run.Json(0)["components"][1]["interactable"].get<bool>()) << "the strip still moves at the quit";
+    ASSERT_EQ(run.outputs.size(), 1u);
+    EXPECT_FALSE(run.Dump("Canvas/Casino/Spin")["components"][1]["interactable"].get<bool>())
+        << "the strip still moves at the quit";
 
     const std::vector<history::HistoryRecord> spins = RecordsOf(dir.Path(), history::KindCasino);
     ASSERT_EQ(spins.size(), 1u) << "the spin reached the history once";
@@ -78,8 +79,9 @@ TEST(QuitDuringSpinScenarioTest, AQuitDuringACaseSpinGrantsItsDropOnce) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("quit_during_case_spin.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_FALSE(run.Json(0)["components"][1]["interactable"].get<bool>()) << "the strip still moves at the quit";
+    ASSERT_EQ(run.outputs.size(), 1u);
+    EXPECT_FALSE(run.Dump("Canvas/CaseScreen/Open")["components"][1]["interactable"].get<bool>())
+        << "the strip still moves at the quit";
 
     const std::vector<history::HistoryRecord> openings = RecordsOf(dir.Path(), history::KindCase);
     ASSERT_EQ(openings.size(), 1u) << "the opening reached the history once";

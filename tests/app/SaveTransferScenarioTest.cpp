@@ -51,20 +51,21 @@ TEST(SaveTransferScenarioTest, ExportThenARefusedDamagedImportThenAnImportThatOu
     const ScenarioRun run = RunScenario("save_transfer.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // Six dumps: the seventh comes after the notice's control closed the game.
-    ASSERT_EQ(run.lines.size(), 6u);
+    ASSERT_EQ(run.outputs.size(), 6u);
 
-    EXPECT_EQ(KeyOf(run.Json(0)), "SaveTransferExported");
+    EXPECT_EQ(KeyOf(run.Dump("Canvas/SaveTransfer/Box/Status")), "SaveTransferExported");
     EXPECT_EQ(SaveFile(dir / "exports" / "mine.txt").Read().data, testsupport::ShowcaseSave());
-    EXPECT_EQ(KeyOf(run.Json(1)), "TransferUnreadable");
-    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "nothing is asked about a damaged file";
-    const nlohmann::json list = run.Json(3);
+    EXPECT_EQ(KeyOf(run.Dump("Canvas/SaveTransfer/Box/Status", 1)), "TransferUnreadable");
+    EXPECT_FALSE(run.Dump("Canvas/SaveTransfer/Confirm")["active"].get<bool>())
+        << "nothing is asked about a damaged file";
+    const nlohmann::json list = run.Dump("Canvas/SaveTransfer/Box/Files/List");
     const nlohmann::json* third = ChildNamed(list, {"File2", "Label"});
     ASSERT_NE(third, nullptr);
     EXPECT_EQ((*third)["components"][0]["text"], "workshop.txt");
-    EXPECT_NE(run.Json(4)["components"][0]["text"].get<std::string>().find(
+    EXPECT_NE(run.Dump("Canvas/SaveTransfer/Confirm/Box/Summary")["components"][0]["text"].get<std::string>().find(
                   std::to_string(testsupport::WorkshopSave().itemData.size())),
               std::string::npos);
-    EXPECT_TRUE(run.Json(5)["active"].get<bool>());
+    EXPECT_TRUE(run.Dump("Canvas/SaveImported")["active"].get<bool>());
 
     // The run ended with a pause and a quit; neither wrote the showcase state over the import.
     EXPECT_EQ(SaveFile(savePath).Read().data, testsupport::WorkshopSave());

@@ -31,14 +31,14 @@ TEST(ScenarioTest, OneTimeRewardIsPaidSavedAndRememberedAcrossARestart) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("one_time_reward.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
-    EXPECT_EQ(TextOf(run.Json(0)), "2500.00");
-    EXPECT_EQ(TextOf(run.Json(1)), "2500");
-    EXPECT_FALSE(run.Json(2)["active"].get<bool>());
-    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(run.outputs.size(), 5u);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Gold/Value")), "2500.00");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Coin/Value")), "2500");
+    EXPECT_FALSE(run.Dump("Canvas/Pages/Account/Progress/Rate")["active"].get<bool>());
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(save["gold"], 2500);
     EXPECT_EQ(save["coin"], 2500);
-    const nlohmann::json prefs = nlohmann::json::parse(run.lines[4]);
+    const nlohmann::json prefs = run.Prefs();
     EXPECT_EQ(prefs["pm"], 1);
 
     const ScenarioRun again = RunScenario("reward_taken_before.script", dir.Path());
@@ -51,10 +51,11 @@ TEST(ScenarioTest, EscapeClosesTheAvatarChangerAndTheChosenAvatarAndNameAreSaved
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("avatar_and_name.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_FALSE(run.Json(0)["active"].get<bool>());  // closed by Escape
-    EXPECT_FALSE(run.Json(1)["active"].get<bool>());  // closed by picking an avatar
-    const nlohmann::json save = run.Json(2);
+    ASSERT_EQ(run.outputs.size(), 3u);
+    EXPECT_FALSE(run.Dump("Canvas/Pages/Account/AvatarChanger")["active"].get<bool>());  // closed by Escape
+    EXPECT_FALSE(
+        run.Dump("Canvas/Pages/Account/AvatarChanger", 1)["active"].get<bool>());  // closed by picking an avatar
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(save["avatarID"], 3);
     EXPECT_EQ(save["name"], "Ёжик");
 }
@@ -63,11 +64,11 @@ TEST(ScenarioTest, CasesBoughtInTheShopLandInTheInventoryAndTheSave) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("buy_two_cases.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_EQ(run.Json(0)["components"][0]["totalCount"], 2);
-    const nlohmann::json save = run.Json(2);
+    ASSERT_EQ(run.outputs.size(), 3u);
+    EXPECT_EQ(run.Dump("Canvas/Pages/Inventory/Scroll")["components"][0]["totalCount"], 2);
+    const nlohmann::json save = run.Save();
     // The balance on screen and in the save agree, and both purchases were paid.
-    const double shownGold = std::stod(TextOf(run.Json(1)));
+    const double shownGold = std::stod(TextOf(run.Dump("Canvas/TopBar/Gold/Value")));
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), shownGold);
     EXPECT_LT(shownGold, 2500);
     ASSERT_EQ(save["itemData"].size(), 2u);
@@ -82,16 +83,16 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("open_a_case.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
-    const nlohmann::json overview = run.Json(0);
+    ASSERT_EQ(run.outputs.size(), 4u);
+    const nlohmann::json overview = run.Dump("Canvas/Overview");
     EXPECT_TRUE(overview["active"].get<bool>());  // the drop is shown on the overview
     const nlohmann::json* models = ChildNamed(overview, {"ModelView", "Holder", "models"});
     ASSERT_NE(models, nullptr);
     int shown = 0;
     for (const nlohmann::json& model : (*models)["children"]) shown += model["active"].get<bool>() ? 1 : 0;
     EXPECT_EQ(shown, 1) << "the drop's model, and only it";
-    EXPECT_EQ(run.Json(1)["components"][0]["totalCount"], 2);
-    const nlohmann::json save = run.Json(2);
+    EXPECT_EQ(run.Dump("Canvas/Pages/Inventory/Scroll")["components"][0]["totalCount"], 2);
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
     EXPECT_EQ(save["points"], 100);
     ASSERT_EQ(save["itemData"].size(), 2u);
@@ -102,7 +103,7 @@ TEST(ScenarioTest, AnOwnedCaseOpensOnTheRouletteAndItsDropReplacesIt) {
     EXPECT_EQ(drop["info"]["collection"], left["info"]["collection"]);
     EXPECT_EQ(drop["info"]["stickers"].size(), 4u);
     EXPECT_GE(drop["price"].get<double>(), 1.0);
-    const nlohmann::json prefs = run.Json(3);
+    const nlohmann::json prefs = run.Prefs();
     EXPECT_EQ(prefs["countcase"], 1);
     EXPECT_EQ(prefs["countclick"], 1);
 }
@@ -111,11 +112,12 @@ TEST(ScenarioTest, EscapeDuringASpinSkipsToTheDropTheFullRollGivesAndASecondEsca
     testsupport::TempDir dir, rolledDir;
     const ScenarioRun run = RunScenario("escape_during_spin.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
-    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "the skipped spin ended in its grant, which closes the screen";
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the drop is on the overview at once";
-    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the second Escape closes the overview";
-    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(run.outputs.size(), 4u);
+    EXPECT_FALSE(run.Dump("Canvas/CaseScreen")["active"].get<bool>())
+        << "the skipped spin ended in its grant, which closes the screen";
+    EXPECT_TRUE(run.Dump("Canvas/Overview")["active"].get<bool>()) << "the drop is on the overview at once";
+    EXPECT_FALSE(run.Dump("Canvas/Overview", 1)["active"].get<bool>()) << "the second Escape closes the overview";
+    const nlohmann::json save = run.Save();
     ASSERT_EQ(save["itemData"].size(), 1u) << "exactly one grant, and the case gone";
     EXPECT_NE(save["itemData"][0]["type"], 2);
     EXPECT_EQ(save["qtySpins"], nlohmann::json::parse("[1,0,0,0]"));
@@ -123,7 +125,7 @@ TEST(ScenarioTest, EscapeDuringASpinSkipsToTheDropTheFullRollGivesAndASecondEsca
 
     const ScenarioRun rolled = RunScenario("spin_to_rest.script", rolledDir.Path());
     ASSERT_EQ(rolled.exitCode, 0) << rolled.errors;
-    const nlohmann::json rolledSave = rolled.Json(0);
+    const nlohmann::json rolledSave = rolled.Save();
     ASSERT_EQ(rolledSave["itemData"].size(), 1u);
     EXPECT_EQ(save["itemData"][0], rolledSave["itemData"][0]) << "skipping changed the drop";
 }
@@ -140,11 +142,11 @@ TEST(ScenarioTest, TheActionPanelClosesWithTheOpeningAndTheNextStripShowsOnlyIts
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("open_two_cases.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
-    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "the panel stays under the case screen";
-    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the panel is back after the drop";
-    for (const size_t line : {1, 3}) {
-        const nlohmann::json screen = run.Json(line);
+    ASSERT_EQ(run.outputs.size(), 5u);
+    EXPECT_FALSE(run.Dump("Canvas/ActionPanel")["active"].get<bool>()) << "the panel stays under the case screen";
+    EXPECT_FALSE(run.Dump("Canvas/ActionPanel", 1)["active"].get<bool>()) << "the panel is back after the drop";
+    for (const size_t line : {0, 1}) {
+        const nlohmann::json screen = run.Dump("Canvas/CaseScreen", line);
         const std::set<std::string> listed = ListedNames(screen);
         ASSERT_FALSE(listed.empty());
         const nlohmann::json& cells = (*ChildNamed(screen, {"Roulette", "Track", "Strip"}))["children"];
@@ -161,8 +163,9 @@ TEST(ScenarioTest, TheActionPanelClosesWithTheOpeningAndTheNextStripShowsOnlyIts
             EXPECT_EQ(held, shown) << "cell " << i << " on screen " << line;
         }
     }
-    EXPECT_NE(ListedNames(run.Json(1)), ListedNames(run.Json(3))) << "a case and a box of different contents";
-    const nlohmann::json save = run.Json(4);
+    EXPECT_NE(ListedNames(run.Dump("Canvas/CaseScreen")), ListedNames(run.Dump("Canvas/CaseScreen", 1)))
+        << "a case and a box of different contents";
+    const nlohmann::json save = run.Save();
     ASSERT_EQ(save["itemData"].size(), 2u);
     EXPECT_EQ(save["itemData"][0]["type"], 2) << "the box is still there, unopened";
 }
@@ -226,7 +229,7 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("russian_walk.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 16u);
+    ASSERT_EQ(run.outputs.size(), 16u);
     const auto english = LanguageTable("en_US"), russian = LanguageTable("ru_RU");
     // English texts the Russian table words differently, cut at their number slots.
     std::vector<std::string> englishOnly;
@@ -246,8 +249,8 @@ TEST(ScenarioTest, InRussianNoScreenShowsAnEnglishWordOfTheGamesOwn) {
     const std::vector<std::string> allowed = AllowedLatinTexts(russian);
     const std::regex tags("<[^>]*>"), grades(R"(\b[IVX]+\b)"), latin("[A-Za-z]"), marketGold(R"(([0-9]) G\b)");
     std::set<std::string> screens;
-    for (size_t line = 0; line < run.lines.size(); ++line) {
-        const nlohmann::json scene = run.Json(line);
+    for (size_t line = 0; line < run.DumpCount(""); ++line) {
+        const nlohmann::json scene = run.Dump("", line);
         std::vector<std::pair<std::string, std::string>> texts;
         for (const nlohmann::json& root : scene["children"]) ShownTexts(root, "", texts);
         for (const nlohmann::json& root : scene["children"])
@@ -283,9 +286,9 @@ TEST(ScenarioTest, InspectingOwnedItemsDressesTheirModelsWithSkinPatternStickers
     testsupport::WriteShowcaseSave(dir.Path());
     const ScenarioRun run = RunScenario("inspect_items.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.outputs.size(), 5u);
 
-    const nlohmann::json rifle = run.Json(0);
+    const nlohmann::json rifle = run.Dump("Canvas/Overview/ModelView/Holder/models/AKR");
     EXPECT_TRUE(rifle["active"].get<bool>());
     EXPECT_TRUE(rifle["children"][0]["active"].get<bool>()) << "the StatTrack counter";
     EXPECT_TRUE(rifle["children"][1]["active"].get<bool>()) << "the old texture layout";
@@ -299,23 +302,24 @@ TEST(ScenarioTest, InspectingOwnedItemsDressesTheirModelsWithSkinPatternStickers
     EXPECT_NEAR(skin["textures"]["_Overlay"]["offset"][1].get<double>(), 11.07, 1e-4);
     EXPECT_EQ(skin["floats"]["_Angel"], 123);
 
-    const nlohmann::json slots = run.Json(1);
+    const nlohmann::json slots = run.Dump("Canvas/Overview/ModelView/Holder/Stickers");
     const std::string sticker = CatalogueSprite(8, 7, "texture");
     const std::string expected[] = {sticker, "art/transparent", sticker, "art/transparent"};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(MaterialOf(slots["children"][i])["textures"]["Base_Map"]["sprite"], expected[i]) << i;
-    const nlohmann::json charm = run.Json(2);
+    const nlohmann::json charm = run.Dump("Canvas/Overview/ModelView/Holder/CharmMain");
     EXPECT_TRUE(charm["active"].get<bool>());
     EXPECT_EQ(MaterialOf(charm["children"][1])["textures"]["_MainTex"]["sprite"], CatalogueSprite(10, 7, "texture"));
     EXPECT_EQ(charm["children"][1]["components"][0]["mesh"], "item/NewYear2021/Charm/Glowing Tinsel/mesh");
 
-    const nlohmann::json knife = run.Json(3);
+    const nlohmann::json knife = run.Dump("Canvas/Overview/ModelView/Holder/models/Karambit");
     EXPECT_TRUE(knife["active"].get<bool>());
     EXPECT_FALSE(knife["children"][0]["active"].get<bool>()) << "no StatTrack counter";
     EXPECT_EQ(MaterialOf(knife["children"][1])["textures"]["_MainTex"]["sprite"],
               "item/NewYear2021/Karambit/Tinsel Thread/skin");
     EXPECT_EQ(MaterialOf(knife["children"][1])["floats"]["_Angel"], 77);
-    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "closing took the charm down";
+    EXPECT_FALSE(run.Dump("Canvas/Overview/ModelView/Holder/CharmMain", 1)["active"].get<bool>())
+        << "closing took the charm down";
 }
 
 TEST(ScenarioTest, BadScriptsFailWithOneLineNamingTheLine) {
@@ -389,24 +393,24 @@ TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltere
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("market_trade.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 9u);
+    ASSERT_EQ(run.outputs.size(), 9u);
 
     // Selling: the balance rises by exactly the drop's stored price, shown on the market screen.
-    const nlohmann::json opened = run.Json(0);
+    const nlohmann::json opened = run.Save();
     ASSERT_EQ(opened["itemData"].size(), 1u);
     const double dropPrice = opened["itemData"][0]["price"];
-    EXPECT_EQ(TextOf(run.Json(1)), TwoDecimals(dropPrice) + " G");
-    const nlohmann::json sold = run.Json(2);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/Market/OwnedControls/Price")), TwoDecimals(dropPrice) + " G");
+    const nlohmann::json sold = run.Save(1);
     EXPECT_TRUE(sold["itemData"].empty());
     EXPECT_EQ(sold["gold"].get<double>(), opened["gold"].get<double>() + dropPrice);
 
     // Buying: the first offer's row, then the row sold; the balance falls by exactly what the new
     // entry is worth, which is the price the row showed.
-    const nlohmann::json row = run.Json(3);
-    const nlohmann::json soldButton = run.Json(4);
+    const nlohmann::json row = run.Dump("Canvas/Market/Offers/0");
+    const nlohmann::json soldButton = run.Dump("Canvas/Market/Offers/0/Buy");
     EXPECT_FALSE(soldButton["components"][1]["interactable"].get<bool>());
     EXPECT_EQ(LabelText(soldButton, "Label"), "Sold");
-    const nlohmann::json bought = run.Json(5);
+    const nlohmann::json bought = run.Save(2);
     ASSERT_EQ(bought["itemData"].size(), 1u);
     const nlohmann::json& entry = bought["itemData"][0];
     const double paid = entry["price"];
@@ -430,7 +434,7 @@ TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltere
         expected += nonGuns.contains(item["type"].get<std::string>()) || fable["CantBeStattrack"].get<bool>() ? 1 : 2;
     }
     ASSERT_GT(expected, 0);
-    const nlohmann::json grid = run.Json(6);
+    const nlohmann::json grid = run.Dump("Canvas/Pages/Shop/Market/Scroll");
     EXPECT_EQ(grid["components"][0]["totalCount"], expected);
     const nlohmann::json* content = ChildNamed(grid, {"Viewport", "Content"});
     ASSERT_NE(content, nullptr);
@@ -441,11 +445,11 @@ TEST(ScenarioTest, ADropIsSoldAtItsPriceAnOfferIsBoughtAndTheTradingPlaceFiltere
         EXPECT_TRUE(rareFable.contains(LabelText(cell, "Name"))) << LabelText(cell, "Name");
     }
     EXPECT_EQ(shown, expected);
-    const nlohmann::json* mirrored = ChildNamed(run.Json(7), {"Collection_Fable"});
+    const nlohmann::json* mirrored = ChildNamed(run.Dump("Canvas/Pages/Shop/Market/Categories"), {"Collection_Fable"});
     EXPECT_NE(mirrored, nullptr) << "the chosen chips are mirrored on the market section";
-    EXPECT_NE(ChildNamed(run.Json(7), {"Rarity_Rare"}), nullptr);
+    EXPECT_NE(ChildNamed(run.Dump("Canvas/Pages/Shop/Market/Categories"), {"Rarity_Rare"}), nullptr);
 
-    const nlohmann::json prefs = run.Json(8);
+    const nlohmann::json prefs = run.Prefs();
     EXPECT_EQ(prefs["AcceptOffer"], 1);
     EXPECT_EQ(prefs["outfilter"], 1);
     EXPECT_EQ(prefs["countclick"], 3) << "two action panels and one trading-place opening";
@@ -455,28 +459,29 @@ TEST(ScenarioTest, TheShopScrollsByWheelAndByDragToItsLastCase) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("scroll_the_shop.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
+    ASSERT_EQ(run.outputs.size(), 5u);
     // Six tiles a row, 182 units a row: at the start rows 0-3 are whole in view.
-    std::vector<std::string> start = TilesInView(run.Json(0));
+    std::vector<std::string> start = TilesInView(run.Dump("Canvas/Pages/Shop"));
     ASSERT_FALSE(start.empty());
     EXPECT_EQ(start.front(), "Case0");
     EXPECT_EQ(start.back(), "Case23");
     // Three notches towards the player lift the list by 360 units: rows 2-5 are whole in view.
-    EXPECT_EQ(ContentPosition(run.Json(1)), 360);
-    std::vector<std::string> wheeled = TilesInView(run.Json(1));
+    EXPECT_EQ(ContentPosition(run.Dump("Canvas/Pages/Shop", 1)), 360);
+    std::vector<std::string> wheeled = TilesInView(run.Dump("Canvas/Pages/Shop", 1));
     EXPECT_EQ(wheeled.front(), "Case12");
     EXPECT_EQ(wheeled.back(), "Case35");
     // The drag starts on a tile (which takes the press) and glides on to the end of the list: the
     // rows' height, with the shop's section tabs above the first row.
-    const nlohmann::json& end = run.Json(2);
+    const nlohmann::json& end = run.Dump("Canvas/Pages/Shop", 2);
     EXPECT_EQ(ContentPosition(end), 730);
     std::vector<std::string> dragged = TilesInView(end);
     EXPECT_EQ(dragged.front(), "Case24");
     EXPECT_EQ(dragged.back(), "Case47");
     const nlohmann::json* last = ChildNamed(end, {"Cases", "Case47", "Name"});
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(TextOf(run.Json(3)), Upper(TextOf(*last))) << "the last tile, tapped, opened its case";
-    EXPECT_EQ(ContentPosition(run.Json(4)), 730 - 120);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/CaseScreen/CaseName")), Upper(TextOf(*last)))
+        << "the last tile, tapped, opened its case";
+    EXPECT_EQ(ContentPosition(run.Dump("Canvas/Pages/Shop", 3)), 730 - 120);
 }
 
 // How many saved entries carry this name.
@@ -491,13 +496,13 @@ TEST(ScenarioTest, AStickerFittedInTheThirdSlotEndsAsItsReferenceOnTheSavedWeapo
     testsupport::WriteWorkshopSave(dir.Path());
     const ScenarioRun run = RunScenario("fit_a_sticker.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 3u);
+    ASSERT_EQ(run.outputs.size(), 3u);
     // Every weapon is offered, the knife, the charm and the cases are not.
-    EXPECT_EQ((*ComponentOf(run.Json(0), "RecyclingListView"))["totalCount"], 13);
-    const nlohmann::json slots = run.Json(1);
+    EXPECT_EQ((*ComponentOf(run.Dump("Canvas/Pages/Inventory/SelectScroll"), "RecyclingListView"))["totalCount"], 13);
+    const nlohmann::json slots = run.Dump("Canvas/Overview/ModelView/Holder/Stickers");
     const std::string sticker = CatalogueSprite(8, 7, "texture");
     EXPECT_EQ(MaterialOf(slots["children"][2])["textures"]["Base_Map"]["sprite"], sticker);
-    const nlohmann::json save = run.Json(2);
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(CountNamed(save, "Sticker \"Bracket Ghost\""), 0u) << "the sticker is used up";
     ASSERT_EQ(save["itemData"].size(), testsupport::WorkshopSave().itemData.size() - 1);
     const nlohmann::json& rifle = save["itemData"][testsupport::WorkshopRifle - 1];
@@ -510,16 +515,16 @@ TEST(ScenarioTest, ACharmHungOnAWeaponEndsAsItsReferenceAndTheCellShowsIt) {
     testsupport::WriteWorkshopSave(dir.Path());
     const ScenarioRun run = RunScenario("fit_a_charm.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 3u);
-    const nlohmann::json charm = run.Json(0);
+    ASSERT_EQ(run.outputs.size(), 3u);
+    const nlohmann::json charm = run.Dump("Canvas/Overview/ModelView/Holder/CharmMain");
     EXPECT_TRUE(charm["active"].get<bool>()) << "the charm previews on the weapon";
     EXPECT_EQ(MaterialOf(charm["children"][1])["textures"]["_MainTex"]["sprite"], CatalogueSprite(10, 8, "texture"));
-    const nlohmann::json cell = run.Json(1);
+    const nlohmann::json cell = run.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/2");
     const nlohmann::json* cellCharm = ChildNamed(cell, {"Charm"});
     ASSERT_NE(cellCharm, nullptr);
     EXPECT_TRUE((*cellCharm)["active"].get<bool>());
     EXPECT_EQ((*cellCharm)["components"][0]["sprite"], CatalogueSprite(10, 8, "icon"));
-    const nlohmann::json save = run.Json(2);
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(CountNamed(save, "Charm \"Lucky Tinsel\""), 0u);
     const nlohmann::json& weapon = save["itemData"][testsupport::WorkshopFirstCommon - 1];
     EXPECT_EQ(weapon["info"]["name"], "M40 \"Hearth Lattice\"");
@@ -531,15 +536,16 @@ TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
     testsupport::WriteWorkshopSave(dir.Path());
     const ScenarioRun run = RunScenario("craft_ten.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
-    EXPECT_FALSE(run.Json(0)["active"].get<bool>()) << "no tool bar between the candidates' first row";
-    const nlohmann::json panel = run.Json(1);
+    ASSERT_EQ(run.outputs.size(), 5u);
+    EXPECT_FALSE(run.Dump("Canvas/Pages/Inventory/Toolbar")["active"].get<bool>())
+        << "no tool bar between the candidates' first row";
+    const nlohmann::json panel = run.Dump("Canvas/Pages/Inventory/CraftPanel");
     EXPECT_EQ(TextOf(*ChildNamed(panel, {"Status"})), "10/10");
     const std::string odds = TextOf(*ChildNamed(panel, {"Odds"}));
     for (const char* result : {"M4 \"Willow Murmur\"", "M4 \"Fernlight Crest\"", "MP5 \"Acorn Socket\""})
         EXPECT_NE(odds.find(std::string(result) + "</color>  33.33%"), std::string::npos) << odds;
-    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the result is shown";
-    const nlohmann::json save = run.Json(3);
+    EXPECT_TRUE(run.Dump("Canvas/Overview")["active"].get<bool>()) << "the result is shown";
+    const nlohmann::json save = run.Save();
     const size_t before = testsupport::WorkshopSave().itemData.size();
     ASSERT_EQ(save["itemData"].size(), before - 10 + 1);
     for (const char* input : {"M40 \"Hearth Lattice\"", "M110 \"Lantern Runner\"", "G22 \"Lantern Vane\""})
@@ -549,7 +555,7 @@ TEST(ScenarioTest, TenWeaponsCraftedBecomeOneOfTheNextRarity) {
     EXPECT_EQ(made["info"]["collection"], 0);
     EXPECT_FALSE(made["info"]["stattrack"].get<bool>());
     EXPECT_NE(odds.find(made["info"]["name"].get<std::string>()), std::string::npos);
-    EXPECT_EQ(run.Json(4)["craft"], 1);
+    EXPECT_EQ(run.Prefs()["craft"], 1);
 }
 
 TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestart) {
@@ -557,14 +563,14 @@ TEST(ScenarioTest, TheWeaponChosenForTheShootingRangeKeepsItsMarkerAcrossARestar
     testsupport::WriteWorkshopSave(dir.Path());
     const ScenarioRun run = RunScenario("range_weapon.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 2u);
-    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
-    EXPECT_FALSE(run.Json(1)["active"].get<bool>());
+    ASSERT_EQ(run.outputs.size(), 2u);
+    EXPECT_TRUE(run.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/4/Use")["active"].get<bool>());
+    EXPECT_FALSE(run.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/5/Use")["active"].get<bool>());
     const ScenarioRun again = RunScenario("range_weapon_after_restart.script", dir.Path());
     ASSERT_EQ(again.exitCode, 0) << again.errors;
-    ASSERT_EQ(again.lines.size(), 2u);
-    EXPECT_TRUE(again.Json(0)["active"].get<bool>());
-    EXPECT_EQ(again.Json(1)["selectedWeapon"], 4);
+    ASSERT_EQ(again.outputs.size(), 2u);
+    EXPECT_TRUE(again.Dump("Canvas/Pages/Inventory/Scroll/Viewport/Content/4/Use")["active"].get<bool>());
+    EXPECT_EQ(again.Save()["selectedWeapon"], 4);
 }
 
 // The shipped list's welcome code is valid from 2026 through 2030.
@@ -572,15 +578,16 @@ TEST(ScenarioTest, TheWelcomeCodeGrantsItsRewardOnceAndIsRemembered) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("redeem_promo_code.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 8u);
-    EXPECT_EQ(TextOf(run.Json(0)), "Enter a promo code");
-    EXPECT_EQ(TextOf(run.Json(1)), "Code accepted! Your reward has been added");
-    EXPECT_EQ(TextOf(run.Json(2)), "1000.00");
-    EXPECT_EQ(TextOf(run.Json(3)), "1000");
-    EXPECT_EQ(TextOf(run.Json(4)), "You have already used this code");
-    EXPECT_EQ(run.Json(5)["components"][1]["text"], "") << "the field is emptied after every attempt";
-    EXPECT_FALSE(run.Json(6)["active"].get<bool>()) << "Escape closes the panel";
-    const nlohmann::json save = run.Json(7);
+    ASSERT_EQ(run.outputs.size(), 8u);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/PromoPanel/Box/Status")), "Enter a promo code");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/PromoPanel/Box/Status", 1)), "Code accepted! Your reward has been added");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Gold/Value")), "1000.00");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Coin/Value")), "1000");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/PromoPanel/Box/Status", 2)), "You have already used this code");
+    EXPECT_EQ(run.Dump("Canvas/PromoPanel/Box/Code")["components"][1]["text"], "")
+        << "the field is emptied after every attempt";
+    EXPECT_FALSE(run.Dump("Canvas/PromoPanel")["active"].get<bool>()) << "Escape closes the panel";
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(save["activatedPromo"], nlohmann::json::array({"WELCOME2027"}));
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 1000);
     EXPECT_DOUBLE_EQ(save["coin"].get<double>(), 1000);
@@ -590,21 +597,21 @@ TEST(ScenarioTest, AGoldAdWatchedToTheEndPaysAndOneClosedEarlyDoesNot) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("watch_free_gold.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 7u);
+    ASSERT_EQ(run.outputs.size(), 7u);
     const auto button = [](const nlohmann::json& dump) { return dump["components"][1]; };
-    EXPECT_FALSE(button(run.Json(0))["interactable"].get<bool>()) << "no ad yet";
-    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
-    EXPECT_TRUE(button(run.Json(1))["interactable"].get<bool>());
-    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
-    EXPECT_TRUE(run.Json(2)["active"].get<bool>()) << "the ad is on screen";
-    const nlohmann::json overlay = run.Json(2);
+    EXPECT_FALSE(button(run.Dump("Canvas/OfferPanel/Box/WatchGold"))["interactable"].get<bool>()) << "no ad yet";
+    EXPECT_EQ(TextOf(run.Dump("Canvas/OfferPanel/Box/WatchGold")["children"][0]), "Loading...");
+    EXPECT_TRUE(button(run.Dump("Canvas/OfferPanel/Box/WatchGold", 1))["interactable"].get<bool>());
+    EXPECT_EQ(TextOf(run.Dump("Canvas/OfferPanel/Box/WatchGold", 1)["children"][0]), "Watch");
+    EXPECT_TRUE(run.Dump("Canvas/AdOverlay")["active"].get<bool>()) << "the ad is on screen";
+    const nlohmann::json overlay = run.Dump("Canvas/AdOverlay");
     const nlohmann::json* caption = ChildNamed(overlay, {"Caption"});
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(TextOf(*caption), "Rewarded advertisement");
-    EXPECT_EQ(TextOf(run.Json(3)), "2000.00");
-    EXPECT_EQ(TextOf(run.Json(4)), "2000.00") << "closed early: no second reward";
-    EXPECT_EQ(TextOf(run.Json(5)), "0");
-    EXPECT_DOUBLE_EQ(run.Json(6)["gold"].get<double>(), 2000);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Gold/Value")), "2000.00");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Gold/Value", 1)), "2000.00") << "closed early: no second reward";
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Coin/Value")), "0");
+    EXPECT_DOUBLE_EQ(run.Save()["gold"].get<double>(), 2000);
 }
 
 // The offer's buttons follow ads that loaded long before the panel first opened, and again on the
@@ -613,15 +620,17 @@ TEST(ScenarioTest, TheOfferPanelOpenedLateCanWatchBothAdsAndEachPaysOnce) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("offer_panel_late.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 7u);
-    for (const size_t line : {0u, 1u, 3u, 4u}) {
-        const nlohmann::json button = run.Json(line);
+    ASSERT_EQ(run.outputs.size(), 7u);
+    for (const auto& [path, line] :
+         {std::pair{"Canvas/OfferPanel/Box/WatchGold", 0u}, std::pair{"Canvas/OfferPanel/Box/WatchCoin", 0u},
+          std::pair{"Canvas/OfferPanel/Box/WatchGold", 1u}, std::pair{"Canvas/OfferPanel/Box/WatchCoin", 1u}}) {
+        const nlohmann::json button = run.Dump(path, line);
         EXPECT_TRUE(button["components"][1]["interactable"].get<bool>()) << button["name"] << " at line " << line;
         EXPECT_EQ(TextOf(button["children"][0]), "Watch") << button["name"] << " at line " << line;
     }
-    EXPECT_EQ(TextOf(run.Json(2)), "2000.00") << "the Gold ad paid";
-    EXPECT_EQ(TextOf(run.Json(5)), "2000.00") << "and only once";
-    EXPECT_EQ(TextOf(run.Json(6)), "2000") << "the Coin ad paid once";
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Gold/Value")), "2000.00") << "the Gold ad paid";
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Gold/Value", 1)), "2000.00") << "and only once";
+    EXPECT_EQ(TextOf(run.Dump("Canvas/TopBar/Coin/Value")), "2000") << "the Coin ad paid once";
 }
 
 TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverviewOverThePanel) {
@@ -629,15 +638,18 @@ TEST(ScenarioTest, AnItemAdWatchedFromTheFreeRewardsPanelGrantsItsItemOnTheOverv
     const ScenarioRun run = RunScenario("watch_item_reward.script", dir.Path());
     // The overview's close control is tapped: it fails, naming the panel, when the panel covers it.
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 5u);
-    EXPECT_EQ(TextOf(run.Json(0)["children"][0]), "Loading...");
-    EXPECT_EQ(TextOf(run.Json(1)["children"][0]), "Watch");
-    ASSERT_NE(ComponentOf(run.Json(0), "ButtonFeedback"), nullptr);
-    EXPECT_EQ((*ComponentOf(run.Json(0), "ButtonFeedback"))["state"], "disabled") << "no ad yet: the control looks it";
-    EXPECT_EQ((*ComponentOf(run.Json(1), "ButtonFeedback"))["state"], "normal");
-    const std::string shown = TextOf(run.Json(2));
-    EXPECT_TRUE(run.Json(3)["active"].get<bool>()) << "the panel waits under the overview";
-    const nlohmann::json save = run.Json(4);
+    ASSERT_EQ(run.outputs.size(), 5u);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/RewardsPanel/Box/Cards/Awm/Watch")["children"][0]), "Loading...");
+    EXPECT_EQ(TextOf(run.Dump("Canvas/RewardsPanel/Box/Cards/Awm/Watch", 1)["children"][0]), "Watch");
+    ASSERT_NE(ComponentOf(run.Dump("Canvas/RewardsPanel/Box/Cards/Awm/Watch"), "ButtonFeedback"), nullptr);
+    EXPECT_EQ((*ComponentOf(run.Dump("Canvas/RewardsPanel/Box/Cards/Awm/Watch"), "ButtonFeedback"))["state"],
+              "disabled")
+        << "no ad yet: the control looks it";
+    EXPECT_EQ((*ComponentOf(run.Dump("Canvas/RewardsPanel/Box/Cards/Awm/Watch", 1), "ButtonFeedback"))["state"],
+              "normal");
+    const std::string shown = TextOf(run.Dump("Canvas/Overview/ItemName"));
+    EXPECT_TRUE(run.Dump("Canvas/RewardsPanel")["active"].get<bool>()) << "the panel waits under the overview";
+    const nlohmann::json save = run.Save();
     ASSERT_EQ(save["itemData"].size(), 1u);
     const std::string granted = save["itemData"][0]["info"]["name"];
     EXPECT_TRUE(granted == "AWM \"Phoenix\"" || granted == "AWM \"Treasure Hunter\"") << granted;
@@ -650,12 +662,12 @@ TEST(ScenarioTest, ACaseAdWatchedFromTheFreeRewardsPanelSaysOverThePanelWhichCas
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("watch_case_reward.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
-    const nlohmann::json save = run.Json(3);
+    ASSERT_EQ(run.outputs.size(), 4u);
+    const nlohmann::json save = run.Save();
     ASSERT_EQ(save["itemData"].size(), 1u);
     const std::string granted = save["itemData"][0]["info"]["name"];
     EXPECT_TRUE(granted == "\"Fable\" Case" || granted == "\"Nameless\" Case") << granted;
-    const nlohmann::json notice = run.Json(0);
+    const nlohmann::json notice = run.Dump("Canvas/RewardsPanel/CaseAdded");
     EXPECT_TRUE(notice["activeInHierarchy"].get<bool>()) << "the notice shows over the open panel";
     const nlohmann::json* message = ChildNamed(notice, {"Inside", "Message"});
     ASSERT_NE(message, nullptr);
@@ -663,33 +675,35 @@ TEST(ScenarioTest, ACaseAdWatchedFromTheFreeRewardsPanelSaysOverThePanelWhichCas
     const nlohmann::json* icon = ChildNamed(notice, {"Inside", "Icon"});
     ASSERT_NE(icon, nullptr);
     EXPECT_NE((*icon)["components"][0]["sprite"], "") << "with the case's picture";
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>()) << "the panel stays open for the next ad";
-    EXPECT_FALSE(run.Json(2)["active"].get<bool>()) << "the notice goes by itself";
+    EXPECT_TRUE(run.Dump("Canvas/RewardsPanel")["active"].get<bool>()) << "the panel stays open for the next ad";
+    EXPECT_FALSE(run.Dump("Canvas/RewardsPanel/CaseAdded", 1)["active"].get<bool>()) << "the notice goes by itself";
 }
 
 TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("first_run.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u);
+    ASSERT_EQ(run.outputs.size(), 4u);
     const auto noMoney = [](const nlohmann::json& hint) { return ChildNamed(hint, {"NoMoney"}); };
-    EXPECT_TRUE(run.Json(0)["active"].get<bool>());
-    ASSERT_NE(noMoney(run.Json(0)), nullptr);
-    EXPECT_TRUE((*noMoney(run.Json(0)))["active"].get<bool>()) << "nothing is affordable with no money";
-    const nlohmann::json account = run.Json(1);
+    EXPECT_TRUE(run.Dump("Canvas/Pages/Inventory/EmptyHint")["active"].get<bool>());
+    ASSERT_NE(noMoney(run.Dump("Canvas/Pages/Inventory/EmptyHint")), nullptr);
+    EXPECT_TRUE((*noMoney(run.Dump("Canvas/Pages/Inventory/EmptyHint")))["active"].get<bool>())
+        << "nothing is affordable with no money";
+    const nlohmann::json account = run.Dump("Canvas/Pages/Account");
     EXPECT_EQ(account["components"][0]["alpha"], 1) << "the hint's control shows the account page";
-    const nlohmann::json afterReward = run.Json(2);
+    const nlohmann::json afterReward = run.Dump("Canvas/Pages/Inventory/EmptyHint", 1);
     EXPECT_TRUE(afterReward["active"].get<bool>()) << "still empty";
     EXPECT_FALSE((*noMoney(afterReward))["active"].get<bool>()) << "2500 Gold buys a case";
-    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "a bought case replaces the hint";
+    EXPECT_FALSE(run.Dump("Canvas/Pages/Inventory/EmptyHint", 2)["active"].get<bool>())
+        << "a bought case replaces the hint";
 }
 
 TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSaved) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("casino_spins.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 8u);
-    EXPECT_EQ(TextOf(run.Json(0)), "2500.00") << "a bet with a minus does nothing";
+    ASSERT_EQ(run.outputs.size(), 8u);
+    EXPECT_EQ(TextOf(run.Dump("Canvas/Casino/Gold/Value")), "2500.00") << "a bet with a minus does nothing";
     const std::string prefix = "Last prize: ";
     const std::string currency = " G";
     const double bets[] = {100, 250, 50};
@@ -698,7 +712,7 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
     // equal to the bet could be either, and leaves the streak unknown).
     std::optional<int> streak = 0;
     for (size_t spin = 0; spin < 3; ++spin) {
-        const std::string text = TextOf(run.Json(spin + 1));
+        const std::string text = TextOf(run.Dump("Canvas/Casino/LastPrize", spin));
         ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
         ASSERT_EQ(text.substr(text.size() - currency.size()), currency) << text;
         const double prize = std::stod(text.substr(prefix.size(), text.size() - prefix.size() - currency.size()));
@@ -711,31 +725,31 @@ TEST(ScenarioTest, ThreeCasinoSpinsPayWhatTheirLastPrizesSayAndAreCountedAndSave
             streak = 0;
     }
     const double gold = 2500 - 100 - 250 - 50 + paid;
-    EXPECT_DOUBLE_EQ(std::stod(TextOf(run.Json(4))), gold);
-    const nlohmann::json payback = run.Json(5);
+    EXPECT_DOUBLE_EQ(std::stod(TextOf(run.Dump("Canvas/Casino/Gold/Value", 1))), gold);
+    const nlohmann::json payback = run.Dump("Canvas/Casino/Odds/Box/Table/Payback");
     EXPECT_EQ(TextOf(*ChildNamed(payback, {"Value"})), "73.8%");
     EXPECT_EQ(TextOf(*ChildNamed(payback, {"SoftValue"})), "84.8%");
-    const nlohmann::json save = run.Json(6);
+    const nlohmann::json save = run.Save();
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), gold);
     EXPECT_EQ(save["points"], 300);
     if (streak) {
         EXPECT_EQ(save["loseStrike"], *streak);
     }
-    EXPECT_EQ(run.Json(7)["countcase"], 3);
+    EXPECT_EQ(run.Prefs()["countcase"], 3);
 }
 
 TEST(ScenarioTest, ClickerTapsAndUpgradesThroughTheButtonsAndSpaceAreSaved) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("clicker_taps.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 2u);
-    const nlohmann::json screen = run.Json(0);
+    ASSERT_EQ(run.outputs.size(), 2u);
+    const nlohmann::json screen = run.Dump("Canvas/Clicker");
     EXPECT_EQ(TextOf(*ChildNamed(screen, {"Clicks"})), "Total clicks: 8");
     EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "PerTap"})), "0.5");
     EXPECT_EQ(TextOf(*ChildNamed(screen, {"CoinCard", "PerTap"})), "2");
     EXPECT_EQ(TextOf(*ChildNamed(screen, {"GoldCard", "Upgrade", "Price"})), "20");
     EXPECT_EQ(TextOf(*ChildNamed(screen, {"Gold", "Value"})), "2482.50");
-    const nlohmann::json save = run.Json(1);
+    const nlohmann::json save = run.Save();
     EXPECT_EQ(save["clicks"], 8) << "six taps at level 1 (one too soon after another), two at level 2";
     EXPECT_EQ(save["goldClickLvl"], 2);
     EXPECT_EQ(save["coinClickLvl"], 2);
@@ -747,27 +761,27 @@ TEST(ScenarioTest, EnterBuysTwoCasesAndTheNoticeOpensOneOfThemOnTheCaseScreen) {
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("buy_then_open.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 6u);
-    const nlohmann::json shopScreen = run.Json(0);
+    ASSERT_EQ(run.outputs.size(), 6u);
+    const nlohmann::json shopScreen = run.Dump("Canvas/CaseScreen");
     EXPECT_EQ(TextOf(*ChildNamed(shopScreen, {"Buy", "Label"})), "Buy for 280 Gold");
     EXPECT_EQ(TextOf(*ChildNamed(shopScreen, {"Balance"})), "Balance: 2500.00 Gold");
-    const nlohmann::json panel = run.Json(1);
+    const nlohmann::json panel = run.Dump("Canvas/PurchasePanel/Box");
     EXPECT_EQ(TextOf(*ChildNamed(panel, {"Qty"})), "2");
     EXPECT_EQ(TextOf(*ChildNamed(panel, {"Buy", "Label"})), "Buy for 560 Gold");
     EXPECT_EQ(TextOf(*ChildNamed(panel, {"Balance"})), "Balance: 2500.00 Gold");
 
-    const nlohmann::json toast = run.Json(2);
+    const nlohmann::json toast = run.Dump("Canvas/PurchaseToast");
     EXPECT_TRUE(toast["active"].get<bool>()) << "Enter bought, and the purchase was announced";
     EXPECT_EQ(TextOf(*ChildNamed(toast, {"Message"})), "Added: 2 × \"Fable\" Case");
 
-    const nlohmann::json screen = run.Json(3);
+    const nlohmann::json screen = run.Dump("Canvas/CaseScreen", 1);
     EXPECT_TRUE(screen["active"].get<bool>());
     EXPECT_EQ(TextOf(*ChildNamed(screen, {"CaseName"})), "\"FABLE\" CASE");
     EXPECT_TRUE((*ChildNamed(screen, {"Open"}))["active"].get<bool>()) << "opened as an owned case, ready to spin";
     EXPECT_FALSE((*ChildNamed(screen, {"Buy"}))["active"].get<bool>());
-    EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "the notice is done once used";
+    EXPECT_FALSE(run.Dump("Canvas/PurchaseToast", 1)["active"].get<bool>()) << "the notice is done once used";
 
-    const nlohmann::json save = run.Json(5);
+    const nlohmann::json save = run.Save();
     EXPECT_DOUBLE_EQ(save["gold"].get<double>(), 2500 - 2 * 280);
     ASSERT_EQ(save["itemData"].size(), 2u);
     EXPECT_EQ(save["itemData"][0]["type"], 2) << "one case is left";

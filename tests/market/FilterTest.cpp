@@ -31,7 +31,7 @@ protected:
         section = &game.scene.CreateObject("Section");
         filter->section = section;
         filter->marketCategories = &section->AddChild("Mirror");
-        filter->marketCategories->AddChild("FilterButton");
+        filter->filterButton = &filter->marketCategories->AddChild("FilterButton");
         platform::GameObject& scroll = section->AddChild("Scroll");
         auto& list = scroll.AddComponent<platform::RecyclingListView>();
         list.cellSize = {100, 100};

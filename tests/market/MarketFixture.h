@@ -48,32 +48,31 @@ protected:
         platform::GameObject& screen = game.scene.CreateObject("Market");
         store->market = &screen;
         platform::GameObject& tile = screen.AddChild("Item");
-        tile.AddChild("Icon").AddComponent<platform::Image>();
+        StoreEngine::ItemTile& parts = store->itemTile;
+        parts.icon = &tile.AddChild("Icon").AddComponent<platform::Image>();
         platform::GameObject& tint = tile.AddChild("Tint");
-        tint.AddComponent<platform::Image>();
-        AddText(tint, "Name");
-        tile.AddChild("Spare2");
-        tile.AddChild("Spare3");
+        parts.nameBar = &tint.AddComponent<platform::Image>();
+        parts.name = &AddText(tint, "Name");
         platform::GameObject& badges = tile.AddChild("Badges");
-        for (const char* name : {"Pattern", "StatTrack", "Other"}) badges.AddChild(name);
-        store->contentMarket = &tile;
+        parts.patternBadge = &badges.AddChild("Pattern");
+        parts.statTrackBadge = &badges.AddChild("StatTrack");
+        parts.inUseBadge = &badges.AddChild("Other");
         platform::GameObject& collection = screen.AddChild("Collection");
-        collection.AddChild("Icon").AddComponent<platform::Image>();
-        AddText(collection, "Name");
-        store->collectionPanel = &collection;
+        parts.collectionIcon = &collection.AddChild("Icon").AddComponent<platform::Image>();
+        parts.collectionName = &AddText(collection, "Name");
         store->mainName = &AddText(screen, "Title");
         store->itemPrice = &AddText(screen, "ItemPrice");
         store->itemPrice->text = "untouched";
         platform::GameObject& rows = screen.AddChild("Offers");
         for (int i = 0; i < OfferRowCount; ++i) {
-            platform::GameObject& row = rows.AddChild(std::to_string(i));
-            platform::GameObject& buy = row.AddChild("Buy");
-            buy.AddComponent<platform::Button>();
-            AddText(buy, "Label");
-            AddText(row, "Name");
-            AddText(row, "Price");
+            StoreEngine::OfferRow& offer = store->offerRows.emplace_back();
+            offer.row = &rows.AddChild(std::to_string(i));
+            platform::GameObject& buy = offer.row->AddChild("Buy");
+            offer.buy = &buy.AddComponent<platform::Button>();
+            offer.buyCaption = &AddText(buy, "Label");
+            offer.name = &AddText(*offer.row, "Name");
+            offer.price = &AddText(*offer.row, "Price");
         }
-        store->offers = &rows;
         store->inventoryItemButtons = &screen.AddChild("Sell");
         store->marketItemButtons = &screen.AddChild("Inspect");
         screen.SetActive(false);
@@ -88,18 +87,19 @@ protected:
         inventory->targetNow = cell;
     }
 
-    platform::GameObject* Row(int i) const { return store->offers->Child(static_cast<size_t>(i)); }
-    platform::Button& BuyControl(int i) const { return *Row(i)->Child(0)->GetComponent<platform::Button>(); }
-    std::string Caption(int i) const { return Row(i)->Child(0)->Child(0)->GetComponent<platform::Text>()->text; }
-    std::string RowText(int i, size_t child) const {
-        return Row(i)->Child(child)->GetComponent<platform::Text>()->text;
-    }
+    const StoreEngine::OfferRow& Row(int i) const { return store->offerRows.at(static_cast<size_t>(i)); }
+    platform::Button& BuyControl(int i) const { return *Row(i).buy; }
+    std::string Caption(int i) const { return Row(i).buyCaption->text; }
+    std::string RowName(int i) const { return Row(i).name->text; }
+    std::string RowPrice(int i) const { return Row(i).price->text; }
     int ShownRows() const {
         int shown = 0;
-        for (int i = 0; i < OfferRowCount; ++i) shown += Row(i)->IsActiveSelf() ? 1 : 0;
+        for (int i = 0; i < OfferRowCount; ++i) shown += Row(i).row->IsActiveSelf() ? 1 : 0;
         return shown;
     }
-    bool Badge(size_t i) const { return store->contentMarket->Child(4)->Child(i)->IsActiveSelf(); }
+    bool PatternBadge() const { return store->itemTile.patternBadge->IsActiveSelf(); }
+    bool StatTrackBadge() const { return store->itemTile.statTrackBadge->IsActiveSelf(); }
+    bool InUseBadge() const { return store->itemTile.inUseBadge->IsActiveSelf(); }
     bool InterstitialAsked() const { return platform::Log::Contains("Interstitial is not ready yet"); }
 
     TempDir dir;

@@ -47,11 +47,11 @@ protected:
         platform::GameObject& root = game.scene.CreateObject("PurchasePanel");
         auto& panel = store->purchasePanel;
         panel.mainObject = &root;
-        panel.content = &root.AddChild("Content");
-        panel.content->AddChild("Icon").AddComponent<platform::Image>();
-        platform::GameObject& tint = panel.content->AddChild("Tint");
-        tint.AddComponent<platform::Image>();
-        tint.AddChild("Name").AddComponent<platform::Text>();
+        platform::GameObject& content = root.AddChild("Content");
+        panel.caseIcon = &content.AddChild("Icon").AddComponent<platform::Image>();
+        platform::GameObject& tint = content.AddChild("Tint");
+        panel.nameBar = &tint.AddComponent<platform::Image>();
+        panel.caseName = &tint.AddChild("Name").AddComponent<platform::Text>();
         panel.notEnoughText = &root.AddChild("NotEnough");
         panel.currencyIcon = &root.AddChild("Currency").AddComponent<platform::Image>();
         panel.qty = &root.AddChild("Qty").AddComponent<platform::Text>();
@@ -65,9 +65,7 @@ protected:
         root.SetActive(false);
     }
 
-    const platform::Color& Tint() const {
-        return store->purchasePanel.content->Child(1)->GetComponent<platform::Image>()->color;
-    }
+    const platform::Color& Tint() const { return store->purchasePanel.nameBar->color; }
     size_t CasesNamed(const std::string& name) const {
         size_t count = 0;
         for (const ItemData& entry : game.player->saveData.itemData) count += entry.info.name == name;
@@ -149,7 +147,7 @@ TEST_F(StoreEngineTest, CurrencyIconAndTintFollowTheCaseType) {
         EXPECT_EQ(store->currency, c.currency) << c.name;
         EXPECT_EQ(Tint(), c.tint) << c.name;
         EXPECT_EQ(store->purchasePanel.currencyIcon->sprite, game.catalogue->currency[static_cast<size_t>(c.currency)]);
-        EXPECT_EQ(store->purchasePanel.content->Child(1)->Child(0)->GetComponent<platform::Text>()->text, c.name);
+        EXPECT_EQ(store->purchasePanel.caseName->text, c.name);
     }
 }
 

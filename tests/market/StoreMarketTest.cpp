@@ -26,16 +26,16 @@ TEST_F(StoreMarketTest, AnOwnedItemOpensWithItsPriceAndOffersRisingFromTheDrawnF
     EXPECT_FALSE(store->marketItemButtons->IsActiveSelf());
     EXPECT_EQ(store->itemPrice->text, "15.37 G");
     EXPECT_EQ(store->mainName->text, "AKR \"PLAIN\"");
-    EXPECT_EQ(store->collectionPanel->Child(1)->GetComponent<platform::Text>()->text, "Fable Collection");
-    EXPECT_EQ(store->contentMarket->Child(1)->Child(0)->GetComponent<platform::Text>()->text, Plain);
-    EXPECT_FALSE(Badge(0));
-    EXPECT_FALSE(Badge(1));
-    EXPECT_FALSE(Badge(2));
+    EXPECT_EQ(store->itemTile.collectionName->text, "Fable Collection");
+    EXPECT_EQ(store->itemTile.name->text, Plain);
+    EXPECT_FALSE(PatternBadge());
+    EXPECT_FALSE(StatTrackBadge());
+    EXPECT_FALSE(InUseBadge());
     ASSERT_EQ(ShownRows(), 10);
-    EXPECT_EQ(RowText(0, 2), "12.34 G");
-    EXPECT_EQ(RowText(1, 2), "13.44 G");
-    EXPECT_EQ(RowText(9, 2), "22.24 G");
-    EXPECT_EQ(RowText(4, 1), Plain);
+    EXPECT_EQ(RowPrice(0), "12.34 G");
+    EXPECT_EQ(RowPrice(1), "13.44 G");
+    EXPECT_EQ(RowPrice(9), "22.24 G");
+    EXPECT_EQ(RowName(4), Plain);
     EXPECT_EQ(Caption(0), "Buy");
     EXPECT_EQ(game.Random().ScriptedLeft(), 0u);
 }
@@ -56,10 +56,10 @@ TEST_F(StoreMarketTest, AStatTrackItemBuildsOnSevenPointThreeTimesTheMinimumWith
     game.Random().Script({7300, 10});
     store->OpenMarketFromInventory();
     EXPECT_EQ(store->mainName->text, "<color=#eead3e>StatTrack </color>AKR \"PLAIN\"");
-    EXPECT_EQ(RowText(0, 1), "<color=#eead3e>StatTrack </color>AKR \"Plain\"");
-    EXPECT_EQ(RowText(0, 2), "73.00 G");
-    EXPECT_EQ(RowText(1, 2), "81.03 G");
-    EXPECT_TRUE(Badge(1));
+    EXPECT_EQ(RowName(0), "<color=#eead3e>StatTrack </color>AKR \"Plain\"");
+    EXPECT_EQ(RowPrice(0), "73.00 G");
+    EXPECT_EQ(RowPrice(1), "81.03 G");
+    EXPECT_TRUE(StatTrackBadge());
 }
 
 TEST_F(StoreMarketTest, AnItemPricedBelowItsMinimumStartsAtTheMinimum) {
@@ -67,7 +67,7 @@ TEST_F(StoreMarketTest, AnItemPricedBelowItsMinimumStartsAtTheMinimum) {
     game.Random().Script({6});
     store->OpenMarketFromInventory();
     EXPECT_DOUBLE_EQ(store->FirstOffer(), 10.0);
-    EXPECT_EQ(RowText(0, 2), "10.00 G");
+    EXPECT_EQ(RowPrice(0), "10.00 G");
     EXPECT_EQ(ShownRows(), 6);
 }
 
@@ -95,7 +95,7 @@ TEST_F(StoreMarketTest, AcceptingChargesTheOfferItselfAndDisablesOnlyItsRow) {
 
     // The sold row stays sold, however it is reached.
     BuyControl(3).onClick.Invoke();
-    store->AcceptOffer(charged, Row(3)->Child(0), false);
+    store->AcceptOffer(charged, Row(3), false);
     EXPECT_EQ(game.player->Gold(), 1000 - charged);
     EXPECT_EQ(Owned(), 2u);
 }

@@ -35,11 +35,11 @@ TEST_F(StoreTradingTest, AnEntryOpensAtItsOwnPriceWithTheInspectControlsAndLeave
     EXPECT_TRUE(store->market->IsActiveSelf());
     EXPECT_FALSE(store->inventoryItemButtons->IsActiveSelf());
     EXPECT_TRUE(store->marketItemButtons->IsActiveSelf());
-    EXPECT_EQ(RowText(0, 2), "73.00 G");
-    EXPECT_EQ(RowText(1, 2), "81.03 G");
+    EXPECT_EQ(RowPrice(0), "73.00 G");
+    EXPECT_EQ(RowPrice(1), "81.03 G");
     EXPECT_EQ(store->itemPrice->text, "untouched");
-    EXPECT_TRUE(Badge(0)) << "the entry's pattern marker shows the pattern badge";
-    EXPECT_TRUE(Badge(1));
+    EXPECT_TRUE(PatternBadge()) << "the entry's pattern marker shows the pattern badge";
+    EXPECT_TRUE(StatTrackBadge());
     EXPECT_EQ(Prefs().GetInt("countclick"), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(StoreTradingTest, AGridCellShowsItsEntryAndARecycledCellOpensWhatItNowSho
     button.onClick.Invoke();
     EXPECT_TRUE(store->market->IsActiveSelf());
     EXPECT_EQ(store->MarketItem().name, "Gloves \"Soft\"");
-    EXPECT_EQ(RowText(0, 2), "12.50 G");
+    EXPECT_EQ(RowPrice(0), "12.50 G");
 
     cell.SendMessage("ScrollCellIndex", 7);  // past the end: nothing to show, nothing rewired
     EXPECT_EQ(binder._name->text, "Gloves \"Soft\"");

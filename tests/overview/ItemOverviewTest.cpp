@@ -76,6 +76,7 @@ protected:
         overview->patternO = &root.AddChild("Pattern");
         overview->patternO->AddChild("Background");
         patternLabel = &overview->patternO->AddChild("Label").AddComponent<platform::Text>();
+        overview->patternLabel = patternLabel;
         overview->stattrackO = &root.AddChild("StatTrack");
         overview->transparentSprite = {"art/transparent"};
         BuildModels(root);

@@ -10,6 +10,8 @@
 #include "catalogue/PlayerData.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "market/MarketPrice.h"
+#include "market/OfferTable.h"
 #include "market/StoreEngine.h"
 #include "minigames/bomb/GameTwoLogic.h"
 #include "minigames/range/GameOneLogic.h"
@@ -214,6 +216,66 @@ TEST_F(SceneWiringTest, EscapeSkipsASpinningCaseScreenToItsDropAndClosesTheTopmo
         ASSERT_LT(closed.size(), 5u) << "Escape keeps finding " << top->Object().Path();
     }
     EXPECT_EQ(closed, (std::vector<std::string>{"Overview"}));
+}
+
+namespace {
+
+const platform::Text& LabelAt(platform::Scene& scene, const std::string& path) {
+    const platform::GameObject* object = scene.Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    static const platform::Text none;
+    const auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
+    return text ? *text : none;
+}
+
+std::string PictureAt(platform::Scene& scene, const std::string& path) {
+    const platform::GameObject* object = scene.Find(path);
+    const auto* image = object ? object->GetComponent<platform::Image>() : nullptr;
+    EXPECT_NE(image, nullptr) << path;
+    return image ? image->sprite.name : "";
+}
+
+}  // namespace
+
+// The market's rules fill the objects the scene built; each must land where the player reads it,
+// whatever order a builder makes its children in.
+TEST_F(SceneWiringTest, TheMarketScreensShowWhatTheirRulesChoseWhereThePlayerLooks) {
+    StoreEngine& store = *StoreEngine::instance;
+    const auto stattrack = std::find_if(store.allItems.begin(), store.allItems.end(),
+                                        [](const StoreItem& offer) { return offer.itemInfo.info.stattrack; });
+    ASSERT_NE(stattrack, store.allItems.end()) << "the trading place holds a StatTrack offer";
+    store.OpenMarketFromTrading(stattrack->itemInfo);
+    game.Frames(2);
+    platform::Scene& scene = game.scene;
+    EXPECT_EQ(PictureAt(scene, "Canvas/Market/Item/Icon"), store.MarketItem().icon.name);
+    EXPECT_EQ(LabelAt(scene, "Canvas/Market/Item/NameBar/Name").text, store.MarketItem().name);
+    EXPECT_EQ(scene.Find("Canvas/Market/Item/NameBar")->GetComponent<platform::Image>()->color,
+              mainDB::instance->RarityColorOf(store.MarketItem().rarity));
+    EXPECT_EQ(LabelAt(scene, "Canvas/Market/Item/Collection/Name").text,
+              ItemOverview::ComposeCollectionLabel(stattrack->itemInfo.info.collection));
+    EXPECT_EQ(PictureAt(scene, "Canvas/Market/Item/Collection/Icon"),
+              mainDB::instance->CollectionAt(stattrack->itemInfo.info.collection)->collectionIcon.name);
+    EXPECT_TRUE(scene.Find("Canvas/Market/Item/Badges/StatTrack")->IsActiveSelf());
+    EXPECT_EQ(scene.Find("Canvas/Market/Item/Badges/Pattern")->IsActiveSelf(), stattrack->itemInfo.info.pattern != 0);
+    EXPECT_FALSE(scene.Find("Canvas/Market/Item/Badges/InUse")->IsActiveSelf());
+    for (int row = 0; row < OfferRowCount; ++row) {
+        const std::string path = "Canvas/Market/Offers/" + std::to_string(row);
+        const std::optional<double> price = store.OfferPrice(static_cast<size_t>(row));
+        EXPECT_EQ(scene.Find(path)->IsActiveSelf(), price.has_value()) << path;
+        if (!price) continue;
+        EXPECT_EQ(LabelAt(scene, path + "/Price").text, FormatMarketPrice(*price)) << path;
+        EXPECT_NE(LabelAt(scene, path + "/Name").text.find(store.MarketItem().name), std::string::npos) << path;
+        EXPECT_EQ(LabelAt(scene, path + "/Buy/Label").text, "Buy") << path;
+    }
+    store.CloseMarketToInventory();
+
+    for (const auto& caseInfo : {mainDB::instance->caseDB_.front(), mainDB::instance->caseDB_.back()}) {
+        store.OpenCasePurchasePanel(caseInfo.name);
+        game.Frames();
+        EXPECT_EQ(PictureAt(scene, "Canvas/PurchasePanel/Box/Content/Icon"), caseInfo.icon.name);
+        EXPECT_EQ(LabelAt(scene, "Canvas/PurchasePanel/Box/Content/Tint/Name").text, caseInfo.name);
+        store.ClosePurchasePanel();
+    }
 }
 
 namespace {

@@ -36,8 +36,8 @@ constexpr platform::Color RestingPlate = platform::Color::FromBytes(58, 64, 88);
 constexpr platform::Color RestingBand = platform::Color::FromBytes(232, 170, 52);
 
 platform::Text* LabelOf(platform::GameObject& cell) {
-    platform::GameObject* first = cell.Child(0);
-    return first ? first->GetComponent<platform::Text>() : nullptr;
+    platform::GameObject* label = cell.Find("Label");
+    return label ? label->GetComponent<platform::Text>() : nullptr;
 }
 
 // The card behind a label: dark under the bright label colours, light under the dark ones, so that

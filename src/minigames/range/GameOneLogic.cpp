@@ -12,6 +12,7 @@
 #include "minigames/range/RangeRules.h"
 #include "minigames/range/ShotAnimation.h"
 #include "overview/ItemOverview.h"
+#include "overview/ModelPieces.h"
 #include "overview/StickersPosition.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -187,7 +188,7 @@ void GameOneLogic::SetModel(mainDBTypes::Type type, const platform::Sprite& text
     if (ItemOverview::instance) ItemOverview::instance->DressMaterial(type, texture, patternTexture, pattern);
     platform::GameObject* model = models ? models->ChildNamed(EnumName(type)) : nullptr;
     if (!model) return;
-    SetActive(model->Child(0), stattrack);
+    SetActive(model->ChildNamed(modelpieces::StatTrackCounter), stattrack);
     if (platform::GameObject* oldLayout = model->ChildNamed("old")) {
         oldLayout->SetActive(!newUV);
         SetActive(model->ChildNamed("new"), newUV);

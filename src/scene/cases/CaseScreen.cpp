@@ -35,16 +35,19 @@ constexpr float GridWidth = MinSlotColumns * (228 + SlotGap);
 constexpr float SlotHeight = 160;
 constexpr platform::Color Glow = platform::Color::FromBytes(232, 170, 52, 90);
 
-// Picture, rarity frame with the name: the layout CaseCell fills.
-void AddItemFace(platform::GameObject& cell, float width, float height) {
-    AddImage(cell, "Picture", At(0, 22, width - 30, height - 80));
-    platform::GameObject& frame =
-        AddPanel(cell, "Rarity", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-8, 44}}, Theme::Accent, 8).Object();
-    frame.GetComponent<platform::Image>()->raycastTarget = false;
-    AddLabel(frame, "Name", Fill(4), "", 20).overflow = platform::TextOverflow::ShrinkToFit;
+// Picture, rarity frame with the name: what CaseCell fills.
+CaseCell AddItemFace(platform::GameObject& cell, float width, float height) {
+    CaseCell face;
+    face.object = &cell;
+    face.picture = &AddImage(cell, "Picture", At(0, 22, width - 30, height - 80));
+    face.rarity = &AddPanel(cell, "Rarity", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-8, 44}}, Theme::Accent, 8);
+    face.rarity->raycastTarget = false;
+    face.name = &AddLabel(face.rarity->Object(), "Name", Fill(4), "", 20);
+    face.name->overflow = platform::TextOverflow::ShrinkToFit;
+    return face;
 }
 
-void BuildCells(platform::GameObject& strip) {
+void BuildCells(platform::GameObject& strip, std::vector<CaseCell>& cells) {
     for (int i = 0; i < StripLayout::CellCount; ++i) {
         // Cells touch edge to edge: the collider is the whole pitch, so the marker always has a cell.
         const platform::RectLayout rect{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * CellPitch, 0}, {CellPitch, CellHeight}};
@@ -53,7 +56,7 @@ void BuildCells(platform::GameObject& strip) {
         platform::GameObject& cell = card.Object();
         cell.AddComponent<platform::BoxCollider2D>();
         cell.AddComponent<SpinItemInfo>();
-        AddItemFace(cell, CellPitch, CellHeight);
+        cells.push_back(AddItemFace(cell, CellPitch, CellHeight));
     }
 }
 
@@ -75,7 +78,7 @@ platform::GameObject& BuildRoulette(platform::GameObject& casino, CaseScreenPart
     body.SetLinearDrag(StripLayout::LinearDrag);
     body.SetGravityScale(0);
     body.SetFreezeRotation(true);
-    BuildCells(strip);
+    BuildCells(strip, parts.stripCells);
     parts.litCell = &BuildLitCell(track, CellPitch, CellHeight);
     platform::GameObject& marker = BuildMarker(window, RouletteHeight);
     auto& trigger = marker.AddComponent<platform::BoxCollider2D>();
@@ -100,9 +103,9 @@ void BuildIncludes(platform::GameObject& casino, CaseScreenParts& parts, size_t 
             AddPanel(grid, "Slot" + std::to_string(i), TopLeft(x, y, slotWidth, SlotHeight), Theme::PanelRaised, 14)
                 .Object();
         slot.GetComponent<platform::Image>()->raycastTarget = false;
-        AddItemFace(slot, slotWidth, SlotHeight);
-        AddLabel(slot, "Chance", TopLeft(8, 4, slotWidth - 16, 30), "", 20, platform::TextAlignment::UpperRight,
-                 Theme::TextDim);
+        CaseCell& face = parts.contentSlots.emplace_back(AddItemFace(slot, slotWidth, SlotHeight));
+        face.chance = &AddLabel(slot, "Chance", TopLeft(8, 4, slotWidth - 16, 30), "", 20,
+                                platform::TextAlignment::UpperRight, Theme::TextDim);
         slot.SetActive(false);
     }
     parts.mainIncludesObject = &grid;
@@ -143,6 +146,8 @@ void WireCaseLogic(CaseLogic& logic, const CaseScreenParts& parts) {
     logic.casino = parts.casino;
     logic.mainSpinObject = parts.mainSpinObject;
     logic.mainIncludesObject = parts.mainIncludesObject;
+    logic.stripCells = parts.stripCells;
+    logic.contentSlots = parts.contentSlots;
     logic.BuyButton = parts.buyButton;
     logic.OpenButton = parts.openButton;
     logic.ShieldPanel = parts.shieldPanel;

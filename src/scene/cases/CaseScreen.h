@@ -3,9 +3,11 @@
 // the case holds, the open and buy controls and the shield that covers them while the strip spins.
 // WireCaseLogic hands the parts to CaseLogic and binds the controls.
 #include <cstddef>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "cases/CaseCell.h"
 #include "platform/core/GameObject.h"
 
 namespace platform {
@@ -22,6 +24,8 @@ struct CaseScreenParts {
     platform::GameObject* casino = nullptr;
     platform::GameObject* mainSpinObject = nullptr;  // children "0".."n": the strip cells
     platform::GameObject* mainIncludesObject = nullptr;
+    std::vector<CaseCell> stripCells;
+    std::vector<CaseCell> contentSlots;
     platform::Button* buyButton = nullptr;
     platform::Button* openButton = nullptr;
     platform::Button* closeButton = nullptr;

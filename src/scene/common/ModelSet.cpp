@@ -7,6 +7,7 @@
 #include "art/WeaponShape.h"
 #include "minigames/range/CameraPosition.h"
 #include "overview/ModelLayouts.h"
+#include "overview/ModelPieces.h"
 #include "overview/StickersPosition.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshCollider.h"
@@ -75,8 +76,9 @@ void AddLayouts(platform::GameObject& model) {
 
 void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, const PieceMaterials& materials) {
     model.localScale = glm::vec3(StageScale(type));
-    // Child 0 is the StatTrack counter, shown only on StatTrack items.
-    AddPiece(model, "StatTrack", std::string(art::meshes::StatTrack), materials.counter).SetActive(false);
+    // Shown only on StatTrack items.
+    AddPiece(model, modelpieces::StatTrackCounter, std::string(art::meshes::StatTrack), materials.counter)
+        .SetActive(false);
     if (bothLayouts) {
         AddPiece(model, "old", WeaponMeshName(type, false), materials.skin);
         AddPiece(model, "new", WeaponMeshName(type, true), materials.skin).SetActive(false);
@@ -87,12 +89,12 @@ void BuildWeaponModel(platform::GameObject& model, Type type, bool bothLayouts, 
 }
 
 void BuildCharmModel(platform::GameObject& model, const PieceMaterials& materials) {
-    // The loop, chain and clip it hangs from come first; child 3 shows the charm itself.
+    // The loop, chain and clip it hangs from, and the body that shows the charm itself.
     AddPiece(model, "Ring", std::string(art::meshes::CharmRing), materials.metal, {0, 0.56f, 0});
     AddPiece(model, "Chain", std::string(art::meshes::CharmChain), materials.metal, {0, 0.74f, 0}).localScale =
         glm::vec3(0.5f);
     AddPiece(model, "Clip", std::string(art::meshes::CharmClip), materials.metal, {0, 0.78f, 0});
-    AddPiece(model, "Body", "", materials.skin);
+    AddPiece(model, modelpieces::CharmBody, "", materials.skin);
     // With its loop the charm stands taller than a weapon; shrink it onto the same stage.
     const float scale = StageModelHeight / CharmModelHeight;
     model.localScale = glm::vec3(scale);

@@ -1,10 +1,9 @@
 #pragma once
 // The set of 3D models an item is shown on: one model per item type under "models" (named like the
-// type; child 0 a weapon's StatTrack counter; "old"/"new" where any skin of the type uses the newer
-// texture layout; each with a StickersPosition and a CameraPosition), the four sticker slots and
-// the hanging charm, all wearing shared materials. The overview turns one such set on its stage;
-// the shooting range holds another in hand, wearing the very same materials, so whatever dresses
-// one shows on the other.
+// type; a weapon's StatTrack counter and the charm's body named as overview/ModelPieces.h says; "old"/"new" where any
+// skin of the type uses the newer texture layout; each with a StickersPosition and a CameraPosition), the four sticker
+// slots and the hanging charm, all wearing shared materials. The overview turns one such set on its stage; the shooting
+// range holds another in hand, wearing the very same materials, so whatever dresses one shows on the other.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -41,14 +41,18 @@ ActionPanelParts BuildActionPanel(platform::GameObject& canvas) {
     // The engine moves the panel to the finger and flips its pivot; anchored at the layer's centre.
     platform::GameObject& panel = AddPanel(*parts.parent, "Panel", At(0, 0, PanelWidth, 150)).Object();
     parts.panel = &panel;
-    // Child 0 points left at a finger the panel opens rightwards from; child 2 the other way.
-    AddImage(panel, "PointerRight", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {4, 0}, {PointerSize, PointerSize}},
-             "art/action/pointer-left")
-        .color = Theme::Panel;
+    // One points left at a finger the panel opens rightwards from, the other the other way.
+    platform::Image& pointerRight =
+        AddImage(panel, "PointerRight", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {4, 0}, {PointerSize, PointerSize}},
+                 "art/action/pointer-left");
+    pointerRight.color = Theme::Panel;
+    parts.pointerRight = &pointerRight.Object();
     platform::GameObject& content = AddObject(panel, "Content", Fill(PanelMargin));
-    AddImage(panel, "PointerLeft", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-4, 0}, {PointerSize, PointerSize}},
-             "art/action/pointer-right")
-        .color = Theme::Panel;
+    platform::Image& pointerLeft =
+        AddImage(panel, "PointerLeft", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-4, 0}, {PointerSize, PointerSize}},
+                 "art/action/pointer-right");
+    pointerLeft.color = Theme::Panel;
+    parts.pointerLeft = &pointerLeft.Object();
     auto& stack = content.AddComponent<ui::StackActiveChildren>();
     stack.gap = ActionGap;
     stack.resized = &panel;
@@ -74,6 +78,8 @@ ActionPanelParts BuildActionPanel(platform::GameObject& canvas) {
 void WireActionPanel(InventoryEngine& inventory, const ActionPanelParts& parts) {
     inventory.additionParent = parts.parent;
     inventory.additionPanel = parts.panel;
+    inventory.additionPointerRight = parts.pointerRight;
+    inventory.additionPointerLeft = parts.pointerLeft;
     inventory.additionPanelContent = parts.content;
     InventoryEngine* engine = &inventory;
     OnClick(parts.parent, [engine] { engine->CloseAddition(); });

@@ -18,6 +18,8 @@ namespace scene {
 struct ActionPanelParts {
     platform::GameObject* parent = nullptr;
     platform::GameObject* panel = nullptr;
+    platform::GameObject* pointerRight = nullptr;
+    platform::GameObject* pointerLeft = nullptr;
     // By AdditionAction.
     std::array<platform::GameObject*, AdditionActionCount> content{};
     platform::Button* closeButton = nullptr;  // the layer around the panel

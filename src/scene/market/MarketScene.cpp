@@ -92,10 +92,9 @@ namespace {
 
 // An offer the Gold does not cover looks out of reach; pressing it still opens the offer of free
 // currency, as every refused spend does.
-void ShowWhetherAffordable(const StoreEngine& store, platform::GameObject& offers) {
-    for (size_t row = 0; row < offers.ChildCount(); ++row) {
-        platform::GameObject* buy = offers.Child(row)->Child(0);
-        auto* feedback = buy ? buy->GetComponent<ButtonFeedback>() : nullptr;
+void ShowWhetherAffordable(const StoreEngine& store, const std::vector<StoreEngine::OfferRow>& rows) {
+    for (size_t row = 0; row < rows.size(); ++row) {
+        auto* feedback = rows[row].buy ? rows[row].buy->Object().GetComponent<ButtonFeedback>() : nullptr;
         if (!feedback) continue;
         feedback->available = [&store, row] {
             const std::optional<double> price = store.OfferPrice(row);
@@ -109,12 +108,11 @@ void ShowWhetherAffordable(const StoreEngine& store, platform::GameObject& offer
 void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts) {
     const MarketScreenParts& screen = parts.screen;
     store.market = screen.root;
-    store.contentMarket = screen.contentMarket;
-    store.collectionPanel = screen.collectionPanel;
+    store.itemTile = screen.itemTile;
     store.mainName = screen.mainName;
     store.itemPrice = screen.itemPrice;
-    store.offers = screen.offers;
-    if (screen.offers) ShowWhetherAffordable(store, *screen.offers);
+    store.offerRows = screen.offerRows;
+    ShowWhetherAffordable(store, screen.offerRows);
     store.inventoryItemButtons = screen.inventoryItemButtons;
     store.marketItemButtons = screen.marketItemButtons;
     store.scroll = parts.trading.scroll;
@@ -126,6 +124,7 @@ void WireMarket(StoreEngine& store, Filter& filter, const MarketParts& parts) {
     filter.filtres = parts.filter.filtres;
     filter.categories = parts.filter.categories;
     filter.marketCategories = parts.trading.marketCategories;
+    filter.filterButton = parts.trading.filterButton ? &parts.trading.filterButton->Object() : nullptr;
     filter.filterMain = parts.filter.filterMain;
     filter.section = parts.trading.section;
     Filter* chips = &filter;

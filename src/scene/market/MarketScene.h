@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "market/OfferTable.h"
+#include "market/StoreEngine.h"
 #include "platform/core/GameObject.h"
 #include "scene/market/SaleWarning.h"
 
@@ -17,17 +18,15 @@ class Text;
 
 struct CatalogueData;
 class Filter;
-class StoreEngine;
 
 namespace scene {
 
 struct MarketScreenParts {
     platform::GameObject* root = nullptr;
-    platform::GameObject* contentMarket = nullptr;
-    platform::GameObject* collectionPanel = nullptr;
+    StoreEngine::ItemTile itemTile;
     platform::Text* mainName = nullptr;
     platform::Text* itemPrice = nullptr;
-    platform::GameObject* offers = nullptr;
+    std::vector<StoreEngine::OfferRow> offerRows;
     platform::GameObject* inventoryItemButtons = nullptr;
     platform::GameObject* marketItemButtons = nullptr;
     platform::Button* sellButton = nullptr;
@@ -39,7 +38,7 @@ MarketScreenParts BuildMarketScreen(platform::GameObject& canvas);
 struct TradingSectionParts {
     platform::GameObject* section = nullptr;
     platform::GameObject* scroll = nullptr;            // the grid: list view and InitMarket
-    platform::GameObject* marketCategories = nullptr;  // child 0 the filter button
+    platform::GameObject* marketCategories = nullptr;  // the filter button, then the mirrored chips
     platform::Button* filterButton = nullptr;
 };
 TradingSectionParts BuildTradingSection(platform::GameObject& shopPage, const platform::RectLayout& area);

@@ -27,29 +27,28 @@ platform::GameObject& AddBadge(platform::GameObject& badges, std::string name, f
     return badge;
 }
 
-// Child order is what the market controller reads: icon, tinted name bar, collection, divider, badges.
-platform::GameObject& BuildItemTile(platform::GameObject& root, MarketScreenParts& parts) {
+void BuildItemTile(platform::GameObject& root, StoreEngine::ItemTile& parts) {
     platform::GameObject& tile =
         AddPanel(root, "Item", TopLeft(40, 110, ColumnWidth, 560), Theme::PanelRaised).Object();
-    AddImage(tile, "Icon", At(0, -30, 560, 280));
-    platform::Image& bar = AddPanel(tile, "NameBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 90}}, Theme::Accent, 18);
-    AddLabel(bar.Object(), "Name", Fill(14), "", 34).overflow = platform::TextOverflow::ShrinkToFit;
+    parts.icon = &AddImage(tile, "Icon", At(0, -30, 560, 280));
+    parts.nameBar = &AddPanel(tile, "NameBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 90}}, Theme::Accent, 18);
+    parts.name = &AddLabel(parts.nameBar->Object(), "Name", Fill(14), "", 34);
+    parts.name->overflow = platform::TextOverflow::ShrinkToFit;
     platform::GameObject& collection = AddObject(tile, "Collection", TopLeft(24, 18, ColumnWidth - 48, 64));
-    AddImage(collection, "Icon", TopLeft(0, 0, 64, 64));
-    AddLabel(collection, "Name", TopLeft(80, 0, ColumnWidth - 130, 64), "", 30, platform::TextAlignment::MiddleLeft,
-             Theme::TextDim)
-        .overflow = platform::TextOverflow::ShrinkToFit;
-    parts.collectionPanel = &collection;
+    parts.collectionIcon = &AddImage(collection, "Icon", TopLeft(0, 0, 64, 64));
+    parts.collectionName = &AddLabel(collection, "Name", TopLeft(80, 0, ColumnWidth - 130, 64), "", 30,
+                                     platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    parts.collectionName->overflow = platform::TextOverflow::ShrinkToFit;
     AddPanel(tile, "Divider", TopLeft(24, 92, ColumnWidth - 48, 3), Theme::Panel, 1).raycastTarget = false;
     platform::GameObject& badges = AddObject(tile, "Badges", TopLeft(24, 110, ColumnWidth - 48, 50));
-    AddBadge(badges, "Pattern", 0, 180, Key{"Category_Pattern"}, Theme::TextMain);
-    AddBadge(badges, "StatTrack", 196, 200, Key{"Category_StatTrack"}, StatTrackOrange);
+    parts.patternBadge = &AddBadge(badges, "Pattern", 0, 180, Key{"Category_Pattern"}, Theme::TextMain);
+    parts.statTrackBadge = &AddBadge(badges, "StatTrack", 196, 200, Key{"Category_StatTrack"}, StatTrackOrange);
     // The third badge of an item tile; the market never shows it.
-    AddPanel(badges, "InUse", TopLeft(412, 0, 50, 50), Theme::Accent, 25).Object().SetActive(false);
-    return tile;
+    parts.inUseBadge = &AddPanel(badges, "InUse", TopLeft(412, 0, 50, 50), Theme::Accent, 25).Object();
+    parts.inUseBadge->SetActive(false);
 }
 
-// Ten rows down the left half of the offers, ten down the right; row i of the controller is child i.
+// Ten rows down the left half of the offers, ten down the right; row "i" shows offer i.
 void BuildOfferRows(platform::GameObject& root, MarketScreenParts& parts) {
     AddLabel(root, "OffersCaption", TopLeft(840, 110, 1040, 56), Key{"Offers"}, 36, platform::TextAlignment::MiddleLeft,
              Theme::TextDim);
@@ -61,17 +60,20 @@ void BuildOfferRows(platform::GameObject& root, MarketScreenParts& parts) {
             AddPanel(offers, std::to_string(i), TopLeft(x, y, RowWidth, RowHeight), Theme::Panel, 14).Object();
         platform::Button& buy = AddButton(row, "Buy", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {160, 58}}, "",
                                           nullptr, Theme::AccentDark);
-        AddLabel(buy.Object(), "Label", Fill(6), "", 28);
+        StoreEngine::OfferRow& offer = parts.offerRows.emplace_back();
+        offer.row = &row;
+        offer.buy = &buy;
+        offer.buyCaption = &AddLabel(buy.Object(), "Label", Fill(6), "", 28);
         auto& tint = buy.Object().AddComponent<InteractableTint>();
         tint.usable = Theme::AccentDark;
         tint.unusable = Theme::PanelRaised;
-        AddLabel(row, "Name", TopLeft(18, 0, 250, RowHeight), "", 24, platform::TextAlignment::MiddleLeft).overflow =
-            platform::TextOverflow::ShrinkToFit;
-        AddLabel(row, "Price", TopLeft(270, 0, 176, RowHeight), "", 30, platform::TextAlignment::MiddleRight,
-                 Theme::Accent);
+        offer.name =
+            &AddLabel(row, "Name", TopLeft(18, 0, 250, RowHeight), "", 24, platform::TextAlignment::MiddleLeft);
+        offer.name->overflow = platform::TextOverflow::ShrinkToFit;
+        offer.price = &AddLabel(row, "Price", TopLeft(270, 0, 176, RowHeight), "", 30,
+                                platform::TextAlignment::MiddleRight, Theme::Accent);
         row.SetActive(false);
     }
-    parts.offers = &offers;
 }
 
 void BuildControls(platform::GameObject& root, MarketScreenParts& parts) {
@@ -100,7 +102,7 @@ MarketScreenParts BuildMarketScreen(platform::GameObject& canvas) {
     parts.root = &root;
     parts.mainName = &AddLabel(root, "Title", TopLeft(40, 20, 1700, 74), "", 52, platform::TextAlignment::MiddleLeft);
     parts.mainName->overflow = platform::TextOverflow::ShrinkToFit;
-    parts.contentMarket = &BuildItemTile(root, parts);
+    BuildItemTile(root, parts.itemTile);
     BuildOfferRows(root, parts);
     BuildControls(root, parts);
     parts.closeButton = &AddButton(root, "Close", TopLeft(1880, 20, 240, 84), Key{"Close"}, nullptr);

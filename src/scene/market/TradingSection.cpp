@@ -57,7 +57,7 @@ TradingSectionParts BuildTradingSection(platform::GameObject& shopPage, const pl
     TradingSectionParts parts;
     platform::GameObject& section = AddObject(shopPage, "Market", area);
     parts.section = &section;
-    // The first child, the filter button, stays; the filter mirrors its chips after it.
+    // The filter button stays; the filter mirrors its chips after it.
     platform::GameObject& mirror =
         AddObject(section, "Categories", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-60, MirrorHeight}});
     mirror.AddComponent<FlowLayout>().spacing = {10, 8};

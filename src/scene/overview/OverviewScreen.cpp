@@ -72,6 +72,7 @@ OverviewScreenParts BuildOverviewScreen(platform::GameObject& canvas, const Cata
     parts.stage = BuildOverviewModels(root, At(0, 0, 2160, 640), catalogue, materials, drawAhead);
     BuildTitle(root, parts);
     parts.patternO = &AddBadge(root, "Pattern", 620, "", Theme::TextMain);
+    parts.patternLabel = parts.patternO->ChildNamed("Label")->GetComponent<platform::Text>();
     std::array<float, 4> slotX{};
     for (size_t i = 0; i < slotX.size(); ++i) slotX[i] = (static_cast<float>(i) - 1.5f) * (StickerSize + 20);
     // The fitting controls' slot frames lie under the sticker icons.
@@ -106,6 +107,7 @@ void WireItemOverview(ItemOverview& overview, const OverviewScreenParts& parts) 
     overview.light_ = parts.light_;
     overview.transparentSprite = {std::string(art::sprites::Transparent)};
     overview.patternO = parts.patternO;
+    overview.patternLabel = parts.patternLabel;
     overview.stattrackO = parts.stattrackO;
     overview.stickerIcon = parts.stickerIcon;
     overview.charmMain = stage.charmMain;

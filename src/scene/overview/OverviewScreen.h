@@ -28,6 +28,7 @@ struct OverviewScreenParts {
     platform::Image* light_ = nullptr;
     OverviewModelParts stage;
     platform::GameObject* patternO = nullptr;
+    platform::Text* patternLabel = nullptr;
     platform::GameObject* stattrackO = nullptr;
     std::array<platform::Image*, 4> stickerIcon{};
     FittingControlsParts fitting;

@@ -47,9 +47,10 @@ PurchasePanelParts BuildPurchasePanel(platform::GameObject& canvas) {
     platform::GameObject& root = AddPanel(canvas, "PurchasePanel", Fill(), Theme::Shade, 0).Object();
     platform::GameObject& box = AddPanel(root, "Box", At(0, 0, 1200, 640)).Object();
     platform::GameObject& content = AddObject(box, "Content", At(-330, 20, 380, 440));
-    AddImage(content, "Icon", At(0, 50, 320, 300));
-    platform::GameObject& tint = AddPanel(content, "Tint", At(0, -180, 380, 80), Theme::Accent, 12).Object();
-    AddLabel(tint, "Name", Fill(8), "", 28).overflow = platform::TextOverflow::ShrinkToFit;
+    parts.panel.caseIcon = &AddImage(content, "Icon", At(0, 50, 320, 300));
+    parts.panel.nameBar = &AddPanel(content, "Tint", At(0, -180, 380, 80), Theme::Accent, 12);
+    parts.panel.caseName = &AddLabel(parts.panel.nameBar->Object(), "Name", Fill(8), "", 28);
+    parts.panel.caseName->overflow = platform::TextOverflow::ShrinkToFit;
     AddLabel(box, "QuantityCaption", At(ColumnX, 190, ColumnWidth, 60), Key{"Quantity"}, 34,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     parts.panel.qty = &AddLabel(box, "Qty", At(ColumnLeft + ColumnWidth - 80, 190, 160, 60), "1", 40,
@@ -72,7 +73,6 @@ PurchasePanelParts BuildPurchasePanel(platform::GameObject& canvas) {
     parts.closeButton = &AddButton(box, "Close", At(ColumnLeft + ColumnWidth - CloseWidth / 2, -220, CloseWidth, 100),
                                    Key{"Close"}, nullptr);
     parts.panel.mainObject = &root;
-    parts.panel.content = &content;
     root.SetActive(false);
     return parts;
 }
