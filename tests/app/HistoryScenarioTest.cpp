@@ -33,11 +33,11 @@ TEST(HistoryScenarioTest, AnUnwritableHistoryBringsUpItsNoticeWithTheReason) {
     std::filesystem::create_directory(dir / "history.jsonl");
     const ScenarioRun run = RunScenario("history_not_recorded.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 4u) << run.errors;
-    EXPECT_FALSE(run.Json(0)["active"].get<bool>());
-    EXPECT_TRUE(run.Json(1)["active"].get<bool>());
-    EXPECT_FALSE(run.Json(2)["components"][0]["text"].get<std::string>().empty());
-    EXPECT_FALSE(run.Json(3)["active"].get<bool>());
+    ASSERT_EQ(run.outputs.size(), 4u) << run.errors;
+    EXPECT_FALSE(run.Dump("Canvas/HistoryNotice")["active"].get<bool>());
+    EXPECT_TRUE(run.Dump("Canvas/HistoryNotice", 1)["active"].get<bool>());
+    EXPECT_FALSE(run.Dump("Canvas/HistoryNotice/Reason")["components"][0]["text"].get<std::string>().empty());
+    EXPECT_FALSE(run.Dump("Canvas/HistoryNotice", 2)["active"].get<bool>());
 }
 
 TEST(HistoryScenarioTest, AnOpeningIsWrittenToTheHistoryAndCountedOnTheStatisticsScreen) {
