@@ -232,12 +232,27 @@ glm::vec3 StatTrackPoint(const SurfaceMap& map, Type type) {
     return {at, map.HighestZ(at, halfSize) + statTrackLift};
 }
 
+// The barrel's front column, at the middle of the cells the barrel shows there; without a barrel, the
+// handguard's, the body's or, failing all, the whole model's.
+glm::vec3 MuzzlePoint(const SurfaceMap& map) {
+    const RegionCells front = FirstRegion(map, {Region::Barrel, Region::Handguard, Region::Body, Region::Blade});
+    if (front.cells.empty()) return {};
+    int last = -1;
+    for (glm::ivec2 cell : front.cells) last = std::max(last, cell.x);
+    std::vector<glm::ivec2> end;
+    for (glm::ivec2 cell : front.cells)
+        if (cell.x == last) end.push_back(cell);
+    const glm::vec2 middle = MeanOf(map, end);
+    return {middle.x + map.CellSize() / 2, middle.y, 0};
+}
+
 ModelLayout Compute(Type type) {
     const SurfaceMap map(ExtrudeWeapon(type), cellSize);
     ModelLayout layout;
     PlaceStickers(map, type, layout);
     layout.charmPosition = CharmPoint(map);
     layout.statTrackPosition = StatTrackPoint(map, type);
+    layout.muzzlePosition = MuzzlePoint(map);
     return layout;
 }
 

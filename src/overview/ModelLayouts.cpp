@@ -20,6 +20,7 @@ void Place(platform::GameObject& model, Type type) {
         slots->scale[i] = layout.stickerScales[i] * glm::vec3(scale, scale, 1);
     }
     slots->charmPos = layout.charmPosition * scale;
+    slots->muzzlePos = layout.muzzlePosition * scale;
     // Child 0 of a weapon is its StatTrack counter, which lives in the model's own space.
     if (type != Type::Sticker && type != Type::Charm)
         if (platform::GameObject* counter = model.Child(0)) counter->localPosition = layout.statTrackPosition;
