@@ -19,7 +19,7 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("open_five_cases.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.lines.size(), 6u);
+    ASSERT_EQ(run.lines.size(), 7u);
 
     const nlohmann::json several = run.Json(0);
     EXPECT_TRUE(several["active"].get<bool>()) << "five copies owned: the open-several controls show";
@@ -37,10 +37,11 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     int shownRows = 0;
     for (const nlohmann::json& row : rows) shownRows += row["active"].get<bool>() ? 1 : 0;
     EXPECT_EQ(shownRows, 5);
-    EXPECT_TRUE(run.Json(3)["active"].get<bool>()) << "the fifth opening's interstitial waits for the row's end";
+    EXPECT_FALSE(run.Json(3)["active"].get<bool>()) << "the fifth opening's interstitial is not over the summary";
     EXPECT_FALSE(run.Json(4)["active"].get<bool>()) << "closing the summary closes the case screen";
+    EXPECT_TRUE(run.Json(5)["active"].get<bool>()) << "and then the interstitial shows";
 
-    const nlohmann::json save = run.Json(5);
+    const nlohmann::json save = run.Json(6);
     int cases = 0, drops = 0;
     double value = 0;
     for (const nlohmann::json& entry : save["itemData"]) {
