@@ -232,8 +232,10 @@ glm::vec3 StatTrackPoint(const SurfaceMap& map, Type type) {
     return {at, map.HighestZ(at, halfSize) + statTrackLift};
 }
 
-// The barrel's front column, at the middle of the cells the barrel shows there; without a barrel, the
-// handguard's, the body's or, failing all, the whole model's.
+// The barrel's foremost column seen from the front, at the middle of the cells it shows there, then on
+// along that line to the model's front: a slide or a muzzle device may cover the barrel's end, and the
+// shot leaves from the front of what covers it. Without a barrel, the handguard, the body or the
+// blade stands in for it.
 glm::vec3 MuzzlePoint(const SurfaceMap& map) {
     const RegionCells front = FirstRegion(map, {Region::Barrel, Region::Handguard, Region::Body, Region::Blade});
     if (front.cells.empty()) return {};
@@ -242,8 +244,10 @@ glm::vec3 MuzzlePoint(const SurfaceMap& map) {
     std::vector<glm::ivec2> end;
     for (glm::ivec2 cell : front.cells)
         if (cell.x == last) end.push_back(cell);
-    const glm::vec2 middle = MeanOf(map, end);
-    return {middle.x + map.CellSize() / 2, middle.y, 0};
+    glm::vec2 muzzle = MeanOf(map, end);
+    const glm::vec2 step(map.CellSize(), 0);
+    while (map.CellAt(muzzle + step).region >= 0) muzzle += step;
+    return {muzzle.x + map.CellSize() / 2, muzzle.y, 0};
 }
 
 ModelLayout Compute(Type type) {

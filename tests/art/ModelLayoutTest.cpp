@@ -121,7 +121,8 @@ TEST_F(ModelLayoutTest, MuzzleIsTheFrontEndOfEveryGunsBarrel) {
         SCOPED_TRACE(EnumName(type));
         const glm::vec3 muzzle = art::ModelLayoutOf(type).muzzlePosition;
         EXPECT_TRUE(meshtest::HitFromFront(models[i], {muzzle.x - 0.008f, muzzle.y}));
-        EXPECT_FALSE(meshtest::HitFromFront(models[i], {muzzle.x + 0.008f, muzzle.y}));
+        EXPECT_FALSE(meshtest::HitFromFront(models[i], {muzzle.x + 0.008f, muzzle.y}))
+            << "muzzle at " << muzzle.x << ", " << muzzle.y << "; the model ends at " << models[i].boundsMax.x;
         EXPECT_GT(muzzle.x, models[i].boundsMax.x - 0.25f) << "in the model's front quarter";
         EXPECT_EQ(muzzle.z, 0.0f);
     }
