@@ -232,12 +232,31 @@ glm::vec3 StatTrackPoint(const SurfaceMap& map, Type type) {
     return {at, map.HighestZ(at, halfSize) + statTrackLift};
 }
 
+// The barrel's foremost column seen from the front, at the middle of the cells it shows there, then on
+// along that line to the model's front: a slide or a muzzle device may cover the barrel's end, and the
+// shot leaves from the front of what covers it. Without a barrel, the handguard, the body or the
+// blade stands in for it.
+glm::vec3 MuzzlePoint(const SurfaceMap& map) {
+    const RegionCells front = FirstRegion(map, {Region::Barrel, Region::Handguard, Region::Body, Region::Blade});
+    if (front.cells.empty()) return {};
+    int last = -1;
+    for (glm::ivec2 cell : front.cells) last = std::max(last, cell.x);
+    std::vector<glm::ivec2> end;
+    for (glm::ivec2 cell : front.cells)
+        if (cell.x == last) end.push_back(cell);
+    glm::vec2 muzzle = MeanOf(map, end);
+    const glm::vec2 step(map.CellSize(), 0);
+    while (map.CellAt(muzzle + step).region >= 0) muzzle += step;
+    return {muzzle.x + map.CellSize() / 2, muzzle.y, 0};
+}
+
 ModelLayout Compute(Type type) {
     const SurfaceMap map(ExtrudeWeapon(type), cellSize);
     ModelLayout layout;
     PlaceStickers(map, type, layout);
     layout.charmPosition = CharmPoint(map);
     layout.statTrackPosition = StatTrackPoint(map, type);
+    layout.muzzlePosition = MuzzlePoint(map);
     return layout;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where things sit on each type's model (the ExtrudeWeapon mesh's own space): four sticker slots on
-// its front face, the point a charm hangs from and the StatTrack counter's place. Worked out from
+// its front face, the point a charm hangs from, the StatTrack counter's place and the muzzle. Worked out from
 // the model's front surface once per type and kept.
 #include <array>
 
@@ -18,6 +18,9 @@ struct ModelLayout {
     glm::vec3 charmPosition{};
     // Centre of the StatTrack counter box, its back just clear of the surface.
     glm::vec3 statTrackPosition{};
+    // The front end of the barrel on the model's middle plane, where a shot's flash starts; a model
+    // without a barrel has it at the front of its foremost part (a blade's tip).
+    glm::vec3 muzzlePosition{};
 };
 
 // Out-of-range types (from saved data) give the AKR's layout, as ShapeOf does.

@@ -86,7 +86,11 @@ public:
     // Raised once per granted drop, after the drop entered the inventory and the case left it, while
     // CurrentCase(), items and chances still describe the opened case (the drop history reads them).
     platform::Event<const CaseDrop&> OnDropGranted;
+    // A row's interstitial, when one fell due during it, waits for the row's summary to be closed:
+    // whoever shows that summary calls ShowDueInterstitial then.
     platform::Event<const OpeningSummary&> OnSeriesFinished;
+    // Shows the interstitial a finished row left due, once; nothing when none is due or a row runs.
+    void ShowDueInterstitial();
     // Raised when a spin ends with nothing granted: no catalogue item under the marker, or the case
     // gone from the inventory. The case is kept; the monkey counts this as a broken rule.
     platform::Event<> OnSpinEndedWithoutDrop;

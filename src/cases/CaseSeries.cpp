@@ -69,7 +69,11 @@ void CaseLogic::FinishSeries() {
     series.left = 0;
     skipNext = false;
     ReleaseControls();
-    if (series.interstitialDue && yads_interCase::instance) yads_interCase::instance->ShowInterstitial();
-    series.interstitialDue = false;
     OnSeriesFinished.Raise(series.summary);
+}
+
+void CaseLogic::ShowDueInterstitial() {
+    if (series.active || !series.interstitialDue) return;
+    series.interstitialDue = false;
+    if (yads_interCase::instance) yads_interCase::instance->ShowInterstitial();
 }

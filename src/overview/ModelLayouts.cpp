@@ -21,6 +21,7 @@ void Place(platform::GameObject& model, Type type) {
         slots->scale[i] = layout.stickerScales[i] * glm::vec3(scale, scale, 1);
     }
     slots->charmPos = layout.charmPosition * scale;
+    slots->muzzlePos = layout.muzzlePosition * scale;
     // A weapon's StatTrack counter lives in the model's own space.
     if (type != Type::Sticker && type != Type::Charm)
         if (platform::GameObject* counter = model.ChildNamed(modelpieces::StatTrackCounter))

@@ -19,7 +19,7 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     testsupport::TempDir dir;
     const ScenarioRun run = RunScenario("open_five_cases.script", dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_EQ(run.outputs.size(), 6u);
+    ASSERT_EQ(run.outputs.size(), 7u);
 
     const nlohmann::json several = run.Dump("Canvas/CaseScreen/OpenSeveral");
     EXPECT_TRUE(several["active"].get<bool>()) << "five copies owned: the open-several controls show";
@@ -37,9 +37,10 @@ TEST(OpenSeveralScenarioTest, OpeningFiveGrantsExactlyFiveDropsRemovesFiveCasesA
     int shownRows = 0;
     for (const nlohmann::json& row : rows) shownRows += row["active"].get<bool>() ? 1 : 0;
     EXPECT_EQ(shownRows, 5);
-    EXPECT_TRUE(run.Dump("Canvas/AdOverlay")["active"].get<bool>())
-        << "the fifth opening's interstitial waits for the row's end";
+    EXPECT_FALSE(run.Dump("Canvas/AdOverlay")["active"].get<bool>())
+        << "the fifth opening's interstitial is not over the summary";
     EXPECT_FALSE(run.Dump("Canvas/CaseScreen")["active"].get<bool>()) << "closing the summary closes the case screen";
+    EXPECT_TRUE(run.Dump("Canvas/AdOverlay", 1)["active"].get<bool>()) << "and then the interstitial shows";
 
     const nlohmann::json save = run.Save();
     int cases = 0, drops = 0;

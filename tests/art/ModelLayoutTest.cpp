@@ -112,6 +112,22 @@ TEST_F(ModelLayoutTest, StatTrackCounterGoesWhereTheTypeCarriesIt) {
     EXPECT_GT(art::ModelLayoutOf(Type::M9Bayonet).statTrackPosition.x, 0.0f);
 }
 
+// A shot leaves the front end of the barrel: just behind the muzzle is the model, just ahead of it
+// on the same line nothing, and it lies on the model's middle plane.
+TEST_F(ModelLayoutTest, MuzzleIsTheFrontEndOfEveryGunsBarrel) {
+    for (int i = 0; i < mainDBTypes::TypeCount; ++i) {
+        const Type type = static_cast<Type>(i);
+        if (!mainDBTypes::IsGun(type)) continue;
+        SCOPED_TRACE(EnumName(type));
+        const glm::vec3 muzzle = art::ModelLayoutOf(type).muzzlePosition;
+        EXPECT_TRUE(meshtest::HitFromFront(models[i], {muzzle.x - 0.008f, muzzle.y}));
+        EXPECT_FALSE(meshtest::HitFromFront(models[i], {muzzle.x + 0.008f, muzzle.y}))
+            << "muzzle at " << muzzle.x << ", " << muzzle.y << "; the model ends at " << models[i].boundsMax.x;
+        EXPECT_GT(muzzle.x, models[i].boundsMax.x - 0.25f) << "in the model's front quarter";
+        EXPECT_EQ(muzzle.z, 0.0f);
+    }
+}
+
 TEST_F(ModelLayoutTest, LayoutIsKeptAndOutOfRangeTypesGetTheFirstTypes) {
     EXPECT_EQ(&art::ModelLayoutOf(Type::M4), &art::ModelLayoutOf(Type::M4));
     EXPECT_EQ(&art::ModelLayoutOf(static_cast<Type>(99)), &art::ModelLayoutOf(Type::AKR));

@@ -144,6 +144,9 @@ void GameOneLogic::SetWeapon() {
     } else {
         SetActive(standartWeapon, true);
         selShot = shot[0];
+        platform::GameObject* holder = standartWeapon ? standartWeapon->ChildNamed("Holder") : nullptr;
+        if (platform::GameObject* model = holder ? holder->ChildNamed(EnumName(mainDBTypes::Type::AKR)) : nullptr)
+            PlaceFlash(*model);
     }
 }
 
@@ -199,6 +202,21 @@ void GameOneLogic::SetModel(mainDBTypes::Type type, const platform::Sprite& text
         _camera->fieldOfView = static_cast<float>(framing->FoV);
     }
     model->SetActive(true);
+    PlaceFlash(*model);
+}
+
+// Where the model's muzzle shows at rest: the flash's pivot goes there, on the flash's parent.
+void GameOneLogic::PlaceFlash(const platform::GameObject& model) const {
+    const auto* layout = model.GetComponent<StickersPosition>();
+    const auto* view = model.GetComponentInParent<platform::Viewport3D>();
+    platform::GameObject* flash = selShot ? selShot->flash : nullptr;
+    if (!layout || !view || !flash || !flash->Parent() || !model.Parent()) return;
+    // The layout's places are in the space of the models' parent, beside the model's own scale.
+    const std::optional<glm::vec2> muzzle = view->CanvasPointOf(*model.Parent(), layout->muzzlePos);
+    if (!muzzle) return;
+    const platform::Rect parent = flash->Parent()->WorldRect();
+    flash->rect.anchoredPosition =
+        *muzzle - glm::vec2(parent.x, parent.y) - glm::vec2(parent.width, parent.height) * flash->rect.anchorMin;
 }
 
 void GameOneLogic::PlaceSlots(const platform::GameObject& model) {

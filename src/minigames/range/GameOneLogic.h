@@ -58,6 +58,8 @@ public:
     // [0] for the standard weapon, [1] for a chosen skin.
     std::array<ShotAnimation*, 2> shot{};
     ShotAnimation* selShot = nullptr;
+    // The standard weapon's viewport; its "Holder" holds the model, named like its type and carrying
+    // a StickersPosition whose muzzle the flash starts from.
     platform::GameObject* standartWeapon = nullptr;
     platform::GameObject* mainObj = nullptr;
     // One model per weapon type, named like the type, each with a StickersPosition and a
@@ -101,6 +103,7 @@ private:
     void SetStickers(const ItemInfo::Info& info);
     void SetCharm(const ItemInfo::Info& info);
     void PlaceSlots(const platform::GameObject& model);
+    void PlaceFlash(const platform::GameObject& model) const;
 
     platform::Subscription currencySubscription;
 };

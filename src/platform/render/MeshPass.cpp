@@ -25,18 +25,12 @@ PixelImage NeutralGrey() {
     return grey;
 }
 
-glm::mat4 LocalMatrix(const GameObject& object) {
-    return glm::translate(glm::mat4(1), object.localPosition) * glm::mat4_cast(object.localRotation) *
-           glm::scale(glm::mat4(1), object.localScale);
-}
-
 glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
 MeshFrame FrameOf(const Viewport3D& viewport, float aspect, float alpha) {
     MeshFrame frame;
-    frame.view = glm::lookAt(viewport.cameraPosition, viewport.cameraTarget, glm::vec3(0, 1, 0));
-    frame.projection =
-        glm::perspective(glm::radians(viewport.fieldOfView), aspect, viewport.nearPlane, viewport.farPlane);
+    frame.view = viewport.View();
+    frame.projection = viewport.Projection(aspect);
     frame.cameraPosition = viewport.cameraPosition;
     if (glm::dot(viewport.lightDirection, viewport.lightDirection) > 0)
         frame.lightDirection = glm::normalize(viewport.lightDirection);

@@ -54,6 +54,8 @@ void QuickOpenControls::OnFrame() {
 
 void QuickOpenControls::OnDisable() {
     if (parts.summary.panel) parts.summary.panel->SetActive(false);
+    // However the summary went, an ad the row left due shows now, over whatever comes next.
+    if (logic) logic->ShowDueInterstitial();
 }
 
 void QuickOpenControls::OpenSeveral(size_t slot) {
@@ -64,12 +66,17 @@ void QuickOpenControls::OpenSeveral(size_t slot) {
 
 void QuickOpenControls::CloseSummary() {
     if (parts.summary.panel) parts.summary.panel->SetActive(false);
-    if (logic) logic->CloseCasino();
+    if (!logic) return;
+    logic->CloseCasino();
+    logic->ShowDueInterstitial();
 }
 
 void QuickOpenControls::ShowSummary(const OpeningSummary& summary) {
     const scene::SummaryPanelParts& panel = parts.summary;
-    if (!panel.panel) return;
+    if (!panel.panel) {
+        if (logic) logic->ShowDueInterstitial();  // no summary to wait for
+        return;
+    }
     const SummaryLines lines = SummaryLines::Compose(summary);
     panel.heading->text = lines.heading;
     for (size_t i = 0; i < panel.rows.size(); ++i) {

@@ -7,6 +7,8 @@
 #include "minigames/range/GameOneLogic.h"
 #include "minigames/range/RangeSounds.h"
 #include "minigames/range/ShotAnimation.h"
+#include "overview/ModelLayouts.h"
+#include "overview/StickersPosition.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene3d/Material.h"
 #include "platform/scene3d/MeshRenderer.h"
@@ -24,11 +26,12 @@ namespace {
 using platform::GameObject;
 
 constexpr float TargetSize = 280;
-// The weapon is held low on the left, its muzzle towards the targets.
-const platform::RectLayout WeaponRect = At(-480, -250, 1200, 580);
+// The weapon is held low on the left, its muzzle towards the targets, in the strip of the range below
+// every map's target slots (with their health bars) and left of the hint: a slot is never covered.
+const platform::RectLayout WeaponRect = TopLeft(0, 700, 1120, 380);
 constexpr platform::Color Gunmetal{0.30f, 0.31f, 0.34f, 1};
-// Where the muzzle of a one-unit model held in the weapon view shows on the range.
-constexpr glm::vec2 MuzzlePlace{-120, -172};
+// The point of the flash's picture that sits at the muzzle: its burst spreads ahead of the barrel.
+constexpr glm::vec2 FlashOrigin{0.25f, 0.5f};
 
 // Where the targets stand on each map: along the back wall indoors, at three distances in the yard.
 std::vector<GameOneLogic::Map> RangeMaps() {
@@ -64,10 +67,11 @@ platform::Viewport3D& AddWeaponView(GameObject& screen, std::string name) {
     return viewport;
 }
 
-// A short burst of light at the muzzle, shown by the shot animation; over the weapon, so after it.
+// A short burst of light at the muzzle, shown by the shot animation; over the weapon, so after it. The
+// range moves it to the muzzle of the model in hand.
 GameObject& AddFlash(GameObject& screen, std::string name) {
-    GameObject& flash =
-        AddImage(screen, std::move(name), At(MuzzlePlace.x + 60, MuzzlePlace.y, 240, 240), "art/range/flash").Object();
+    GameObject& flash = AddImage(screen, std::move(name), At(0, 0, 240, 240), "art/range/flash").Object();
+    flash.rect.pivot = FlashOrigin;
     flash.SetActive(false);
     return flash;
 }
@@ -85,7 +89,11 @@ void AddStandardWeapon(GameObject& screen, GameOneLogic& range) {
     GameObject& holder = viewport.Object().AddChild("Holder");
     auto material = std::make_shared<platform::Material>("Lit", "StandardWeapon");
     material->SetColor("_Color", Gunmetal);
-    auto& renderer = holder.AddChild("Model").AddComponent<platform::MeshRenderer>();
+    GameObject& model = holder.AddChild(std::string(EnumName(mainDBTypes::Type::AKR)));
+    // Only its muzzle is read from the layout the holder works out.
+    model.AddComponent<StickersPosition>();
+    holder.AddComponent<ModelLayouts>(false);
+    auto& renderer = model.AddComponent<platform::MeshRenderer>();
     renderer.mesh = {WeaponMeshName(mainDBTypes::Type::AKR, false)};
     renderer.material = material;
     viewport.Object().SetActive(false);

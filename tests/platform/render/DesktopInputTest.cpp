@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RenderScene.h"
 #include "platform/core/Application.h"
+#include "platform/render/CanvasFit.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
@@ -257,6 +259,58 @@ TEST_F(DesktopInputTest, F11SwitchesFullscreenAndBack) {
     EXPECT_TRUE(window->IsFullscreen());
     press(false);
     EXPECT_FALSE(window->IsFullscreen());
+}
+
+// Full screen and back with nothing but SDL's own queue (the offscreen driver, no X server): after
+// each switch the picture's size is the window's drawable size as it is then, and a click at a
+// control's centre, in the window's own coordinates at that size, presses that control alone.
+TEST_F(DesktopInputTest, FullScreenBothWaysBySdlEventsKeepsTheSizeAndTheClicksOnTheirControls) {
+    struct Control {
+        Rect at;
+        int clicks = 0;
+    };
+    std::vector<Control> controls{{{80, 880, 240, 120}}, {{1840, 80, 240, 120}}, {{960, 480, 240, 120}}};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        GameObject& panel = Panel(canvas, "Control" + std::to_string(i), controls[i].at, Color::White());
+        int* clicks = &controls[i].clicks;
+        panel.AddComponent<platform::Button>().onClick.AddListener([clicks] { ++*clicks; });
+    }
+    Application::SetFullscreen(false);
+    scene.Load();
+    desktop->SyncFullscreen();
+    auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+    auto pumpFrame = [&] {
+        desktop->PollEvents();
+        Frame();
+        desktop->SyncFullscreen();
+        desktop->PollEvents();  // the window's own size events after a switch
+    };
+    SDL_DisplayMode display{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+    const glm::ivec2 windowed{1440, 720}, screen{display.w, display.h};
+    ASSERT_NE(windowed, screen) << "the display must differ from the window to tell them apart";
+    for (const bool full : {true, false, true, false}) {
+        SCOPED_TRACE(full ? "full screen" : "windowed");
+        push(Key(SDLK_F11));
+        pumpFrame();
+        ASSERT_EQ(window->IsFullscreen(), full);
+        const glm::ivec2 drawable = window->DrawableSize();
+        EXPECT_EQ(drawable, full ? screen : windowed);
+        EXPECT_EQ(window->Size(), drawable) << "the offscreen driver has one pixel per window unit";
+        const CanvasFit fit = CanvasFit::For(glm::vec2(drawable));
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const glm::vec2 pixel = fit.ToPixels(controls[i].at.Center());
+            const int x = static_cast<int>(pixel.x), y = static_cast<int>(static_cast<float>(drawable.y) - pixel.y);
+            const int before = controls[i].clicks;
+            push(Button(SDL_MOUSEBUTTONDOWN, x, y));
+            push(Button(SDL_MOUSEBUTTONUP, x, y));
+            pumpFrame();
+            EXPECT_EQ(controls[i].clicks, before + 1) << "control " << i << " at window " << x << ", " << y;
+        }
+    }
+    int total = 0;
+    for (const Control& control : controls) total += control.clicks;
+    EXPECT_EQ(total, 4 * static_cast<int>(controls.size())) << "no click pressed a neighbour";
 }
 
 // The settings page asks for full screen without a key; the window follows once, and a window the
