@@ -205,19 +205,41 @@ void KeyboardFocus::Update() {
     }
     GameObject* control = focused.Get();
     if (!control || IsReachable(*control)) return;
-    // Out of reach: if an earlier focus is back in reach, the panel that covered it has closed.
-    while (!coveredFocus.empty()) {
-        GameObject* earlier = coveredFocus.back().Get();
-        if (earlier && !IsReachable(*earlier)) break;
-        coveredFocus.pop_back();
-        if (!earlier) continue;
-        SetFocus(earlier, ringShown);
+    if (RestoreEarlierFocus()) return;
+    // Used up or switched off where it stands (a reward taken, a bought-out offer): the keys go on
+    // from its nearest neighbour, not from the top of the screen.
+    if (control->IsActiveInHierarchy() && !IsControl(*control)) {
+        SetFocus(NearestTo(control->WorldRect().Center()), ringShown);
         return;
     }
     // Covered (or its page left): remember it, and focus the first control of what is in front now.
     coveredFocus.emplace_back(control);
     const std::vector<GameObject*> controls = Reachable();
     SetFocus(controls.empty() ? nullptr : controls.front(), ringShown);
+}
+
+bool KeyboardFocus::RestoreEarlierFocus() {
+    // The newest earlier focus back in reach wins; what was remembered after it (a control of the
+    // closed panel, one used up since) is forgotten.
+    for (size_t i = coveredFocus.size(); i-- > 0;) {
+        GameObject* earlier = coveredFocus[i].Get();
+        if (!earlier || !IsReachable(*earlier)) continue;
+        coveredFocus.resize(i);
+        SetFocus(earlier, ringShown);
+        return true;
+    }
+    return false;
+}
+
+GameObject* KeyboardFocus::NearestTo(glm::vec2 point) const {
+    GameObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (GameObject* control : Reachable()) {
+        const glm::vec2 offset = control->WorldRect().Center() - point;
+        const float distance = offset.x * offset.x + offset.y * offset.y;
+        if (distance < nearestDistance) nearestDistance = distance, nearest = control;
+    }
+    return nearest;
 }
 
 void KeyboardFocus::SetFocus(GameObject* control, bool showRing) {

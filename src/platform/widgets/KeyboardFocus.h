@@ -54,6 +54,8 @@ private:
     void ScrollList(float notches);
     void SetFocus(GameObject* control, bool showRing);
     void ShowRing(bool show);
+    bool RestoreEarlierFocus();
+    GameObject* NearestTo(glm::vec2 point) const;
 
     Scene& scene;
     PointerInput& input;

@@ -131,3 +131,32 @@ TEST_F(KeyboardFocusTest, APanelOverTheFocusTakesItAndGivesItBackWhenItCloses) {
     EXPECT_EQ(Focused(), &b);
     EXPECT_TRUE(input.Keyboard().IsRingShown());
 }
+
+TEST_F(KeyboardFocusTest, AControlUsedUpByItsPressHandsTheFocusToItsNearestNeighbour) {
+    d.GetComponent<Button>()->onClick.AddListener([this] { d.GetComponent<Button>()->interactable = false; });
+    Key("Tab");
+    Key("Right");
+    Key("Down");
+    ASSERT_EQ(Focused(), &d);
+    Key("Return");
+    Frames();
+    EXPECT_EQ(Focused(), &b) << "B is nearest to D; the first control A is not";
+    EXPECT_TRUE(input.Keyboard().IsRingShown());
+}
+
+TEST_F(KeyboardFocusTest, AControlUsedUpInsideAPanelDoesNotKeepTheFocusFromComingBack) {
+    Key("Tab");
+    Key("Tab");
+    ASSERT_EQ(Focused(), &b);
+    GameObject& panel = Box(canvas, "Panel", 0, 0, 2160, 1080);
+    GameObject& take = Control(panel, "Take", 900, 500);
+    take.GetComponent<Button>()->onClick.AddListener([&take] { take.SetActive(false); });
+    Control(panel, "Close", 900, 200);
+    Frames();
+    ASSERT_EQ(Focused(), &take);
+    Key("Return");
+    Frames();
+    panel.SetActive(false);
+    Frames();
+    EXPECT_EQ(Focused(), &b);
+}
