@@ -23,11 +23,19 @@ constexpr float EndNotches = 10000;
 // An arrow that met a list's edge tries again this many frames after the list was asked to move.
 constexpr int RetryFrames = 2;
 
+// A tappable object that is not a widget (an inventory cell) answers its own clicks.
+IPointerClickHandler* ClickHandlerOf(const GameObject& object) {
+    for (IPointerClickHandler* handler : object.GetComponents<IPointerClickHandler>())
+        if (const auto* component = dynamic_cast<const Component*>(handler); component && component->IsEnabled())
+            return handler;
+    return nullptr;
+}
+
 bool IsControl(const GameObject& object) {
     if (const Button* button = object.GetComponent<Button>()) return button->IsInteractable();
     if (const InputField* field = object.GetComponent<InputField>()) return field->IsInteractable();
     if (const Slider* slider = object.GetComponent<Slider>()) return slider->IsInteractable();
-    return false;
+    return ClickHandlerOf(object) != nullptr;
 }
 
 void CollectControls(GameObject& object, std::vector<GameObject*>& found) {
@@ -174,10 +182,13 @@ void KeyboardFocus::MoveToward(Direction direction) {
 
 void KeyboardFocus::Press() {
     GameObject& control = *focused.Get();
+    input.PressedWithKeysAt(input.CanvasToScreen(control.WorldRect().Center()));
     if (auto* field = control.GetComponent<InputField>()) {
         input.Focus(*field);
     } else if (auto* button = control.GetComponent<Button>()) {
         button->OnPointerClick(PointerEventData{});
+    } else if (auto* clicked = ClickHandlerOf(control)) {
+        clicked->OnPointerClick(PointerEventData{});
     }
 }
 
@@ -206,9 +217,10 @@ void KeyboardFocus::Update() {
     GameObject* control = focused.Get();
     if (!control || IsReachable(*control)) return;
     if (RestoreEarlierFocus()) return;
-    // Used up or switched off where it stands (a reward taken, a bought-out offer): the keys go on
+    // Used up or switched off where it stands (a reward taken and hidden, a bought-out offer): the keys go on
     // from its nearest neighbour, not from the top of the screen.
-    if (control->IsActiveInHierarchy() && !IsControl(*control)) {
+    const GameObject* holder = control->Parent();
+    if (holder && holder->IsActiveInHierarchy() && (!control->IsActiveSelf() || !IsControl(*control))) {
         SetFocus(NearestTo(control->WorldRect().Center()), ringShown);
         return;
     }

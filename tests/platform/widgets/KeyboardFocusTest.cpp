@@ -160,3 +160,18 @@ TEST_F(KeyboardFocusTest, AControlUsedUpInsideAPanelDoesNotKeepTheFocusFromComin
     Frames();
     EXPECT_EQ(Focused(), &b);
 }
+
+TEST_F(KeyboardFocusTest, APressWithKeysActsAtTheFocusedControlAndTheNextMouseMoveAtThePointer) {
+    input.QueuePointerMove(input.CanvasToScreen({2000, 1000}));
+    Frames();
+    Key("Tab");
+    Key("Right");
+    Key("Down");
+    ASSERT_EQ(Focused(), &d);
+    Key("Return");
+    EXPECT_EQ(input.ScreenToCanvas(input.ActionPosition()), d.WorldRect().Center())
+        << "a panel opening beside the press opens beside D, not where the mouse was left";
+    input.QueuePointerMove(input.CanvasToScreen({1500, 900}));
+    Frames();
+    EXPECT_EQ(input.ScreenToCanvas(input.ActionPosition()), (glm::vec2{1500, 900}));
+}
