@@ -206,7 +206,10 @@ void KeyboardFocus::PointerPressed(GameObject* pressed) {
     }
 }
 
-void KeyboardFocus::PointerMoved() { ShowRing(false); }
+void KeyboardFocus::PointerMoved() {
+    ShowRing(false);
+    ringBeforeCover = false;
+}
 
 void KeyboardFocus::Update() {
     if (retryDirection && --retryFrames <= 0) {
@@ -215,8 +218,9 @@ void KeyboardFocus::Update() {
         MoveToward(direction);
     }
     GameObject* control = focused.Get();
-    if (!control || IsReachable(*control)) return;
-    if (RestoreEarlierFocus()) return;
+    if (control && IsReachable(*control)) return;
+    // Also with no focus at all: a cover with nothing to press (a spin running) took it.
+    if (RestoreEarlierFocus() || !control) return;
     // Used up or switched off where it stands (a reward taken and hidden, a bought-out offer): the keys go on
     // from its nearest neighbour, not from the top of the screen.
     const GameObject* holder = control->Parent();
@@ -226,6 +230,7 @@ void KeyboardFocus::Update() {
     }
     // Covered (or its page left): remember it, and focus the first control of what is in front now.
     coveredFocus.emplace_back(control);
+    ringBeforeCover = ringShown;
     const std::vector<GameObject*> controls = Reachable();
     SetFocus(controls.empty() ? nullptr : controls.front(), ringShown);
 }
@@ -237,7 +242,7 @@ bool KeyboardFocus::RestoreEarlierFocus() {
         GameObject* earlier = coveredFocus[i].Get();
         if (!earlier || !IsReachable(*earlier)) continue;
         coveredFocus.resize(i);
-        SetFocus(earlier, ringShown);
+        SetFocus(earlier, ringShown || ringBeforeCover);
         return true;
     }
     return false;

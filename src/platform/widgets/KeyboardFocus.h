@@ -67,6 +67,8 @@ private:
     Color ringImageColor;
     // Where the focus was before a panel covered it, newest last.
     std::vector<Ref<GameObject>> coveredFocus;
+    // Whether keys were steering when the focus was last covered: it comes back ringed.
+    bool ringBeforeCover = false;
     // An arrow that met a list's edge: tried again once the list has moved.
     std::optional<Direction> retryDirection;
     int retryFrames = 0;

@@ -175,3 +175,15 @@ TEST_F(KeyboardFocusTest, APressWithKeysActsAtTheFocusedControlAndTheNextMouseMo
     Frames();
     EXPECT_EQ(input.ScreenToCanvas(input.ActionPosition()), (glm::vec2{1500, 900}));
 }
+
+TEST_F(KeyboardFocusTest, ACoverWithNothingToPressHoldsTheFocusUntilItGoes) {
+    Key("Tab");
+    ASSERT_EQ(Focused(), &a);
+    GameObject& cover = Box(canvas, "Cover", 0, 0, 2160, 1080);
+    Frames();
+    EXPECT_EQ(Focused(), nullptr);
+    cover.SetActive(false);
+    Frames();
+    EXPECT_EQ(Focused(), &a);
+    EXPECT_TRUE(input.Keyboard().IsRingShown());
+}
