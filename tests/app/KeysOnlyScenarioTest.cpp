@@ -55,6 +55,7 @@ TEST(KeysOnlyScenarioTest, TheWholeLoopPlaysWithKeysAlone) {
         "Canvas/ActionPanel/Panel/Content/Sell",
         "Canvas/Market/OwnedControls/Sell",
         "Canvas/Pages/Shop/Market/Scroll/Viewport/Content/0",
+        "Canvas/Market/Close",
         "Canvas/Market/Offers/0/Buy",
         "Canvas/Casino/Spin",
         "Canvas/TopBar/PromoCodes",

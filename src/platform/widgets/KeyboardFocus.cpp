@@ -231,8 +231,26 @@ void KeyboardFocus::Update() {
     // Covered (or its page left): remember it, and focus the first control of what is in front now.
     coveredFocus.emplace_back(control);
     ringBeforeCover = ringShown;
+    SetFocus(FirstOfCover(*control), ringShown);
+}
+
+GameObject* KeyboardFocus::FirstOfCover(GameObject& covered) const {
     const std::vector<GameObject*> controls = Reachable();
-    SetFocus(controls.empty() ? nullptr : controls.front(), ringShown);
+    if (controls.empty()) return nullptr;
+    // A panel that leaves the bars above it uncovered: its own first control, not the top bar's.
+    GameObject* cover = covered.IsActiveInHierarchy() ? input.HitTestCanvas(covered.WorldRect().Center()) : nullptr;
+    // The cover is the branch that holds what was hit, up to where it meets the covered control's.
+    const auto holds = [](const GameObject* ancestor, const GameObject* object) {
+        for (; object; object = object->Parent())
+            if (object == ancestor) return true;
+        return false;
+    };
+    while (cover && cover->Parent() && !holds(cover->Parent(), &covered)) cover = cover->Parent();
+    if (cover && holds(cover, &covered)) cover = nullptr;
+    if (cover)
+        for (GameObject* control : controls)
+            if (holds(cover, control)) return control;
+    return controls.front();
 }
 
 bool KeyboardFocus::RestoreEarlierFocus() {

@@ -56,6 +56,8 @@ private:
     void ShowRing(bool show);
     bool RestoreEarlierFocus();
     GameObject* NearestTo(glm::vec2 point) const;
+    // The first control of what covers `covered`, else the first of all.
+    GameObject* FirstOfCover(GameObject& covered) const;
 
     Scene& scene;
     PointerInput& input;

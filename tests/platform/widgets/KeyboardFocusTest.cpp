@@ -187,3 +187,13 @@ TEST_F(KeyboardFocusTest, ACoverWithNothingToPressHoldsTheFocusUntilItGoes) {
     EXPECT_EQ(Focused(), &a);
     EXPECT_TRUE(input.Keyboard().IsRingShown());
 }
+
+TEST_F(KeyboardFocusTest, APanelLeavingTheTopRowUncoveredTakesTheFocusToItsOwnFirstControl) {
+    Key("Tab");
+    Key("Down");
+    ASSERT_EQ(Focused(), &c);
+    GameObject& panel = Box(canvas, "Panel", 0, 0, 2160, 600);
+    GameObject& ok = Control(panel, "Ok", 900, 200);
+    Frames();
+    EXPECT_EQ(Focused(), &ok) << "A and B above the panel stay in reach, yet the panel is what opened";
+}
