@@ -68,6 +68,7 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Screenshot: return Screenshot(command.path);
         case ScriptVerb::Wheel: return Wheel(command);
         case ScriptVerb::Hover: return Hover(command.path);
+        case ScriptVerb::Focus: PrintFocus(); return "";
     }
     return "unknown command";
 }
@@ -152,6 +153,12 @@ std::string HeadlessRunner::Type(const ScriptCommand& command) {
     if (!result) return "cannot type into '" + command.path + "': " + result.reason;
     RunFrames(2);
     return "";
+}
+
+void HeadlessRunner::PrintFocus() {
+    const platform::KeyboardFocus& keyboard = Input()->Keyboard();
+    const platform::GameObject* focused = keyboard.Focused();
+    out << nlohmann::json{{"focus", focused ? focused->Path() : ""}, {"ring", keyboard.IsRingShown()}}.dump() << '\n';
 }
 
 std::string HeadlessRunner::Key(const std::string& name) {

@@ -65,7 +65,8 @@ const std::map<std::string_view, ScriptVerb>& Verbs() {
                                                               {"log", ScriptVerb::Log},
                                                               {"screenshot", ScriptVerb::Screenshot},
                                                               {"wheel", ScriptVerb::Wheel},
-                                                              {"hover", ScriptVerb::Hover}};
+                                                              {"hover", ScriptVerb::Hover},
+                                                              {"focus", ScriptVerb::Focus}};
     return verbs;
 }
 
@@ -155,6 +156,7 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
         case ScriptVerb::Resume:
         case ScriptVerb::Save:
         case ScriptVerb::Prefs:
+        case ScriptVerb::Focus:
         case ScriptVerb::Log: break;
     }
     if (!cursor.AtEnd()) return "has unexpected words at the end";

@@ -24,7 +24,8 @@ enum class ScriptVerb {
     Log,
     Screenshot,
     Wheel,
-    Hover
+    Hover,
+    Focus
 };
 
 struct ScriptCommand {

@@ -55,7 +55,7 @@ void InventoryEngine::PlaceAdditionPanel() {
     const glm::vec2 centre{platform::Scene::CanvasWidth / 2, platform::Scene::CanvasHeight / 2};
     // The rule runs on the canvas (2160 wide) rather than on screen pixels, so a letterboxed window
     // still opens the panel at the finger.
-    const glm::vec2 finger = input ? input->ScreenToCanvas(input->PointerPosition()) : centre;
+    const glm::vec2 finger = input ? input->ScreenToCanvas(input->ActionPosition()) : centre;
     const PanelPlacement placement = PlacePanel(static_cast<int>(platform::Scene::CanvasWidth),
                                                 static_cast<int>(platform::Scene::CanvasHeight), finger);
     SetActive(additionPointerRight, placement.opensRight);

@@ -77,6 +77,7 @@ TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
          "line 1: 'wheel' expects an object path and a whole number of steps from -1000 to 1000"},
         {"hover\n", "line 1: 'hover' expects an object path"},
         {"hover Canvas more\n", "line 1: 'hover' has unexpected words at the end"},
+        {"focus Canvas\n", "line 1: 'focus' has unexpected words at the end"},
     };
     for (const Case& c : cases) {
         const auto result = ParseScript(c.script);

@@ -23,11 +23,19 @@ constexpr float EndNotches = 10000;
 // An arrow that met a list's edge tries again this many frames after the list was asked to move.
 constexpr int RetryFrames = 2;
 
+// A tappable object that is not a widget (an inventory cell) answers its own clicks.
+IPointerClickHandler* ClickHandlerOf(const GameObject& object) {
+    for (IPointerClickHandler* handler : object.GetComponents<IPointerClickHandler>())
+        if (const auto* component = dynamic_cast<const Component*>(handler); component && component->IsEnabled())
+            return handler;
+    return nullptr;
+}
+
 bool IsControl(const GameObject& object) {
     if (const Button* button = object.GetComponent<Button>()) return button->IsInteractable();
     if (const InputField* field = object.GetComponent<InputField>()) return field->IsInteractable();
     if (const Slider* slider = object.GetComponent<Slider>()) return slider->IsInteractable();
-    return false;
+    return ClickHandlerOf(object) != nullptr;
 }
 
 void CollectControls(GameObject& object, std::vector<GameObject*>& found) {
@@ -174,10 +182,13 @@ void KeyboardFocus::MoveToward(Direction direction) {
 
 void KeyboardFocus::Press() {
     GameObject& control = *focused.Get();
+    input.PressedWithKeysAt(input.CanvasToScreen(control.WorldRect().Center()));
     if (auto* field = control.GetComponent<InputField>()) {
         input.Focus(*field);
     } else if (auto* button = control.GetComponent<Button>()) {
         button->OnPointerClick(PointerEventData{});
+    } else if (auto* clicked = ClickHandlerOf(control)) {
+        clicked->OnPointerClick(PointerEventData{});
     }
 }
 
@@ -195,7 +206,10 @@ void KeyboardFocus::PointerPressed(GameObject* pressed) {
     }
 }
 
-void KeyboardFocus::PointerMoved() { ShowRing(false); }
+void KeyboardFocus::PointerMoved() {
+    ShowRing(false);
+    ringBeforeCover = false;
+}
 
 void KeyboardFocus::Update() {
     if (retryDirection && --retryFrames <= 0) {
@@ -204,20 +218,63 @@ void KeyboardFocus::Update() {
         MoveToward(direction);
     }
     GameObject* control = focused.Get();
-    if (!control || IsReachable(*control)) return;
-    // Out of reach: if an earlier focus is back in reach, the panel that covered it has closed.
-    while (!coveredFocus.empty()) {
-        GameObject* earlier = coveredFocus.back().Get();
-        if (earlier && !IsReachable(*earlier)) break;
-        coveredFocus.pop_back();
-        if (!earlier) continue;
-        SetFocus(earlier, ringShown);
+    if (control && IsReachable(*control)) return;
+    // Also with no focus at all: a cover with nothing to press (a spin running) took it.
+    if (RestoreEarlierFocus() || !control) return;
+    // Used up or switched off where it stands (a reward taken and hidden, a bought-out offer): the keys go on
+    // from its nearest neighbour, not from the top of the screen.
+    const GameObject* holder = control->Parent();
+    if (holder && holder->IsActiveInHierarchy() && (!control->IsActiveSelf() || !IsControl(*control))) {
+        SetFocus(NearestTo(control->WorldRect().Center()), ringShown);
         return;
     }
     // Covered (or its page left): remember it, and focus the first control of what is in front now.
     coveredFocus.emplace_back(control);
+    ringBeforeCover = ringShown;
+    SetFocus(FirstOfCover(*control), ringShown);
+}
+
+GameObject* KeyboardFocus::FirstOfCover(GameObject& covered) const {
     const std::vector<GameObject*> controls = Reachable();
-    SetFocus(controls.empty() ? nullptr : controls.front(), ringShown);
+    if (controls.empty()) return nullptr;
+    // A panel that leaves the bars above it uncovered: its own first control, not the top bar's.
+    GameObject* cover = covered.IsActiveInHierarchy() ? input.HitTestCanvas(covered.WorldRect().Center()) : nullptr;
+    // The cover is the branch that holds what was hit, up to where it meets the covered control's.
+    const auto holds = [](const GameObject* ancestor, const GameObject* object) {
+        for (; object; object = object->Parent())
+            if (object == ancestor) return true;
+        return false;
+    };
+    while (cover && cover->Parent() && !holds(cover->Parent(), &covered)) cover = cover->Parent();
+    if (cover && holds(cover, &covered)) cover = nullptr;
+    if (cover)
+        for (GameObject* control : controls)
+            if (holds(cover, control)) return control;
+    return controls.front();
+}
+
+bool KeyboardFocus::RestoreEarlierFocus() {
+    // The newest earlier focus back in reach wins; what was remembered after it (a control of the
+    // closed panel, one used up since) is forgotten.
+    for (size_t i = coveredFocus.size(); i-- > 0;) {
+        GameObject* earlier = coveredFocus[i].Get();
+        if (!earlier || !IsReachable(*earlier)) continue;
+        coveredFocus.resize(i);
+        SetFocus(earlier, ringShown || ringBeforeCover);
+        return true;
+    }
+    return false;
+}
+
+GameObject* KeyboardFocus::NearestTo(glm::vec2 point) const {
+    GameObject* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (GameObject* control : Reachable()) {
+        const glm::vec2 offset = control->WorldRect().Center() - point;
+        const float distance = offset.x * offset.x + offset.y * offset.y;
+        if (distance < nearestDistance) nearestDistance = distance, nearest = control;
+    }
+    return nearest;
 }
 
 void KeyboardFocus::SetFocus(GameObject* control, bool showRing) {

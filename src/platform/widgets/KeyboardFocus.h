@@ -54,6 +54,10 @@ private:
     void ScrollList(float notches);
     void SetFocus(GameObject* control, bool showRing);
     void ShowRing(bool show);
+    bool RestoreEarlierFocus();
+    GameObject* NearestTo(glm::vec2 point) const;
+    // The first control of what covers `covered`, else the first of all.
+    GameObject* FirstOfCover(GameObject& covered) const;
 
     Scene& scene;
     PointerInput& input;
@@ -65,6 +69,8 @@ private:
     Color ringImageColor;
     // Where the focus was before a panel covered it, newest last.
     std::vector<Ref<GameObject>> coveredFocus;
+    // Whether keys were steering when the focus was last covered: it comes back ringed.
+    bool ringBeforeCover = false;
     // An arrow that met a list's edge: tried again once the list has moved.
     std::optional<Direction> retryDirection;
     int retryFrames = 0;

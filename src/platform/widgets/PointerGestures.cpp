@@ -96,6 +96,7 @@ void PointerInput::DropFocusUnlessOn(GameObject* hit) {
 void PointerInput::HandleDown(glm::vec2 position) {
     if (press.down) HandleUp(pointerPosition);  // a lost release: finish that gesture first
     pointerPosition = position;
+    keyPressPosition.reset();
     pointerInside = true;
     ++pressCount;
     GameObject* hit = HitTest(position);
@@ -120,6 +121,7 @@ void PointerInput::HandleDown(glm::vec2 position) {
 void PointerInput::HandleMove(glm::vec2 position) {
     const glm::vec2 delta = position - pointerPosition;
     pointerPosition = position;
+    keyPressPosition.reset();
     pointerInside = true;
     frameMovement += delta;
     if (delta != glm::vec2{0, 0}) keyboardFocus.PointerMoved();

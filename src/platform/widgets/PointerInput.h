@@ -9,6 +9,7 @@
 // centred.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -65,6 +66,10 @@ public:
     bool HasPendingInput() const { return !pending.empty(); }
 
     glm::vec2 PointerPosition() const { return pointerPosition; }
+    // Where the player last acted, in screen pixels: the pointer, or the centre of the control the
+    // keys pressed since (a panel that opens beside the press then opens beside that control).
+    glm::vec2 ActionPosition() const { return keyPressPosition.value_or(pointerPosition); }
+    void PressedWithKeysAt(glm::vec2 screen) { keyPressPosition = screen; }
     bool IsPointerDown() const { return press.down; }
     // How many presses began so far: a tap's press and release can both fall within one frame.
     uint64_t PressCount() const { return pressCount; }
@@ -170,6 +175,7 @@ private:
     KeyboardFocus keyboardFocus{scene, *this};
     glm::vec2 screenSize;
     glm::vec2 pointerPosition{0, 0};
+    std::optional<glm::vec2> keyPressPosition;
     glm::vec2 frameMovement{0, 0};
     std::vector<std::string> keysThisFrame;
     std::deque<Pending> pending;

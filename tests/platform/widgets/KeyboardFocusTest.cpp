@@ -131,3 +131,69 @@ TEST_F(KeyboardFocusTest, APanelOverTheFocusTakesItAndGivesItBackWhenItCloses) {
     EXPECT_EQ(Focused(), &b);
     EXPECT_TRUE(input.Keyboard().IsRingShown());
 }
+
+TEST_F(KeyboardFocusTest, AControlUsedUpByItsPressHandsTheFocusToItsNearestNeighbour) {
+    d.GetComponent<Button>()->onClick.AddListener([this] { d.GetComponent<Button>()->interactable = false; });
+    Key("Tab");
+    Key("Right");
+    Key("Down");
+    ASSERT_EQ(Focused(), &d);
+    Key("Return");
+    Frames();
+    EXPECT_EQ(Focused(), &b) << "B is nearest to D; the first control A is not";
+    EXPECT_TRUE(input.Keyboard().IsRingShown());
+}
+
+TEST_F(KeyboardFocusTest, AControlUsedUpInsideAPanelDoesNotKeepTheFocusFromComingBack) {
+    Key("Tab");
+    Key("Tab");
+    ASSERT_EQ(Focused(), &b);
+    GameObject& panel = Box(canvas, "Panel", 0, 0, 2160, 1080);
+    GameObject& take = Control(panel, "Take", 900, 500);
+    take.GetComponent<Button>()->onClick.AddListener([&take] { take.SetActive(false); });
+    Control(panel, "Close", 900, 200);
+    Frames();
+    ASSERT_EQ(Focused(), &take);
+    Key("Return");
+    Frames();
+    panel.SetActive(false);
+    Frames();
+    EXPECT_EQ(Focused(), &b);
+}
+
+TEST_F(KeyboardFocusTest, APressWithKeysActsAtTheFocusedControlAndTheNextMouseMoveAtThePointer) {
+    input.QueuePointerMove(input.CanvasToScreen({2000, 1000}));
+    Frames();
+    Key("Tab");
+    Key("Right");
+    Key("Down");
+    ASSERT_EQ(Focused(), &d);
+    Key("Return");
+    EXPECT_EQ(input.ScreenToCanvas(input.ActionPosition()), d.WorldRect().Center())
+        << "a panel opening beside the press opens beside D, not where the mouse was left";
+    input.QueuePointerMove(input.CanvasToScreen({1500, 900}));
+    Frames();
+    EXPECT_EQ(input.ScreenToCanvas(input.ActionPosition()), (glm::vec2{1500, 900}));
+}
+
+TEST_F(KeyboardFocusTest, ACoverWithNothingToPressHoldsTheFocusUntilItGoes) {
+    Key("Tab");
+    ASSERT_EQ(Focused(), &a);
+    GameObject& cover = Box(canvas, "Cover", 0, 0, 2160, 1080);
+    Frames();
+    EXPECT_EQ(Focused(), nullptr);
+    cover.SetActive(false);
+    Frames();
+    EXPECT_EQ(Focused(), &a);
+    EXPECT_TRUE(input.Keyboard().IsRingShown());
+}
+
+TEST_F(KeyboardFocusTest, APanelLeavingTheTopRowUncoveredTakesTheFocusToItsOwnFirstControl) {
+    Key("Tab");
+    Key("Down");
+    ASSERT_EQ(Focused(), &c);
+    GameObject& panel = Box(canvas, "Panel", 0, 0, 2160, 600);
+    GameObject& ok = Control(panel, "Ok", 900, 200);
+    Frames();
+    EXPECT_EQ(Focused(), &ok) << "A and B above the panel stay in reach, yet the panel is what opened";
+}
