@@ -32,7 +32,9 @@ FEATURE_GAME_FOLDERS = {
     "cases": {"cases"},
     "craft": {"craft", "inventory"},  # the craft panel lists the inventory's candidates
     "inventory": {"inventory"},
-    "minigames": {"minigames", "cases"},  # the casino plays the case strip's sounds
+    # The casino plays the case strip's sounds; the range works out its standard rifle's slots and muzzle
+    # as the overview's models do.
+    "minigames": {"minigames", "cases", "overview"},
     "overview": {"overview"},
     "settings": {"sound"},
     "shop": {"market"},

@@ -12,6 +12,8 @@
 #include "app/Monkey.h"
 #include "catalogue/PlayerData.h"
 #include "catalogue/SaveCodec.h"
+#include "history/DropHistory.h"
+#include "history/HistoryWriter.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneDump.h"
@@ -87,11 +89,14 @@ std::string HeadlessRunner::Dump(const std::string& path) {
     return "";
 }
 
-// The pause hands the save to its writer thread; a script waits for it, so what follows sees the
-// save written (or its failure told) on every run alike.
+// The pause hands the save and the drop history's lines to their writer threads; a script waits
+// for both, so what follows sees them written (or their failure told, on the next frame) on every run
+// alike.
 std::string HeadlessRunner::Pause() {
     host.Pause(true);
     if (PlayerData* player = PlayerData::instance) player->WaitForSaves();
+    if (auto* history = host.GetScene().Root().GetComponentInChildren<history::DropHistory>())
+        if (history::HistoryWriter* writer = history->Writer()) writer->WaitIdle();
     return "";
 }
 

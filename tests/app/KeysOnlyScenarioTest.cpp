@@ -24,12 +24,12 @@ struct LoopLines {
 
 LoopLines Sort(const ScenarioRun& run) {
     LoopLines lines;
-    for (size_t i = 0; i < run.lines.size(); ++i) {
-        const nlohmann::json line = run.Json(i);
-        if (line.contains("focus")) {
+    for (const scenariotest::ScenarioOutput& output : run.outputs) {
+        const nlohmann::json& line = output.json;
+        if (output.verb == app::ScriptVerb::Focus) {
             EXPECT_TRUE(line["ring"].get<bool>()) << "keys steer, so the focus wears its ring: " << line;
             lines.focus.push_back(line["focus"]);
-        } else if (line.contains("components")) {
+        } else if (output.verb == app::ScriptVerb::Dump) {
             lines.dumps.push_back(line);
         } else {
             lines.saves.push_back(line);

@@ -73,7 +73,8 @@ inline std::vector<ScenarioOutput> PairOutputs(const std::string& scriptPath, co
     for (const std::string& line : lines) {
         if (!line.starts_with('{')) continue;
         while (command != script.commands.end() && command->verb != app::ScriptVerb::Dump &&
-               command->verb != app::ScriptVerb::Save && command->verb != app::ScriptVerb::Prefs)
+               command->verb != app::ScriptVerb::Save && command->verb != app::ScriptVerb::Prefs &&
+               command->verb != app::ScriptVerb::Focus)
             ++command;
         if (command == script.commands.end()) throw std::logic_error("more JSON lines than printing commands");
         ScenarioOutput& output = outputs.emplace_back();
