@@ -31,6 +31,7 @@
 #include "platform/scene3d/MeshRegistry.h"
 #include "platform/widgets/PointerInput.h"
 #include "support/CatalogueSave.h"
+#include "support/OffscreenMain.h"
 #include "support/RunningGame.h"
 
 namespace {
@@ -281,12 +282,4 @@ BENCHMARK(OpenMarketFromTheShop)
     ->UseManualTime()
     ->Iterations(3);
 
-int main(int argc, char** argv) {
-    // The goals are for the software renderer the tests use; a desktop session may pick its own.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunOnSoftwareRenderer(argc, argv); }

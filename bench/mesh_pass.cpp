@@ -19,6 +19,7 @@
 #include "platform/scene3d/MeshRenderer.h"
 #include "platform/scene3d/Viewport3D.h"
 #include "platform/widgets/Image.h"
+#include "support/OffscreenMain.h"
 
 namespace {
 
@@ -114,12 +115,4 @@ void DrawTurningSphere(benchmark::State& state) {
 
 BENCHMARK(DrawTurningSphere)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    // The goal is for the software renderer the tests use; a desktop session may pick its own.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunOnSoftwareRenderer(argc, argv); }

@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/image/SpriteRegistry.h"
 #include "platform/scene3d/MeshRegistry.h"
+#include "support/OffscreenMain.h"
 #include "support/RunningGame.h"
 
 namespace {
@@ -122,12 +123,4 @@ BENCHMARK(TurningModel)
     ->UseManualTime()
     ->Iterations(3);
 
-int main(int argc, char** argv) {
-    // The goals are for the software renderer the tests use; a desktop session may pick its own.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunOnSoftwareRenderer(argc, argv); }

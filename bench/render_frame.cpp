@@ -25,6 +25,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
+#include "support/OffscreenMain.h"
 #include "support/RunningGame.h"
 
 namespace {
@@ -203,12 +204,4 @@ BENCHMARK(DrawPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawPageWithChangingLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-int main(int argc, char** argv) {
-    // The goals are for the software renderer the tests use; a desktop session may pick its own.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunOnSoftwareRenderer(argc, argv); }
