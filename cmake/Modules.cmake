@@ -7,6 +7,11 @@ set(BRASKLIN_WARNINGS -Wall -Wextra -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:
 if(BRASKLIN_WERROR)
   list(APPEND BRASKLIN_WARNINGS -Werror)
 endif()
+# CI builds in batches of files (CMAKE_UNITY_BUILD) to fit both compilers in its time. GCC then takes
+# every test fixture in an anonymous namespace for one declared in a header.
+if(CMAKE_UNITY_BUILD)
+  list(APPEND BRASKLIN_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 if(BRASKLIN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "BRASKLIN_FUZZ needs clang: CC=clang-14 CXX=clang++-14 cmake ...")

@@ -6,11 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
 
-namespace {
-
-platform::AdNetwork& Network() { return platform::Services::Current().adNetwork; }
-
-}  // namespace
+namespace {}  // namespace
 
 InterstitialPlacement::InterstitialPlacement(const InterstitialPlacement& other)
     : Component(other),
@@ -21,7 +17,7 @@ InterstitialPlacement::InterstitialPlacement(const InterstitialPlacement& other)
 InterstitialPlacement::~InterstitialPlacement() { DropInterstitial(); }
 
 void InterstitialPlacement::OnCreate() {
-    interstitialAdLoader = std::make_unique<platform::InterstitialAdLoader>(Network());
+    interstitialAdLoader = std::make_unique<platform::InterstitialAdLoader>(platform::Services::Current().adNetwork);
     interstitialAdLoader->OnAdLoaded.push_back(
         [this](std::shared_ptr<platform::InterstitialAd> loaded) { HandleAdLoaded(std::move(loaded)); });
     interstitialAdLoader->OnAdFailedToLoad.push_back([this](const std::string&) { HandleAdFailedToLoad(); });
@@ -45,7 +41,7 @@ void InterstitialPlacement::RequestInterstitial() {
         return;
     }
     if (!interstitialAdLoader) return;
-    Network().SetUserAgeRestricted(true);
+    platform::Services::Current().adNetwork.SetUserAgeRestricted(true);
     interstitialAdLoader->LoadAd(CreateAdRequest(adUnitIdAndroid));
 }
 

@@ -5,11 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/services/Services.h"
 
-namespace {
-
-platform::AdNetwork& Network() { return platform::Services::Current().adNetwork; }
-
-}  // namespace
+namespace {}  // namespace
 
 void GrantFreeGold() {
     if (PlayerData* player = PlayerData::instance) player->SetGold(player->Gold() + FreeAdAmount);
@@ -25,7 +21,7 @@ RewardedPlacement::RewardedPlacement(const RewardedPlacement& other)
 RewardedPlacement::~RewardedPlacement() { DropRewardedAd(); }
 
 void RewardedPlacement::OnCreate() {
-    rewardedAdLoader = std::make_unique<platform::RewardedAdLoader>(Network());
+    rewardedAdLoader = std::make_unique<platform::RewardedAdLoader>(platform::Services::Current().adNetwork);
     rewardedAdLoader->OnAdLoaded.push_back(
         [this](std::shared_ptr<platform::RewardedAd> loaded) { HandleAdLoaded(std::move(loaded)); });
     rewardedAdLoader->OnAdFailedToLoad.push_back([this](const std::string& message) { HandleAdFailedToLoad(message); });
@@ -42,7 +38,7 @@ platform::Routine RewardedPlacement::LoadAd() {
 }
 
 void RewardedPlacement::RequestRewardedAd() {
-    Network().SetUserAgeRestricted(true);
+    platform::Services::Current().adNetwork.SetUserAgeRestricted(true);
     if (rewardedAd) {
         // A destroyed ad must never be shown, so it is not kept either.
         DropRewardedAd();

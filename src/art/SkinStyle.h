@@ -2,6 +2,7 @@
 // The skin families: each paints the whole texture with its look (camo blobs, stripes, flames...),
 // laid out over the weapon's outline so a long rifle and a short pistol both show the pattern at a
 // sensible size. The region colours and the finish go on afterwards (SkinPainter).
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct StyleContext {
     Point Local(int x, int y) const { return toLocal.Apply({x + 0.5f, y + 0.5f}); }
     // Local position with y measured 0 (top) .. 1 (bottom) of the outline's box.
     float Height(Point local) const { return extent.y > 0 ? local.y / extent.y : local.y; }
+    // The width of one texture pixel in local units, for edges smoothed over about a pixel.
+    float PixelSize() const { return std::hypot(toLocal.a, toLocal.c); }
 };
 
 // False for a style no family paints; PaintStyle then paints "noise".

@@ -10,8 +10,6 @@ namespace art {
 
 namespace {
 
-float PixelSize(const StyleContext& c) { return std::hypot(c.toLocal.a, c.toLocal.c); }
-
 float Grain(const StyleContext& c, Point p) { return Noise::Smooth(p.x * 140, p.y * 140, c.seed ^ 0x9e37u) - 0.5f; }
 
 }  // namespace
@@ -65,7 +63,7 @@ void PaintStripes(Canvas& canvas, const StyleContext& c) {
     const float angle = angles[c.seed % 9] * std::numbers::pi_v<float> / 180;
     const float frequency = 6.0f + static_cast<float>(c.seed / 9 % 7) + 1.5f * c.detail;
     const float warp = c.seed / 63 % 3 == 0 ? 0.7f : 0.0f;  // a third are tiger stripes
-    const float aa = frequency * PixelSize(c) * 1.2f;
+    const float aa = frequency * c.PixelSize() * 1.2f;
     const float dx = std::cos(angle), dy = std::sin(angle);
     const int colours = std::max(1, static_cast<int>(c.palette.Size()) - 1);
     canvas.PaintAll([&](int x, int y) {

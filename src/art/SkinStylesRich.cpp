@@ -12,8 +12,6 @@ namespace {
 
 constexpr float twoPi = 2 * std::numbers::pi_v<float>;
 
-float PixelSize(const StyleContext& c) { return std::hypot(c.toLocal.a, c.toLocal.c); }
-
 // Distance from p to the segment a-b.
 float SegmentDistance(Point p, Point a, Point b) {
     const Point ab = b - a, ap = p - a;
@@ -27,7 +25,7 @@ void PaintWaves(Canvas& canvas, const StyleContext& c) {
     const float frequency = 7.0f + static_cast<float>(c.seed % 5) + c.detail;
     const float swell = 0.25f + 0.1f * static_cast<float>(c.seed / 5 % 4);
     const float along = 2.0f + static_cast<float>(c.seed / 20 % 4);
-    const float aa = frequency * PixelSize(c) * 1.5f;
+    const float aa = frequency * c.PixelSize() * 1.5f;
     const int colours = static_cast<int>(std::max<size_t>(1, c.palette.Size()));
     canvas.PaintAll([&](int x, int y) {
         const Point p = c.Local(x, y);

@@ -21,10 +21,6 @@ using RarityGradation = mainDBTypes::RarityGradation;
 
 namespace {
 
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void SetShown(platform::Button* button, bool shown) {
     if (button) button->Object().SetActive(shown);
 }
@@ -114,7 +110,7 @@ void CaseLogic::OpenCasino(platform::GameObject* case_) {
     SetShown(BuyButton, false);
     PutStripAtStart();
     FillSpinObject();
-    SetActive(casino, true);
+    platform::SetActiveIfPresent(casino, true);
 }
 
 void CaseLogic::OpenCasinoInStore(const std::string& name) {
@@ -126,14 +122,14 @@ void CaseLogic::OpenCasinoInStore(const std::string& name) {
     SetShown(OpenButton, false);
     SetShown(BuyButton, true);
     FillSpinObject();
-    SetActive(casino, true);
+    platform::SetActiveIfPresent(casino, true);
 }
 
 void CaseLogic::CloseCasino() {
     // Hiding the screen takes the strip out of the physics, so a spin closed half-way would find no
     // cell and keep the case: a free re-roll. A spin always runs to its grant, which closes it.
     if (IsSpinning()) return;
-    SetActive(casino, false);
+    platform::SetActiveIfPresent(casino, false);
 }
 
 void CaseLogic::PutStripAtStart() {

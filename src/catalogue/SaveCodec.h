@@ -21,6 +21,9 @@ struct LoadResult {
     std::vector<std::string> problems;
 };
 
+// A result that loads nothing, with the one reason why.
+LoadResult UnreadableResult(std::string reason);
+
 std::string EncodeSaveJson(const SaveData& data);
 // The whole file: the Base64 text of EncodeSaveJson.
 std::string EncodeSaveText(const SaveData& data);

@@ -6,28 +6,24 @@
 #include "catalogue/SaveCodec.h"
 #include "catalogue/SaveJsonReader.h"
 
-namespace {
-
-LoadResult Unreadable(std::string reason) {
+LoadResult UnreadableResult(std::string reason) {
     LoadResult result;
     result.status = LoadStatus::Unreadable;
     result.problems.push_back(std::move(reason));
     return result;
 }
 
-}  // namespace
-
 // Whatever the text holds ends here as a result: a damaged save must never stop the game.
 LoadResult DecodeSaveJson(std::string_view json) {
-    if (!simdjson::validate_utf8(json.data(), json.size())) return Unreadable("the decoded bytes are not UTF-8");
+    if (!simdjson::validate_utf8(json.data(), json.size())) return UnreadableResult("the decoded bytes are not UTF-8");
     LoadResult result;
     SaveJsonReader reader(result, json);
     try {
-        if (!reader.Read()) return Unreadable("the JSON is not an object");
+        if (!reader.Read()) return UnreadableResult("the JSON is not an object");
     } catch (const JsonSyntaxError& error) {
-        return Unreadable(std::string("the text is not JSON: ") + error.what());
+        return UnreadableResult(std::string("the text is not JSON: ") + error.what());
     } catch (const std::bad_alloc&) {
-        return Unreadable("not enough memory to read it");
+        return UnreadableResult("not enough memory to read it");
     }
     const size_t problemCount = reader.ProblemCount();
     if (problemCount > result.problems.size())
@@ -53,6 +49,6 @@ bool SaveTextDecoder::Feed(std::string_view piece) {
 }
 
 LoadResult SaveTextDecoder::Finish() {
-    if (failed || !base64.Finish()) return Unreadable("the file is not Base64 text");
+    if (failed || !base64.Finish()) return UnreadableResult("the file is not Base64 text");
     return DecodeSaveJson({json.get(), base64.Size()});
 }

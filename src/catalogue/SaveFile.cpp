@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-LoadResult Unreadable(std::string reason) {
-    LoadResult result;
-    result.status = LoadStatus::Unreadable;
-    result.problems.push_back(std::move(reason));
-    return result;
-}
-
 struct Descriptor {
     int value = -1;
     ~Descriptor() {
@@ -61,18 +54,19 @@ LoadResult SaveFile::Read() const {
     Descriptor file{platform::Files::OpenRegularFile(path)};
     if (file.value < 0) {
         if (errno == ENOENT) return {};
-        if (errno == EINVAL) return Unreadable("it is not a regular file");
-        return Unreadable(std::string("cannot open it: ") + std::strerror(errno));
+        if (errno == EINVAL) return UnreadableResult("it is not a regular file");
+        return UnreadableResult(std::string("cannot open it: ") + std::strerror(errno));
     }
     struct stat info {};
-    if (::fstat(file.value, &info) != 0) return Unreadable(std::string("cannot examine it: ") + std::strerror(errno));
-    if (size_t(info.st_size) > SaveLimits::MaxFileBytes) return Unreadable("it is far larger than any save");
+    if (::fstat(file.value, &info) != 0)
+        return UnreadableResult(std::string("cannot examine it: ") + std::strerror(errno));
+    if (size_t(info.st_size) > SaveLimits::MaxFileBytes) return UnreadableResult("it is far larger than any save");
     SaveTextDecoder decoder(size_t(info.st_size));
     std::array<char, 64 * 1024> chunk;
     for (;;) {
         const ssize_t got = ::read(file.value, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Unreadable(std::string("cannot read it: ") + std::strerror(errno));
+        if (got < 0) return UnreadableResult(std::string("cannot read it: ") + std::strerror(errno));
         if (got == 0) break;
         if (!decoder.Feed({chunk.data(), size_t(got)})) break;
     }

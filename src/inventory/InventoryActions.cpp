@@ -17,10 +17,6 @@ namespace {
 constexpr int InterstitialEvery = 10;
 constexpr const char* CountKey = "countclick";
 
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 bool InventoryEngine::OpenAddition(platform::GameObject* target) {
@@ -30,11 +26,11 @@ bool InventoryEngine::OpenAddition(platform::GameObject* target) {
     PlaceAdditionPanel();
     ShowAdditionActions(*entry);
     CountAdditionOpening();
-    SetActive(additionParent, true);
+    platform::SetActiveIfPresent(additionParent, true);
     return true;
 }
 
-void InventoryEngine::CloseAddition() { SetActive(additionParent, false); }
+void InventoryEngine::CloseAddition() { platform::SetActiveIfPresent(additionParent, false); }
 
 void InventoryEngine::OpenCase() {
     if (!openCaseScreen) return;
@@ -58,8 +54,8 @@ void InventoryEngine::PlaceAdditionPanel() {
     const glm::vec2 finger = input ? input->ScreenToCanvas(input->ActionPosition()) : centre;
     const PanelPlacement placement = PlacePanel(static_cast<int>(platform::Scene::CanvasWidth),
                                                 static_cast<int>(platform::Scene::CanvasHeight), finger);
-    SetActive(additionPointerRight, placement.opensRight);
-    SetActive(additionPointerLeft, !placement.opensRight);
+    platform::SetActiveIfPresent(additionPointerRight, placement.opensRight);
+    platform::SetActiveIfPresent(additionPointerLeft, !placement.opensRight);
     additionPanel->rect.pivot = placement.pivot;
     additionPanel->rect.anchoredPosition = placement.localPosition;
 }
@@ -71,7 +67,7 @@ void InventoryEngine::ShowAdditionActions(const ItemData& entry) {
         cell && cell->rarity &&
         ColoursMatch(cell->rarity->color, mainDB::instance->RarityColorOf(mainDBTypes::RarityGradation::Arcane));
     const AdditionActionSet shown = AdditionActionsFor(entry, framedArcane);
-    for (size_t i = 0; i < AdditionActionCount; ++i) SetActive(additionPanelContent[i], shown[i]);
+    for (size_t i = 0; i < AdditionActionCount; ++i) platform::SetActiveIfPresent(additionPanelContent[i], shown[i]);
 }
 
 void InventoryEngine::CountAdditionOpening() {

@@ -10,35 +10,33 @@
 
 namespace {
 
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using platform::SetActiveIfPresent;
 
-void SetActive(platform::Image* image, bool active) {
+void SetActiveIfPresent(platform::Image* image, bool active) {
     if (image) image->Object().SetActive(active);
 }
 
 }  // namespace
 
 void ItemCellBinder::HideBadges() {
-    SetActive(pattern, false);
-    SetActive(stattrack, false);
-    for (platform::Image* sticker : stickers) SetActive(sticker, false);
-    SetActive(charm, false);
-    SetActive(use, false);
-    SetActive(lockMark, false);
-    SetActive(newMark, false);
-    SetActive(stackMark, false);
+    SetActiveIfPresent(pattern, false);
+    SetActiveIfPresent(stattrack, false);
+    for (platform::Image* sticker : stickers) SetActiveIfPresent(sticker, false);
+    SetActiveIfPresent(charm, false);
+    SetActiveIfPresent(use, false);
+    SetActiveIfPresent(lockMark, false);
+    SetActiveIfPresent(newMark, false);
+    SetActiveIfPresent(stackMark, false);
 }
 
 void ItemCellBinder::ShowStack(int copies) {
-    SetActive(stackMark, copies > 1);
+    SetActiveIfPresent(stackMark, copies > 1);
     if (stackCount && copies > 1) stackCount->text = "×" + std::to_string(copies);
 }
 
 void ItemCellBinder::ShowMarks(const ItemMarks& marks) {
-    SetActive(lockMark, marks.locked);
-    SetActive(newMark, marks.unseen);
+    SetActiveIfPresent(lockMark, marks.locked);
+    SetActiveIfPresent(newMark, marks.unseen);
 }
 
 void ItemCellBinder::CreateItem(const mainDBTypes::ObjectInfo::Collection& itemInfo,
@@ -48,18 +46,18 @@ void ItemCellBinder::CreateItem(const mainDBTypes::ObjectInfo::Collection& itemI
     if (rarity) rarity->color = mainDB::instance->RarityColorOf(itemInfo.rarity);
     if (_name) _name->text = itemInfo.name;
     // The badge says the skin has pattern art, whatever the entry's own number.
-    SetActive(pattern, itemInfo.pattern.IsSet());
-    SetActive(stattrack, isStattrack);
+    SetActiveIfPresent(pattern, itemInfo.pattern.IsSet());
+    SetActiveIfPresent(stattrack, isStattrack);
     for (size_t i = 0; i < stickers.size() && i < stickerSlots.size(); ++i) {
         const auto* record = mainDB::instance->ItemAtReference(stickerSlots[i]);
         if (!record || !stickers[i]) continue;
         stickers[i]->sprite = record->texture;
-        SetActive(stickers[i], true);
+        SetActiveIfPresent(stickers[i], true);
     }
     if (!charmSlots.empty() && charm)
         if (const auto* record = mainDB::instance->ItemAtReference(charmSlots[0])) {
             charm->sprite = record->icon;
-            SetActive(charm, true);
+            SetActiveIfPresent(charm, true);
         }
 }
 

@@ -9,12 +9,14 @@
 
 namespace {
 
-std::vector<ItemData>* Entries() { return PlayerData::instance ? &PlayerData::instance->saveData.itemData : nullptr; }
+std::vector<ItemData>* LoadedEntries() {
+    return PlayerData::instance ? &PlayerData::instance->saveData.itemData : nullptr;
+}
 
 }  // namespace
 
 void NewMarks::OnFrame() {
-    if (!list || !Entries()) return;
+    if (!list || !LoadedEntries()) return;
     if (PageShown())
         NoteCellsInView();
     else if (anySighted)
@@ -27,7 +29,7 @@ bool NewMarks::PageShown() const {
 }
 
 void NewMarks::NoteCellsInView() {
-    std::vector<ItemData>& entries = *Entries();
+    std::vector<ItemData>& entries = *LoadedEntries();
     for (int position : list->VisibleIndices()) {
         const platform::GameObject* cell = list->CellAt(position);
         if (!cell) continue;
@@ -45,7 +47,7 @@ void NewMarks::NoteCellsInView() {
 }
 
 void NewMarks::ClearSighted() {
-    for (ItemData& entry : *Entries())
+    for (ItemData& entry : *LoadedEntries())
         if (entry.marks.sighted) entry.marks.unseen = entry.marks.sighted = false;
     anySighted = false;
     list->RefreshCells();

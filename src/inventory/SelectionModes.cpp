@@ -11,13 +11,7 @@
 
 using ItemType = mainDBTypes::ItemType;
 
-namespace {
-
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void InventoryEngine::SelectWeaponForGame() {
     const std::optional<int> index = IndexOfCell(targetNow);
@@ -42,7 +36,7 @@ void InventoryEngine::EnterFittingMode(bool charm) {
     isCharmSelected = charm;
     // Before the bar shows, so that it can show what is being fitted.
     selectedFromInventory = *index;
-    SetActive(stickerAdditionButton, true);
+    platform::SetActiveIfPresent(stickerAdditionButton, true);
     invSelected.clear();
     HideGO();
 }
@@ -54,7 +48,7 @@ void InventoryEngine::StartSelectWeaponForCraft() {
     mainDBTypes::RarityGradation* targetRarity = craftTargetRarity ? craftTargetRarity() : nullptr;
     if (!entry || entry->marks.locked || !inputs || !targetRarity) return;
     isCraftActive = true;
-    SetActive(craftAdditionUI, true);
+    platform::SetActiveIfPresent(craftAdditionUI, true);
     *targetRarity = mainDB::instance->FindItem(entry->info.collection, entry->info.name).rarity;
     invSelected = {InventorySelected{*entry, false, *index}};
     inputs->clear();
@@ -79,8 +73,8 @@ void InventoryEngine::HideGO() {
             continue;
         invSelected.push_back({entry, false, index});
     }
-    SetActive(scroll, false);
-    SetActive(selectScroll, true);
+    platform::SetActiveIfPresent(scroll, false);
+    platform::SetActiveIfPresent(selectScroll, true);
     SelectionListChanged();
 }
 
@@ -111,10 +105,10 @@ void InventoryEngine::ShowCraftStatus() {
 
 void InventoryEngine::CloseSelect() {
     if (!IsSelecting()) return;
-    SetActive(stickerAdditionButton, false);
-    SetActive(craftAdditionUI, false);
-    SetActive(scroll, true);
-    SetActive(selectScroll, false);
+    platform::SetActiveIfPresent(stickerAdditionButton, false);
+    platform::SetActiveIfPresent(craftAdditionUI, false);
+    platform::SetActiveIfPresent(scroll, true);
+    platform::SetActiveIfPresent(selectScroll, false);
     isStickerSelected = isCharmSelected = isCraftActive = false;
     if (std::vector<int>* inputs = CraftInputs()) inputs->clear();
 }

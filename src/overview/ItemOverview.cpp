@@ -21,13 +21,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
-namespace {
-
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const mainDB::ObjectInfo::Collection* ItemOverview::Referenced(const std::string& reference, std::string_view slot) {
     if (reference.empty()) return nullptr;
@@ -62,12 +56,12 @@ glm::vec2 ItemOverview::ComputePatternOffset(int pattern) {
 }
 
 void ItemOverview::OpenOverview(const ItemInfo::Info& info, int pattern) {
-    SetActive(mainObj, true);
-    SetActive(selectStickerButton, false);
-    SetActive(setCharm, false);
-    SetActive(stickersMain, false);
-    SetActive(patternO, false);
-    SetActive(stattrackO, info.stattrack);
+    platform::SetActiveIfPresent(mainObj, true);
+    platform::SetActiveIfPresent(selectStickerButton, false);
+    platform::SetActiveIfPresent(setCharm, false);
+    platform::SetActiveIfPresent(stickersMain, false);
+    platform::SetActiveIfPresent(patternO, false);
+    platform::SetActiveIfPresent(stattrackO, info.stattrack);
     SetParam(info, pattern);
     OnOpened.Raise();
 }
@@ -86,13 +80,13 @@ void ItemOverview::OpenOverview(const ItemData& entry, bool isStickerSelected, c
     itemData = entry;
     OpenOverview(itemData.info, itemData.info.pattern);
     if (isStickerSelected) {
-        SetActive(selectStickerButton, true);
-        SetActive(stickersMain, true);
+        platform::SetActiveIfPresent(selectStickerButton, true);
+        platform::SetActiveIfPresent(stickersMain, true);
         stickerID = id;
         SetFirstSticker();
     }
     if (isCharmSelected) {
-        SetActive(setCharm, true);
+        platform::SetActiveIfPresent(setCharm, true);
         platform::Log::Info(id);
         charmID = id;
         SetCharm();
@@ -108,7 +102,7 @@ void ItemOverview::SetParam(const ItemInfo::Info& info, int pattern) {
     if (collectionIcon) collectionIcon->sprite = collection.collectionIcon;
     if (light_) light_->color = catalogue.RarityColorOf(itemDBinfo.rarity);
     if (itemDBinfo.pattern.IsSet()) {
-        SetActive(patternO, true);
+        platform::SetActiveIfPresent(patternO, true);
         if (pattern == 0) pattern = platform::Services::Current().random.Range(1, 1000);
         if (patternLabel) patternLabel->text = ComposePatternLabel(pattern);
     }
@@ -141,7 +135,7 @@ void ItemOverview::DrawCharm(const ItemInfo::Info& info) {
     if (charmMaterial) charmMaterial->SetTexture(platform::Material::MainTexture, record->texture);
     if (charm) charm->mesh = record->mesh;
     if (charmCollider) charmCollider->mesh = record->mesh;
-    SetActive(charmMain, true);
+    platform::SetActiveIfPresent(charmMain, true);
 }
 
 void ItemOverview::SetModel(mainDBTypes::Type type, const platform::Sprite& texture, bool,
@@ -185,10 +179,10 @@ void ItemOverview::DressModel(platform::GameObject& model, mainDBTypes::Type typ
             renderer->mesh = itemDBinfo.mesh;
         return;
     }
-    SetActive(model.ChildNamed(modelpieces::StatTrackCounter), stattrack);
+    platform::SetActiveIfPresent(model.ChildNamed(modelpieces::StatTrackCounter), stattrack);
     if (platform::GameObject* oldLayout = model.ChildNamed("old")) {
         oldLayout->SetActive(!newUV);
-        SetActive(model.ChildNamed("new"), newUV);
+        platform::SetActiveIfPresent(model.ChildNamed("new"), newUV);
     }
 }
 
@@ -210,8 +204,8 @@ void ItemOverview::CloseOverview() {
     fromInventrory = false;
     // A confirmation can only follow an opening on an owned entry.
     itemIndex = -1;
-    SetActive(charmMain, false);
-    SetActive(mainObj, false);
+    platform::SetActiveIfPresent(charmMain, false);
+    platform::SetActiveIfPresent(mainObj, false);
 }
 
 void ItemOverview::GPN() const {

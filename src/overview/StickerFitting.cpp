@@ -15,10 +15,6 @@ namespace {
 
 constexpr int SlotCount = 4;
 
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void ItemOverview::SetFirstSticker() {
@@ -75,8 +71,8 @@ void ItemOverview::SaveStickerPosition() {
     weapon->info.stickers[slot] = stickerID;
     itemData = *weapon;
     RemoveFittedItem();
-    SetActive(selectStickerButton, false);
-    SetActive(stickersMain, false);
+    platform::SetActiveIfPresent(selectStickerButton, false);
+    platform::SetActiveIfPresent(stickersMain, false);
 }
 
 void ItemOverview::SetCharm() {
@@ -85,7 +81,7 @@ void ItemOverview::SetCharm() {
     if (charmMaterial) charmMaterial->SetTexture(platform::Material::MainTexture, record->texture);
     if (charm) charm->mesh = record->mesh;
     if (charmCollider) charmCollider->mesh = record->mesh;
-    SetActive(charmMain, true);
+    platform::SetActiveIfPresent(charmMain, true);
 }
 
 void ItemOverview::SaveCharm() {
@@ -98,6 +94,6 @@ void ItemOverview::SaveCharm() {
     weapon->info.charm[0] = charmID;
     itemData = *weapon;
     platform::Log::Info(weapon->info.name);
-    SetActive(setCharm, false);
+    platform::SetActiveIfPresent(setCharm, false);
     RemoveFittedItem();
 }

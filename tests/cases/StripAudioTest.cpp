@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int CellCount = 10;
-constexpr float CellPitch = 150;
+constexpr float TestCellPitch = 150;
 
 // A marker trigger at the canvas centre carrying StripAudio, and a strip of separate cells to its right
 // that slides left past it at a constant speed.
@@ -34,7 +34,7 @@ protected:
         strip->SetLinearDrag(0);
         strip->SetFreezeRotation(true);
         for (int index = 0; index < CellCount; ++index)
-            Place(stripObject, std::to_string(index), {index * CellPitch, 0}, {100, 100})
+            Place(stripObject, std::to_string(index), {index * TestCellPitch, 0}, {100, 100})
                 .AddComponent<platform::BoxCollider2D>();
         scene.Load();
     }

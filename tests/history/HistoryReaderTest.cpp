@@ -18,7 +18,7 @@ namespace {
 
 using namespace history;
 
-HistoryRecord Opening(const std::string& caseName, int rarity, double price) {
+HistoryRecord ReaderOpening(const std::string& caseName, int rarity, double price) {
     HistoryRecord record;
     record.time = "2026-12-24T15:56:33Z";
     record.kind = KindCase;
@@ -36,7 +36,7 @@ TEST(HistoryLineTest, ARecordRoundTripsThroughItsLine) {
     reward.kind = KindReward;
     reward.source = "promo";
     reward.won = {2500, 2500};
-    const std::vector<HistoryRecord> records{Opening("Fable Case", 5, 1234.56), reward};
+    const std::vector<HistoryRecord> records{ReaderOpening("Fable Case", 5, 1234.56), reward};
     for (const HistoryRecord& record : records) {
         const std::string line = FormatLine(record);
         EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -47,7 +47,7 @@ TEST(HistoryLineTest, ARecordRoundTripsThroughItsLine) {
 }
 
 TEST(HistoryLineTest, ANameWithNewlinesAndQuotesStaysOnOneLine) {
-    HistoryRecord record = Opening("Case\nwith \"quotes\"\r\n", 1, 3);
+    HistoryRecord record = ReaderOpening("Case\nwith \"quotes\"\r\n", 1, 3);
     record.items[0].name = std::string("bad \xff utf8\n");
     const std::string line = FormatLine(record);
     EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -67,7 +67,7 @@ void PrintTo(const LineCase& c, std::ostream* out) { *out << c.what; }
 
 class HistoryReaderTable : public ::testing::TestWithParam<LineCase> {};
 
-std::string Good(int rarity) { return FormatLine(Opening("Fable Case", rarity, 10.0 * (rarity + 1))); }
+std::string Good(int rarity) { return FormatLine(ReaderOpening("Fable Case", rarity, 10.0 * (rarity + 1))); }
 
 TEST_P(HistoryReaderTable, KeepsWholeRecordsAndCountsTheRest) {
     const LineCase& c = GetParam();
@@ -149,19 +149,19 @@ TEST(HistoryFileTest, AFifoOrAFolderIsReportedUnreadableWithoutBlocking) {
         EXPECT_TRUE(read.records.empty()) << name;
         // Appending to it is refused the same way, without blocking on the FIFO.
         HistoryFile file(folder / name);
-        EXPECT_FALSE(file.Append(Opening("Fable Case", 1, 1))) << name;
+        EXPECT_FALSE(file.Append(ReaderOpening("Fable Case", 1, 1))) << name;
     }
 }
 
 TEST(HistoryFileTest, AnAppendAfterATornLineStartsOnALineOfItsOwn) {
     testsupport::TempDir folder;
     HistoryFile file(folder / "history.jsonl");
-    ASSERT_TRUE(file.Append(Opening("First", 1, 1)));
+    ASSERT_TRUE(file.Append(ReaderOpening("First", 1, 1)));
     {
         std::ofstream torn(file.Path(), std::ios::app | std::ios::binary);
         torn << Good(3).substr(0, 30);  // a crash mid-write
     }
-    ASSERT_TRUE(file.Append(Opening("Third", 4, 4)));
+    ASSERT_TRUE(file.Append(ReaderOpening("Third", 4, 4)));
     const HistoryRead read = file.Read();
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].source, "First");

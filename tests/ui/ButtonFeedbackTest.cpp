@@ -9,10 +9,11 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
+#include "support/FrameStep.h"
 
 namespace {
 
-constexpr double Step = 1.0 / 60;
+using testsupport::FrameStep;
 using State = ButtonFeedback::State;
 constexpr glm::vec2 Inside{1080, 540};
 constexpr glm::vec2 OnLabel{1200, 560};
@@ -41,9 +42,9 @@ struct Rig {
         feedback.clickSound = [this] { ++sounds; };
         button.onClick.AddListener([this] { ++clicks; });
         scene.Load();
-        scene.Frame(Step);
+        scene.Frame(FrameStep);
     }
-    void Frame() { scene.Frame(Step); }
+    void Frame() { scene.Frame(FrameStep); }
 };
 
 TEST(ButtonFeedbackTest, EachStateHasItsOwnTintOverTheWholeControl) {
@@ -158,10 +159,10 @@ TEST(ButtonFeedbackTest, AFieldThatTakesNoTypingLooksSwitchedOff) {
     auto& feedback = object.AddComponent<ButtonFeedback>();
     scene.Load();
     input.QueuePointerMove(Inside);
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(feedback.GetState(), State::Hovered);
     field.interactable = false;
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(feedback.GetState(), State::Disabled);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
+#include "support/FrameStep.h"
 #include "support/TempDir.h"
 #include "ui/ChoiceMarker.h"
 #include "ui/FullScreenPreference.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-constexpr double Step = 1.0 / 60;
+using testsupport::FrameStep;
 
 void RunFor(platform::Scene& scene, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Frame(Step);
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Frame(FrameStep);
 }
 
 TEST(ChoiceMarkerTest, FramesTheCurrentChoiceGrownByItsMarginAndHidesForNone) {
@@ -36,7 +37,7 @@ TEST(ChoiceMarkerTest, FramesTheCurrentChoiceGrownByItsMarginAndHidesForNone) {
     mark.margin = 5;
     mark.current = [&] { return current; };
     scene.Load();
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     ASSERT_TRUE(marker.IsActiveSelf());
     const platform::Rect frame = marker.WorldRect(), chosen = left.WorldRect();
     EXPECT_FLOAT_EQ(frame.x, chosen.x - 5);
@@ -44,11 +45,11 @@ TEST(ChoiceMarkerTest, FramesTheCurrentChoiceGrownByItsMarginAndHidesForNone) {
     EXPECT_FLOAT_EQ(frame.width, chosen.width + 10);
     EXPECT_FLOAT_EQ(frame.height, chosen.height + 10);
     current = 1;
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_FLOAT_EQ(marker.WorldRect().x, right.WorldRect().x - 5);
     for (const int none : {-1, 2}) {
         current = none;
-        scene.Frame(Step);
+        scene.Frame(FrameStep);
         EXPECT_FALSE(marker.IsActiveSelf()) << none;
     }
 }
@@ -66,12 +67,12 @@ struct LimitScene : ::testing::Test {
         limit.field = &field;
         limit.note = &note;
         scene.Load();
-        scene.Frame(Step);
+        scene.Frame(FrameStep);
         input.Focus(field);
     }
     void Type(const std::string& text) {
         input.QueueText(text);
-        scene.Frame(Step);
+        scene.Frame(FrameStep);
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(LimitScene, TypingPastTheLimitIsRefusedVisiblyAndTypingWithinItIsNot) {
     EXPECT_EQ(field.GetText(), "Ёжик!");
     EXPECT_TRUE(note.IsActiveSelf()) << "the sixth character was refused";
     input.QueueKey("Backspace");
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_FALSE(note.IsActiveSelf()) << "shorter than the limit again";
     Type("abc");
     EXPECT_EQ(field.GetText(), "Ёжикa");

@@ -5,6 +5,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
+#include "support/FrameStep.h"
 #include "ui/DestroyYG.h"
 #include "ui/EditCasesRect.h"
 #include "ui/ScaleOnTouch.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-constexpr double Step = 1.0 / 60;
+using testsupport::FrameStep;
 
 void RunSeconds(platform::Scene& scene, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Frame(Step);
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Frame(FrameStep);
 }
 
 TEST(ToggleObjectsTest, BlinksEveryFiveSecondsAndStartsOverAfterADisable) {
@@ -60,7 +61,7 @@ TEST(EditCasesRectTest, ScalesTheDisplayByTheVerticalSizeDeltaAndFollowsChanges)
     EXPECT_NEAR(display.localScale.x, 0.9f, 1e-6);
     EXPECT_EQ(display.localScale.x, display.localScale.z);
     area.rect.sizeDelta.y = 0;
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(display.localScale, glm::vec3(0, 0, 0));
 }
 
@@ -73,16 +74,16 @@ TEST(ScaleOnTouchTest, ShrinksWhileHeldAndRestoresOnAReleaseElsewhere) {
     control.AddComponent<platform::Image>();
     control.AddComponent<ScaleOnTouch>();
     scene.Load();
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     input.QueuePointerDown({1080, 540});
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(control.localScale, glm::vec3(0.5f, 0.5f, 0.5f));
     input.QueuePointerUp({10, 10});
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(control.localScale, glm::vec3(2, 2, 1));
     // Hidden while held: its release never comes, so hiding restores it.
     input.QueuePointerDown({1080, 540});
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     control.SetActive(false);
     EXPECT_EQ(control.localScale, glm::vec3(2, 2, 1));
 }
@@ -94,7 +95,7 @@ TEST(DestroyYGTest, RemovesItsObjectWithItsChildrenOnCreation) {
     marked.AddComponent<DestroyYG>();
     scene.CreateObject("Kept");
     scene.Load();
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(scene.Find("Marked"), nullptr);
     EXPECT_NE(scene.Find("Kept"), nullptr);
 }
@@ -164,13 +165,13 @@ TEST(ScrollIndicatorTest, TheHandleShowsTheShareInViewAndFollowsThePositionAndTh
     indicator.bar = &bar;
     indicator.handle = &handle;
     scene.Load();
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_EQ(handle.rect.sizeDelta.y, 100);  // a quarter of the content is in view
     EXPECT_EQ(handle.rect.anchoredPosition.y, 0);
     scroll.SetVerticalNormalizedPosition(0);
     EXPECT_EQ(handle.rect.anchoredPosition.y, -300) << "at the end the handle sits at the bar's bottom";
     content.rect.sizeDelta.y = 300;
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_FALSE(bar.IsActiveSelf());
 }
 

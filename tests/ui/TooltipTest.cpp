@@ -7,11 +7,12 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PointerInput.h"
 #include "platform/widgets/Text.h"
+#include "support/FrameStep.h"
 #include "ui/TooltipSource.h"
 
 namespace {
 
-constexpr double Step = 1.0 / 60;
+using testsupport::FrameStep;
 constexpr glm::vec2 Canvas{2160, 1080};
 
 TEST(TooltipTest, ThePanelSitsBesideThePointerAndNeverLeavesTheCanvas) {
@@ -67,10 +68,10 @@ struct TooltipScene : ::testing::Test {
         tooltip.label = &label;
         panel.SetActive(false);
         scene.Load();
-        scene.Frame(Step);
+        scene.Frame(FrameStep);
     }
     void RunFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Frame(Step);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Frame(FrameStep);
     }
 };
 
@@ -88,7 +89,7 @@ TEST_F(TooltipScene, ShowsAfterAShortRestAndHidesOnLeaveAndOnPress) {
     EXPECT_NEAR(shown.y + shown.height, 540 - Tooltip::Offset.y, 1e-3);
 
     input.QueuePointerMove({1080, 900});  // off every cell
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_FALSE(panel.IsActiveSelf());
 
     input.QueuePointerMove({680, 540});
@@ -96,7 +97,7 @@ TEST_F(TooltipScene, ShowsAfterAShortRestAndHidesOnLeaveAndOnPress) {
     ASSERT_TRUE(panel.IsActiveSelf());
     input.QueuePointerDown({680, 540});
     input.QueuePointerUp({680, 540});
-    scene.Frame(Step);
+    scene.Frame(FrameStep);
     EXPECT_FALSE(panel.IsActiveSelf());
     RunFor(1);
     EXPECT_FALSE(panel.IsActiveSelf()) << "a pressed cell stays quiet until the pointer moves on";

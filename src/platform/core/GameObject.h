@@ -126,4 +126,9 @@ private:
     LifeToken life;
 };
 
+// Shows or hides a part that may be missing (one a layout did not build).
+inline void SetActiveIfPresent(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 }  // namespace platform

@@ -22,11 +22,8 @@
 namespace scene {
 namespace {
 
-using CasinoStripLayout::CellHeight;
-using CasinoStripLayout::CellPitch;
-
 constexpr float StripY = 170;
-constexpr float WindowHeight = CellHeight + 40;
+constexpr float WindowHeight = CasinoStripLayout::CellHeight + 40;
 constexpr float CellGap = 12;
 constexpr float OddsRowHeight = 54;
 // The odds table's three columns: centre and width.
@@ -41,13 +38,17 @@ void BuildCells(platform::GameObject& strip) {
     for (int i = 0; i < CasinoStripLayout::CellCount; ++i) {
         // The card is narrower than the pitch, the collider is not: no point of the strip lies
         // between two cells.
-        const platform::RectLayout rect{
-            {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {(i + 0.5f) * CellPitch, 0}, {CellPitch - CellGap, CellHeight}};
+        const platform::RectLayout rect{{0, 0.5f},
+                                        {0, 0.5f},
+                                        {0.5f, 0.5f},
+                                        {(i + 0.5f) * CasinoStripLayout::CellPitch, 0},
+                                        {CasinoStripLayout::CellPitch - CellGap, CasinoStripLayout::CellHeight}};
         platform::Image& card = AddPanel(strip, std::to_string(i), rect, platform::Color::White(), 14);
         card.sprite = {"art/minigame/Card"};
         card.raycastTarget = false;
         platform::GameObject& cell = card.Object();
-        cell.AddComponent<platform::BoxCollider2D>().size = glm::vec2{CellPitch, CellHeight};
+        cell.AddComponent<platform::BoxCollider2D>().size =
+            glm::vec2{CasinoStripLayout::CellPitch, CasinoStripLayout::CellHeight};
         AddLabel(cell, "Label", Fill(10), " ", 56);
         AddPanel(cell, "Band", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-40, 12}}, platform::Color::White(), 6)
             .raycastTarget = false;
@@ -60,12 +61,13 @@ void BuildStrip(platform::GameObject& screen, CasinoScreenParts& parts) {
         AddPanel(screen, "Wheel", At(0, StripY, 2 * CasinoStripLayout::WindowHalfWidth, WindowHeight), Theme::Panel);
     window.raycastTarget = false;
     window.Object().AddComponent<platform::RectMask>();
-    platform::GameObject& strip = AddObject(window.Object(), "Strip",
-                                            {{0.5f, 0.5f},
-                                             {0.5f, 0.5f},
-                                             {0, 0.5f},
-                                             CasinoStripLayout::StartPosition,
-                                             {CasinoStripLayout::CellCount * CellPitch, CellHeight}});
+    platform::GameObject& strip =
+        AddObject(window.Object(), "Strip",
+                  {{0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0.5f},
+                   CasinoStripLayout::StartPosition,
+                   {CasinoStripLayout::CellCount * CasinoStripLayout::CellPitch, CasinoStripLayout::CellHeight}});
     auto& body = strip.AddComponent<platform::Rigidbody2D>();
     body.SetMass(CasinoStripLayout::Mass);
     body.SetLinearDrag(CasinoStripLayout::LinearDrag);
@@ -77,7 +79,7 @@ void BuildStrip(platform::GameObject& screen, CasinoScreenParts& parts) {
     // The roulette's tick: every cell passing the line clicks, so the clicks slow down with the strip.
     auto& trigger = line.Object().AddComponent<platform::BoxCollider2D>();
     trigger.isTrigger = true;
-    trigger.size = glm::vec2{2, CellHeight};
+    trigger.size = glm::vec2{2, CasinoStripLayout::CellHeight};
     line.Object().AddComponent<StripAudio>();
     // Above the window: the stop ray goes straight down from it into the cell it points at.
     parts.pointer =

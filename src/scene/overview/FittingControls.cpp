@@ -10,14 +10,14 @@
 namespace scene {
 namespace {
 
-constexpr float RowY = -478;
+constexpr float FittingRowY = -478;
 constexpr platform::Color SlotColour{1, 1, 1, 0.10f};
 constexpr platform::Color ChosenSlotColour{Theme::Accent.r, Theme::Accent.g, Theme::Accent.b, 0.45f};
 
 // Confirm and cancel side by side under the slots.
 platform::GameObject& AddConfirmRow(platform::GameObject& overview, const char* name, const char* confirm,
                                     const char* confirmKey) {
-    platform::GameObject& row = AddObject(overview, name, At(0, RowY, 700, 100));
+    platform::GameObject& row = AddObject(overview, name, At(0, FittingRowY, 700, 100));
     AddButton(row, confirm, At(-180, 0, 330, 96), Key{confirmKey}, nullptr, Theme::AccentDark);
     AddButton(row, "Cancel", At(180, 0, 330, 96), Key{"Cancel"}, nullptr);
     row.SetActive(false);

@@ -25,8 +25,8 @@ namespace {
 constexpr float BoxWidth = 1900;
 constexpr float BoxHeight = 940;
 // The settings card's bottom row, in the caption and control columns its other rows use.
-constexpr float RowY = -324;
-constexpr float CaptionX = -650 + 280;
+constexpr float TransferRowY = -324;
+constexpr float TransferCaptionX = -650 + 280;
 
 platform::GameObject& BuildFileRow(platform::GameObject& list) {
     platform::Button& row = AddButton(list, "File", At(0, 0, 100, SaveTransferScreen::RowHeight), "", nullptr);
@@ -132,10 +132,11 @@ void AddSaveTransferFeature(SceneContext& context) {
 
     platform::GameObject* settingsCard = context.pages.Find("Settings/Card");
     if (!settingsCard) return;
-    AddLabel(*settingsCard, "SaveFileCaption", At(CaptionX, RowY, 560, 60), Key{"SettingsSaveFile"}, 38,
+    AddLabel(*settingsCard, "SaveFileCaption", At(TransferCaptionX, TransferRowY, 560, 60), Key{"SettingsSaveFile"}, 38,
              platform::TextAlignment::MiddleLeft, Theme::TextDim);
     SaveTransferScreen* opened = &screen;
-    AddButton(*settingsCard, "SaveFile", At(345, RowY, 710, 84), Key{"SaveTransferOpen"}, [opened] { opened->Open(); });
+    AddButton(*settingsCard, "SaveFile", At(345, TransferRowY, 710, 84), Key{"SaveTransferOpen"},
+              [opened] { opened->Open(); });
 }
 
 }  // namespace scene

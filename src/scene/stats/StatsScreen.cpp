@@ -11,26 +11,27 @@ namespace {
 
 using platform::TextAlignment;
 
-constexpr float TileWidth = 500, TileHeight = 210, TileGap = 20;
+constexpr float StatTileWidth = 500, StatTileHeight = 210, StatTileGap = 20;
 constexpr float CardTop = 380, CardHeight = 640;
 constexpr float CaseRowStep = 62, LuckRowStep = 84;
 constexpr float OddsMarkWidth = 6;
 
 platform::GameObject& AddTile(platform::GameObject& summary, const char* name, int index, const char* caption) {
     platform::GameObject& tile =
-        AddPanel(summary, name, TopLeft(index * (TileWidth + TileGap), 0, TileWidth, TileHeight)).Object();
-    AddLabel(tile, "Caption", TopLeft(30, 18, TileWidth - 60, 44), Key{caption}, 30, TextAlignment::MiddleLeft,
+        AddPanel(summary, name, TopLeft(index * (StatTileWidth + StatTileGap), 0, StatTileWidth, StatTileHeight))
+            .Object();
+    AddLabel(tile, "Caption", TopLeft(30, 18, StatTileWidth - 60, 44), Key{caption}, 30, TextAlignment::MiddleLeft,
              Theme::TextDim);
     return tile;
 }
 
 platform::Text& AddValue(platform::GameObject& tile, float size = 84) {
-    return AddLabel(tile, "Value", TopLeft(30, 66, TileWidth - 60, 96), "", size, TextAlignment::MiddleLeft,
+    return AddLabel(tile, "Value", TopLeft(30, 66, StatTileWidth - 60, 96), "", size, TextAlignment::MiddleLeft,
                     Theme::Accent);
 }
 
 platform::Text& AddDetail(platform::GameObject& tile) {
-    platform::Text& detail = AddLabel(tile, "Detail", TopLeft(30, 160, TileWidth - 60, 40), "", 26,
+    platform::Text& detail = AddLabel(tile, "Detail", TopLeft(30, 160, StatTileWidth - 60, 40), "", 26,
                                       TextAlignment::MiddleLeft, Theme::TextDim);
     detail.richText = false;
     return detail;
@@ -65,7 +66,7 @@ StatsBarRow AddMoneyRow(platform::GameObject& tile, std::string name, float y, p
 
 void BuildSummary(platform::GameObject& screen, StatsScreenParts& parts) {
     platform::GameObject& summary =
-        AddObject(screen, "Summary", TopLeft(50, 150, 4 * TileWidth + 3 * TileGap, TileHeight));
+        AddObject(screen, "Summary", TopLeft(50, 150, 4 * StatTileWidth + 3 * StatTileGap, StatTileHeight));
     parts.openings = &AddValue(AddTile(summary, "Openings", 0, "StatsOpenings"));
     platform::GameObject& best = AddTile(summary, "BestDrop", 1, "StatsBestDrop");
     parts.bestDrop = &AddValue(best, 40);

@@ -58,8 +58,8 @@ PixelImage Plain(uint8_t r, uint8_t g, uint8_t b) {
     return image;
 }
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Green{0, 1, 0, 1};
+constexpr Color PureRed{1, 0, 0, 1};
+constexpr Color PureGreen{0, 1, 0, 1};
 constexpr Color Backdrop = Color::FromBytes(40, 60, 160);
 
 constexpr Rect ViewRect{600, 300, 800, 500};
@@ -189,13 +189,13 @@ TEST_F(MeshPassTest, TheNearerMeshHidesTheFartherWhateverTheTreeOrder) {
     for (const bool nearFirst : {true, false}) {
         Viewport3D& viewport = AddViewport(canvas);
         GameObject& root = viewport.Object();
-        if (nearFirst) AddMesh(root, "quad", Flat(Red), {0, 0, 0.3f}, 0.5f);
-        AddMesh(root, "quad", Flat(Green), {0, 0, -0.3f}, 1);
-        if (!nearFirst) AddMesh(root, "quad", Flat(Red), {0, 0, 0.3f}, 0.5f);
+        if (nearFirst) AddMesh(root, "quad", Flat(PureRed), {0, 0, 0.3f}, 0.5f);
+        AddMesh(root, "quad", Flat(PureGreen), {0, 0, -0.3f}, 1);
+        if (!nearFirst) AddMesh(root, "quad", Flat(PureRed), {0, 0, 0.3f}, 0.5f);
         Draw();
-        EXPECT_EQ(ColorAt(ViewRect.Center()), ToRgb(Red)) << nearFirst;
+        EXPECT_EQ(ColorAt(ViewRect.Center()), ToRgb(PureRed)) << nearFirst;
         // Beside the small near quad, the far one shows.
-        EXPECT_EQ(ColorAt(OnCanvas({0.4f, 0, -0.3f})), ToRgb(Green)) << nearFirst;
+        EXPECT_EQ(ColorAt(OnCanvas({0.4f, 0, -0.3f})), ToRgb(PureGreen)) << nearFirst;
         root.SetActive(false);
     }
 }
@@ -218,11 +218,11 @@ TEST_F(MeshPassTest, TransparentMaterialsBlendOverSolidOnesWithoutHidingWhatIsBe
         return Rgb{(below.r + r) / 2, (below.g + g) / 2, (below.b + b) / 2};
     };
     const Case cases[] = {
-        {"in front of a solid one", {{Green, false, -0.2f}, {halfRed, true, 0.2f}}, Rgb{128, 128, 0}},
+        {"in front of a solid one", {{PureGreen, false, -0.2f}, {halfRed, true, 0.2f}}, Rgb{128, 128, 0}},
         {"first in the tree, still drawn after the solid",
-         {{halfRed, true, 0.2f}, {Green, false, -0.2f}},
+         {{halfRed, true, 0.2f}, {PureGreen, false, -0.2f}},
          Rgb{128, 128, 0}},
-        {"behind a solid one", {{halfRed, true, -0.2f}, {Green, false, 0.2f}}, Rgb{0, 255, 0}},
+        {"behind a solid one", {{halfRed, true, -0.2f}, {PureGreen, false, 0.2f}}, Rgb{0, 255, 0}},
         // The near one writes no depth, so the far one, later in the tree, still blends over it.
         {"two in tree order",
          {{halfRed, true, 0.2f}, {halfBlue, true, -0.2f}},
@@ -312,14 +312,14 @@ TEST_F(MeshPassTest, UnknownMeshesAndShadersDrawNothingAndWarnOnce) {
     for (const Case& test : cases) {
         Viewport3D& viewport = AddViewport(canvas);
         auto material = std::make_shared<Material>(test.shader);
-        material->SetColor("_Color", Red);
+        material->SetColor("_Color", PureRed);
         AddMesh(viewport.Object(), test.mesh, material, {-0.3f, 0, 0}, 0.4f);
         // A good mesh beside it still draws.
-        AddMesh(viewport.Object(), "quad", Flat(Green), {0.3f, 0, 0}, 0.4f);
+        AddMesh(viewport.Object(), "quad", Flat(PureGreen), {0.3f, 0, 0}, 0.4f);
         Draw();
         Draw();
         EXPECT_TRUE(IsBackground(ColorAt(OnCanvas({-0.3f, 0, 0})))) << test.shader << " " << test.mesh;
-        EXPECT_EQ(ColorAt(OnCanvas({0.3f, 0, 0})), ToRgb(Green)) << test.shader << " " << test.mesh;
+        EXPECT_EQ(ColorAt(OnCanvas({0.3f, 0, 0})), ToRgb(PureGreen)) << test.shader << " " << test.mesh;
         viewport.Object().SetActive(false);
     }
     for (const Case& test : cases) EXPECT_EQ(LogLinesWith(test.logged), 1) << test.shader << " " << test.mesh;
@@ -347,8 +347,8 @@ TEST_F(MeshPassTest, AViewportUnderARectMaskIsClippedWithoutMovingItsPicture) {
     mask.rect = testsupport::BottomLeftRect(ViewRect.x, ViewRect.y, ViewRect.width / 2, ViewRect.height);
     auto& clip = mask.AddComponent<RectMask>();
     Viewport3D& viewport = AddViewport(mask, {0, 0, ViewRect.width, ViewRect.height});
-    AddMesh(viewport.Object(), "quad", Flat(Red), {-0.35f, 0.1f, 0}, 0.5f);
-    AddMesh(viewport.Object(), "quad", Flat(Red), {0.35f, 0, 0}, 0.5f);
+    AddMesh(viewport.Object(), "quad", Flat(PureRed), {-0.35f, 0.1f, 0}, 0.5f);
+    AddMesh(viewport.Object(), "quad", Flat(PureRed), {0.35f, 0, 0}, 0.5f);
     const Rect leftHalf{ViewRect.x, ViewRect.y, ViewRect.width / 2, ViewRect.height};
     const Rect rightHalf{ViewRect.x + ViewRect.width / 2, ViewRect.y, ViewRect.width / 2, ViewRect.height};
     auto isRed = [](const Rgb& color) { return color == Rgb{255, 0, 0}; };
@@ -365,11 +365,11 @@ TEST_F(MeshPassTest, AViewportUnderARectMaskIsClippedWithoutMovingItsPicture) {
 
 TEST_F(MeshPassTest, AMeshFillsItsViewportUpToTheEdgeAndNoFurther) {
     Viewport3D& viewport = AddViewport(canvas);
-    AddMesh(viewport.Object(), "quad", Flat(Red), {0, 0, 0}, 10);
+    AddMesh(viewport.Object(), "quad", Flat(PureRed), {0, 0, 0}, 10);
     Draw();
     EXPECT_EQ(Count(ViewRect, Region::Outside, [&](const Rgb& color) { return !IsBackground(color); }), 0);
-    EXPECT_EQ(ColorAt({ViewRect.x + 2, ViewRect.y + 2}), ToRgb(Red));
-    EXPECT_EQ(ColorAt({ViewRect.x + ViewRect.width - 2, ViewRect.y + ViewRect.height - 2}), ToRgb(Red));
+    EXPECT_EQ(ColorAt({ViewRect.x + 2, ViewRect.y + 2}), ToRgb(PureRed));
+    EXPECT_EQ(ColorAt({ViewRect.x + ViewRect.width - 2, ViewRect.y + ViewRect.height - 2}), ToRgb(PureRed));
 }
 
 TEST_F(MeshPassTest, HiddenObjectsAndDisabledComponentsAreNotDrawn) {
@@ -377,13 +377,13 @@ TEST_F(MeshPassTest, HiddenObjectsAndDisabledComponentsAreNotDrawn) {
     for (const Hide hide : {Hide::Nothing, Hide::Object, Hide::Parent, Hide::MeshRenderer, Hide::Viewport}) {
         Viewport3D& viewport = AddViewport(canvas);
         GameObject& holder = viewport.Object().AddChild("Holder");
-        GameObject& mesh = AddMesh(holder, "quad", Flat(Red));
+        GameObject& mesh = AddMesh(holder, "quad", Flat(PureRed));
         if (hide == Hide::Object) mesh.SetActive(false);
         if (hide == Hide::Parent) holder.SetActive(false);
         if (hide == Hide::MeshRenderer) mesh.GetComponent<MeshRenderer>()->SetEnabled(false);
         if (hide == Hide::Viewport) viewport.SetEnabled(false);
         Draw();
-        const Rgb expected = hide == Hide::Nothing ? ToRgb(Red) : Background();
+        const Rgb expected = hide == Hide::Nothing ? ToRgb(PureRed) : Background();
         EXPECT_EQ(ColorAt(ViewRect.Center()), expected) << static_cast<int>(hide);
         viewport.Object().SetActive(false);
     }
@@ -396,9 +396,9 @@ TEST_F(MeshPassTest, TransformsComposeFromTheViewportDownWithoutTheViewportsOwn)
     viewport.Object().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
     GameObject& turned = viewport.Object().AddChild("Turned");
     turned.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
-    AddMesh(turned, "quad", Flat(Red), {0.4f, 0, 0}, 0.3f);
+    AddMesh(turned, "quad", Flat(PureRed), {0.4f, 0, 0}, 0.3f);
     Draw();
-    EXPECT_EQ(ColorAt(OnCanvas({0, 0.4f, 0})), ToRgb(Red));
+    EXPECT_EQ(ColorAt(OnCanvas({0, 0.4f, 0})), ToRgb(PureRed));
     EXPECT_TRUE(IsBackground(ColorAt(OnCanvas({0.4f, 0, 0}))));
     EXPECT_TRUE(IsBackground(ColorAt(ViewRect.Center())));
 }
@@ -417,7 +417,7 @@ TEST_F(MeshPassTest, CanvasGroupOpacityFadesTheMeshes) {
 
 TEST_F(MeshPassTest, ANewMeshUnderTheSameNameIsUploadedAgain) {
     Viewport3D& viewport = AddViewport(canvas);
-    AddMesh(viewport.Object(), "quad", Flat(Red), {0, 0, 0}, 0.2f);
+    AddMesh(viewport.Object(), "quad", Flat(PureRed), {0, 0, 0}, 0.2f);
     Draw();
     const glm::vec2 corner = OnCanvas({0.35f, 0.35f, 0});
     EXPECT_TRUE(IsBackground(ColorAt(corner)));
@@ -425,7 +425,7 @@ TEST_F(MeshPassTest, ANewMeshUnderTheSameNameIsUploadedAgain) {
     for (MeshData::Vertex& vertex : bigger.vertices) vertex.position *= 4.0f;
     meshes.Add("quad", std::move(bigger));
     Draw();
-    EXPECT_EQ(ColorAt(corner), ToRgb(Red));
+    EXPECT_EQ(ColorAt(corner), ToRgb(PureRed));
 }
 
 TEST_F(MeshPassTest, ADegenerateCameraDrawsNothing) {
@@ -440,7 +440,7 @@ TEST_F(MeshPassTest, ADegenerateCameraDrawsNothing) {
     };
     for (const Case& test : cases) {
         Viewport3D& viewport = AddViewport(canvas);
-        AddMesh(viewport.Object(), "quad", Flat(Red));
+        AddMesh(viewport.Object(), "quad", Flat(PureRed));
         test.spoil(viewport);
         Draw();
         EXPECT_EQ(CountInView([&](const Rgb& color) { return !IsBackground(color); }), 0) << test.what;

@@ -23,6 +23,11 @@
 
 namespace rendertest {
 
+// Colours far apart on every channel, so a sample tells them apart after blending and rounding.
+inline constexpr platform::Color Red = platform::Color::FromBytes(220, 40, 30);
+inline constexpr platform::Color Green = platform::Color::FromBytes(30, 200, 60);
+inline constexpr platform::Color Blue = platform::Color::FromBytes(30, 60, 220);
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
     bool operator==(const Rgb&) const = default;

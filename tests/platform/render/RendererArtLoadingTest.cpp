@@ -18,8 +18,8 @@ using rendertest::ToRgb;
 
 namespace {
 
-constexpr Color Red = Color::FromBytes(220, 40, 30);
-constexpr Color Green = Color::FromBytes(30, 200, 60);
+using rendertest::Green;
+using rendertest::Red;
 
 PixelImage Solid(const Color& color, int size = 16) {
     PixelImage image(size, size);

@@ -21,8 +21,8 @@ using rendertest::ToRgb;
 
 namespace {
 
-constexpr Color Red = Color::FromBytes(220, 40, 30);
-constexpr Color Blue = Color::FromBytes(30, 60, 220);
+using rendertest::Blue;
+using rendertest::Red;
 
 }  // namespace
 

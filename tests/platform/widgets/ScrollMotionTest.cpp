@@ -1,4 +1,5 @@
 #include "platform/widgets/ScrollMotion.h"
+#include "support/FrameStep.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using platform::ScrollMotion;
 
 namespace {
 
-constexpr double Step = 1.0 / 60;
+using testsupport::FrameStep;
 
 // A drag at a steady `perFrame` units per frame for `frames` frames, released with the last move.
 void Fling(ScrollMotion& motion, double perFrame, int frames) {
@@ -16,7 +17,7 @@ void Fling(ScrollMotion& motion, double perFrame, int frames) {
     for (int i = 0; i < frames; ++i) {
         motion.DragTo(motion.Position() + perFrame);
         if (i == frames - 1) motion.EndDrag();
-        motion.Step(Step);
+        motion.Step(FrameStep);
     }
 }
 
@@ -33,7 +34,7 @@ TEST(ScrollMotionTest, ReleaseGlidesOnSlowingDownAndStops) {
     int frames = 0;
     while (motion.Velocity() != 0 && frames < 10000) {
         const double before = motion.Position();
-        motion.Step(Step);
+        motion.Step(FrameStep);
         const double moved = motion.Position() - before;
         EXPECT_GT(moved, 0);
         EXPECT_LT(moved, previousStep);
@@ -49,7 +50,7 @@ TEST(ScrollMotionTest, HittingAnEndStopsTheGlide) {
     motion.SetLimit(300);
     motion.SetPosition(200);
     Fling(motion, 15, 5);
-    for (int i = 0; i < 120; ++i) motion.Step(Step);
+    for (int i = 0; i < 120; ++i) motion.Step(FrameStep);
     EXPECT_DOUBLE_EQ(motion.Position(), 300);
     EXPECT_EQ(motion.Velocity(), 0);
 }
@@ -68,11 +69,11 @@ TEST(ScrollMotionTest, AnimationEndsExactlyOnTargetAfterItsTime) {
     ScrollMotion motion;
     motion.SetLimit(1000);
     motion.AnimateTo(600, 0.5);
-    for (int i = 0; i < 15; ++i) motion.Step(Step);
+    for (int i = 0; i < 15; ++i) motion.Step(FrameStep);
     EXPECT_GT(motion.Position(), 300);  // eased: more than half way at half time
     EXPECT_LT(motion.Position(), 600);
     EXPECT_TRUE(motion.IsAnimating());
-    for (int i = 0; i < 15; ++i) motion.Step(Step);
+    for (int i = 0; i < 15; ++i) motion.Step(FrameStep);
     EXPECT_DOUBLE_EQ(motion.Position(), 600);
     EXPECT_FALSE(motion.IsAnimating());
 }
