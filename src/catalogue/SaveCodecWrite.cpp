@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "catalogue/JsonBytes.h"
 #include "catalogue/SaveCodec.h"
@@ -51,6 +56,7 @@ public:
     void PutEntry(const ItemData& entry);
 
     std::string_view Text() const { return {buffer.get(), Size()}; }
+    void Clear() { end = buffer.get(); }
 
 private:
     size_t Size() const { return size_t(end - buffer.get()); }
@@ -233,7 +239,9 @@ void JsonOut::PutEntry(const ItemData& entry) {
 // About 150 bytes make a typical entry.
 size_t ExpectedJsonSize(const SaveData& data) { return 1024 + 160 * data.itemData.size(); }
 
-void WriteSaveJson(const SaveData& data, JsonOut& out) {
+// `putEntry(out, entry)` writes one inventory entry.
+template <class PutEntry>
+void WriteSaveJson(const SaveData& data, JsonOut& out, PutEntry putEntry) {
     out.Reserve(256 + 7 * MaxNumberText + JsonOut::StringRoom(data.name) + JsonOut::StringRoom(data.id));
     out.Put(R"({"gold":)");
     out.PutDouble(data.gold);
@@ -263,7 +271,7 @@ void WriteSaveJson(const SaveData& data, JsonOut& out) {
     for (size_t i = 0; i < data.itemData.size(); ++i) {
         out.Reserve(1);
         if (i > 0) out.Put(',');
-        out.PutEntry(data.itemData[i]);
+        putEntry(out, data.itemData[i]);
     }
     out.Reserve(128 + 5 * MaxNumberText);
     out.Put(R"(],"bombsPlanted":)");
@@ -284,19 +292,149 @@ void WriteSaveJson(const SaveData& data, JsonOut& out) {
     out.Put('}');
 }
 
-}  // namespace
+void PutFreshEntry(JsonOut& out, const ItemData& entry) { out.PutEntry(entry); }
 
-std::string EncodeSaveJson(const SaveData& data) {
+template <class PutEntry>
+std::string JsonText(const SaveData& data, PutEntry putEntry) {
     JsonOut out(ExpectedJsonSize(data));
-    WriteSaveJson(data, out);
+    WriteSaveJson(data, out, putEntry);
     return std::string(out.Text());
 }
 
-std::string EncodeSaveText(const SaveData& data) {
+template <class PutEntry>
+std::string Base64Text(const SaveData& data, PutEntry putEntry) {
     std::string text;
     text.reserve(ExpectedJsonSize(data) / 3 * 4 + 4);
     JsonOut out(64 * 1024, &text);
-    WriteSaveJson(data, out);
+    WriteSaveJson(data, out, putEntry);
     out.Finish();
     return text;
+}
+
+// Whether the two entries are written as the same text: every member the writer writes, the
+// price bit for bit (0 and -0 compare equal but are written differently).
+bool WrittenAlike(const ItemData& a, const ItemData& b) {
+    const auto written = [](const ItemMarks& marks) { return std::pair(marks.locked, marks.unseen && !marks.sighted); };
+    return a.info == b.info && a.type == b.type &&
+           std::bit_cast<uint64_t>(a.price) == std::bit_cast<uint64_t>(b.price) && written(a.marks) == written(b.marks);
+}
+
+// A hash of what WrittenAlike compares, for finding an entry far from its old place.
+size_t WrittenHash(const ItemData& entry) {
+    size_t hash = std::hash<std::string>{}(entry.info.name);
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+    mix(uint64_t(entry.info.pattern));
+    mix(std::bit_cast<uint64_t>(entry.price));
+    return hash;
+}
+
+}  // namespace
+
+std::string EncodeSaveJson(const SaveData& data) { return JsonText(data, PutFreshEntry); }
+
+std::string EncodeSaveText(const SaveData& data) { return Base64Text(data, PutFreshEntry); }
+
+// One encoding: each entry is looked for among the last encoding's, first just past where the
+// previous one was found (removed, added or changed entries cost only themselves), then, once
+// that has failed often, anywhere (a sorted list). Each old entry is used at most once, and moved rather
+// than copied into the new list.
+class SaveJsonCache::Encoding {
+public:
+    explicit Encoding(SaveJsonCache& cache) : cache(cache), used(cache.slots.size(), false) {
+        slots.reserve(cache.slots.size());
+        texts.reserve(cache.texts.size());
+    }
+
+    void Put(JsonOut& out, const ItemData& entry) {
+        const size_t begin = texts.size();
+        if (const std::optional<size_t> old = Match(entry)) {
+            Slot& slot = cache.slots[*old];
+            texts.append(cache.texts, slot.begin, slot.length);
+            slots.push_back({std::move(slot.entry), begin, slot.length});
+            ++reused;
+        } else {
+            fresh.Clear();
+            fresh.PutEntry(entry);
+            texts.append(fresh.Text());
+            slots.push_back({entry, begin, fresh.Text().size()});
+        }
+        const std::string_view text(texts.data() + begin, texts.size() - begin);
+        out.Reserve(text.size());
+        out.Put(text);
+    }
+
+    void Keep() {
+        cache.slots = std::move(slots);
+        cache.texts = std::move(texts);
+        cache.reused = reused;
+    }
+
+private:
+    // How far past the last match an entry is looked for before the whole old list is.
+    static constexpr size_t LookAhead = 16;
+    static constexpr size_t MissesBeforeIndex = 64;
+    // The old entries of one hash in order, and the first of them perhaps still unused.
+    struct Candidates {
+        std::vector<size_t> slots;
+        size_t next = 0;
+    };
+
+    std::optional<size_t> Match(const ItemData& entry) {
+        const size_t end = std::min(cache.slots.size(), cursor + 1 + LookAhead);
+        for (size_t old = cursor; old < end; ++old)
+            if (!used[old] && WrittenAlike(cache.slots[old].entry, entry)) return Use(old);
+        // A few changed or added entries are cheaper to write than an index of every old one.
+        if (cache.slots.empty() || ++misses <= MissesBeforeIndex) return std::nullopt;
+        if (byHash.empty())
+            for (size_t old = 0; old < cache.slots.size(); ++old)
+                byHash[WrittenHash(cache.slots[old].entry)].slots.push_back(old);
+        const auto found = byHash.find(WrittenHash(entry));
+        if (found == byHash.end()) return std::nullopt;
+        Candidates& candidates = found->second;
+        while (candidates.next < candidates.slots.size() && used[candidates.slots[candidates.next]]) ++candidates.next;
+        for (size_t i = candidates.next; i < candidates.slots.size(); ++i) {
+            const size_t old = candidates.slots[i];
+            if (!used[old] && WrittenAlike(cache.slots[old].entry, entry)) return Use(old);
+        }
+        return std::nullopt;
+    }
+
+    size_t Use(size_t old) {
+        used[old] = true;
+        cursor = old + 1;
+        return old;
+    }
+
+    SaveJsonCache& cache;
+    std::vector<bool> used;
+    std::unordered_map<size_t, Candidates> byHash;  // made at the first entry not found nearby
+    std::vector<Slot> slots;
+    std::string texts;
+    JsonOut fresh{1024};
+    size_t cursor = 0;
+    size_t misses = 0;
+    size_t reused = 0;
+};
+
+template <class Write>
+std::string SaveJsonCache::Encode(Write write) {
+    Encoding encoding(*this);
+    try {
+        std::string text = write([&](JsonOut& out, const ItemData& entry) { encoding.Put(out, entry); });
+        encoding.Keep();
+        return text;
+    } catch (...) {
+        // Old entries may have been moved out: nothing kept can be trusted.
+        slots.clear();
+        texts.clear();
+        throw;
+    }
+}
+
+std::string SaveJsonCache::Json(const SaveData& data) {
+    return Encode([&](auto putEntry) { return JsonText(data, putEntry); });
+}
+
+std::string SaveJsonCache::Text(const SaveData& data) {
+    return Encode([&](auto putEntry) { return Base64Text(data, putEntry); });
 }

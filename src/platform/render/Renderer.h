@@ -73,6 +73,8 @@ public:
     Color canvasColor = Color::FromBytes(18, 20, 26);
 
 private:
+    // One slice of the passes' warm-up, while any is left.
+    void WarmUpStep();
     void Walk(GameObject& object, float alpha, Rect clip);
     void DrawComponent(Component& component, GameObject& object, float alpha, const Rect& clip);
     void DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha);
