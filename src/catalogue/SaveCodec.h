@@ -48,6 +48,9 @@ private:
 
     std::vector<Slot> slots;  // in the order last encoded
     std::string texts;
+    // The lists before those, kept for their memory.
+    std::vector<Slot> spareSlots;
+    std::string spareTexts;
     size_t reused = 0;
 };
 

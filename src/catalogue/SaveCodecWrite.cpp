@@ -340,7 +340,15 @@ std::string EncodeSaveText(const SaveData& data) { return Base64Text(data, PutFr
 // than copied into the new list.
 class SaveJsonCache::Encoding {
 public:
-    explicit Encoding(SaveJsonCache& cache) : cache(cache), used(cache.slots.size(), false) {
+    // The lists of the encoding before last are written over: their memory is already the
+    // process's, where fresh blocks of this size would be the kernel's new pages every save.
+    explicit Encoding(SaveJsonCache& cache)
+        : cache(cache),
+          used(cache.slots.size(), false),
+          slots(std::move(cache.spareSlots)),
+          texts(std::move(cache.spareTexts)) {
+        slots.clear();
+        texts.clear();
         slots.reserve(cache.slots.size());
         texts.reserve(cache.texts.size());
     }
@@ -364,8 +372,10 @@ public:
     }
 
     void Keep() {
-        cache.slots = std::move(slots);
-        cache.texts = std::move(texts);
+        std::swap(cache.slots, slots);
+        std::swap(cache.texts, texts);
+        cache.spareSlots = std::move(slots);
+        cache.spareTexts = std::move(texts);
         cache.reused = reused;
     }
 
@@ -427,6 +437,7 @@ std::string SaveJsonCache::Encode(Write write) {
         // Old entries may have been moved out: nothing kept can be trusted.
         slots.clear();
         texts.clear();
+        reused = 0;
         throw;
     }
 }
