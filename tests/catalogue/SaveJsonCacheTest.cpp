@@ -90,25 +90,26 @@ TEST(SaveJsonCacheTest, EncodesByteForByteAsAFreshEncodingAfterEveryKindOfEdit) 
     }
 }
 
-// The point of keeping them: an unchanged entry is copied, wherever it went; only what changed is
-// written again.
+// The point of keeping them: an unchanged entry is copied; only what changed is written again,
+// and of entries moved far from their place (found by an index once the nearby look-up has
+// failed 64 times) at most those 64.
 TEST(SaveJsonCacheTest, OnlyChangedEntriesAreWrittenAgain) {
     struct Case {
         const char* what;
         std::function<void(SaveData&)> apply;
-        size_t writtenAgain;
+        size_t mostWrittenAgain;
     };
     const Case cases[] = {
         {"nothing", [](SaveData&) {}, 0},
         {"a price", [](SaveData& data) { At(data, 40).price += 0.01; }, 1},
         {"seen on screen, saved as seen", [](SaveData& data) { At(data, 0).marks.sighted = true; }, 0},
-        // A copy of an entry: one of the two takes the old text, the other is written.
-        {"a copy added in front", [](SaveData& data) { data.itemData.insert(data.itemData.begin(), At(data, 9)); }, 1},
+        // Ahead of the entries it copies: they are found far behind it.
+        {"a copy added in front", [](SaveData& data) { data.itemData.insert(data.itemData.begin(), At(data, 9)); }, 64},
         {"a new entry added in front",
          [](SaveData& data) { data.itemData.insert(data.itemData.begin(), savesamples::RichSave().itemData[1]); }, 1},
         {"twenty entries removed in a row",
-         [](SaveData& data) { data.itemData.erase(data.itemData.begin() + 10, data.itemData.begin() + 30); }, 0},
-        {"reversed", [](SaveData& data) { std::reverse(data.itemData.begin(), data.itemData.end()); }, 0},
+         [](SaveData& data) { data.itemData.erase(data.itemData.begin() + 10, data.itemData.begin() + 30); }, 64},
+        {"reversed", [](SaveData& data) { std::reverse(data.itemData.begin(), data.itemData.end()); }, 64},
         {"a price and a lock",
          [](SaveData& data) {
              At(data, 3).price = 5;
@@ -124,6 +125,6 @@ TEST(SaveJsonCacheTest, OnlyChangedEntriesAreWrittenAgain) {
         EXPECT_EQ(cache.Reused(), 0u) << "nothing kept yet";
         test.apply(data);
         cache.Json(data);
-        EXPECT_EQ(cache.Reused() + test.writtenAgain, data.itemData.size()) << test.what;
+        EXPECT_LE(data.itemData.size() - cache.Reused(), test.mostWrittenAgain) << test.what;
     }
 }
