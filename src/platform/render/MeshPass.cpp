@@ -141,14 +141,19 @@ void MeshPass::SetDrawState() {
 }
 
 bool MeshPass::WarmUpStep() {
-    // Each shader's states: {mipmapped picture, neutral grey} x {writes depth, transparent}.
+    // Each shader's slices: its program built, then its draw states {mipmapped picture, neutral
+    // grey} x {writes depth, transparent}, each a compile of its own in a software driver.
     constexpr int StatesPerShader = 4;
     while (!toWarm.empty()) {
         const auto found = shaders.find(toWarm.front());
         if (found == shaders.end() || warmedStates == StatesPerShader || !found->second->Bind()) {
             toWarm.pop_front();
-            warmedStates = 0;
+            warmedStates = -1;
             continue;
+        }
+        if (warmedStates < 0) {
+            warmedStates = 0;
+            return true;
         }
         if (!warmUpTools) warmUpTools = std::make_unique<WarmUpTools>();
         MeshShader& shader = *found->second;

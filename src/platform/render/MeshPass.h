@@ -66,10 +66,10 @@ public:
 
     bool Handles(const Component& component) const override;
     void Draw(Component& component, const RenderContext& context) override;
-    // Draws one triangle with the next shader in the next state a screen may first draw it in
-    // (solid and transparent; mipmapped pictures and the neutral grey), into one pixel, so that
-    // opening the first 3D screen does not wait for the driver to compile them. A shader added
-    // or replaced later is warmed up too.
+    // Builds the next shader's program, or draws one triangle with it in the next state a screen
+    // may first draw it in (solid and transparent; mipmapped pictures and the neutral grey), into
+    // one pixel, so that opening the first 3D screen does not wait for the driver to compile
+    // them. A shader added or replaced later is warmed up too.
     bool WarmUpStep() override;
     void EndFrame() override;
     // A mesh on its way is left out until it is up; its materials' pictures show the neutral grey.
@@ -99,9 +99,10 @@ private:
     std::unordered_set<std::string> warnedShaders;
     std::unordered_set<std::string> warnedMeshes;
     std::vector<Item> items;
-    // Shaders still to warm up, the next first, and how many of its states are done.
+    // Shaders still to warm up, the next first, and how many of its states are done (-1: not
+    // even its program).
     std::deque<std::string> toWarm;
-    int warmedStates = 0;
+    int warmedStates = -1;
     // The triangle and picture warming draws with, while any shader is left to warm.
     struct WarmUpTools;
     std::unique_ptr<WarmUpTools> warmUpTools;

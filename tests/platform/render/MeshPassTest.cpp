@@ -336,25 +336,25 @@ TEST_F(MeshPassTest, TheWarmUpFramesLeaveNoTrace) {
     AddMesh(viewport.Object(), "quad", textured, {-0.3f, 0, 0}, 0.4f);
     AddMesh(viewport.Object(), "quad", Flat({0, 1, 0, 0.5f}, true), {0.3f, 0, 0}, 0.4f);
     const PixelImage first = Draw();
-    // Lit, Flat and Mix, four states each, and a frame more.
-    for (int frame = 1; frame <= 13; ++frame) EXPECT_TRUE(Draw().rgba == first.rgba) << frame;
+    // Lit, Flat and Mix, built and drawn in four states each, and a frame more.
+    for (int frame = 1; frame <= 16; ++frame) EXPECT_TRUE(Draw().rgba == first.rgba) << frame;
     EXPECT_FALSE(pass->WarmUpStep()) << "all warmed up";
     EXPECT_EQ(PixelAt(0, 0), ToRgb(Backdrop));
     EXPECT_NE(ColorAt(OnCanvas({-0.3f, 0, 0})), ToRgb(Backdrop));
 }
 
-// Every shader is warmed in each of its four states, one a slice; one added or replaced later is
-// warmed too, and one that does not build takes no slice.
-TEST_F(MeshPassTest, EveryShaderIsWarmedInFourSlices) {
+// Every shader is built in one slice and drawn in each of its four states in one slice each; one
+// added or replaced later is warmed too, and one that does not build takes no slice.
+TEST_F(MeshPassTest, EveryShaderIsWarmedInFiveSlices) {
     auto slicesLeft = [&] {
         int slices = 0;
         while (pass->WarmUpStep()) ++slices;
         return slices;
     };
-    EXPECT_EQ(slicesLeft(), 3 * 4) << "Lit, Flat and Mix";
+    EXPECT_EQ(slicesLeft(), 3 * 5) << "Lit, Flat and Mix";
     pass->AddShader("Late", FlatBody);
     pass->AddShader("Flat", MixBody);
-    EXPECT_EQ(slicesLeft(), 2 * 4);
+    EXPECT_EQ(slicesLeft(), 2 * 5);
     pass->AddShader("Broken", "void main() { fragColor = undefinedThing; }\n");
     EXPECT_EQ(slicesLeft(), 0);
     EXPECT_EQ(LogLinesWith("undefinedThing"), 1);
