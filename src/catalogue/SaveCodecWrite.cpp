@@ -44,6 +44,9 @@ public:
         std::memcpy(end, text.data(), text.size());
         end += text.size();
     }
+    // A piece of any length, reserving its own room; with a Base64 sink its bulk is encoded from
+    // where it lies rather than copied through the buffer first.
+    void PutLong(std::string_view text);
     // The room a string can take: every byte escaped as \u00XX at worst.
     static size_t StringRoom(std::string_view text) { return 2 + 6 * text.size(); }
 
@@ -86,6 +89,22 @@ void JsonOut::PassOn(bool last) {
     AppendBase64(*base64, {buffer.get(), passed});
     std::memmove(buffer.get(), buffer.get() + passed, size - passed);
     end = buffer.get() + (size - passed);
+}
+
+void JsonOut::PutLong(std::string_view text) {
+    if (base64 && text.size() >= capacity) {
+        // The buffer first makes up whole groups of three, so the bulk continues them exactly.
+        const size_t head = std::min(text.size(), (3 - Size() % 3) % 3);
+        Reserve(head);
+        Put(text.substr(0, head));
+        text.remove_prefix(head);
+        PassOn(false);
+        const size_t bulk = text.size() / 3 * 3;
+        AppendBase64(*base64, text.substr(0, bulk));
+        text.remove_prefix(bulk);
+    }
+    Reserve(text.size());
+    Put(text);
 }
 
 // Length of the well-formed UTF-8 sequence starting at `at`, or 0 when the bytes there are not one.
@@ -239,9 +258,9 @@ void JsonOut::PutEntry(const ItemData& entry) {
 // About 150 bytes make a typical entry.
 size_t ExpectedJsonSize(const SaveData& data) { return 1024 + 160 * data.itemData.size(); }
 
-// `putEntry(out, entry)` writes one inventory entry.
-template <class PutEntry>
-void WriteSaveJson(const SaveData& data, JsonOut& out, PutEntry putEntry) {
+// `putEntries(out, entries)` writes the inventory entries, separated by commas.
+template <class PutEntries>
+void WriteSaveJson(const SaveData& data, JsonOut& out, PutEntries putEntries) {
     out.Reserve(256 + 7 * MaxNumberText + JsonOut::StringRoom(data.name) + JsonOut::StringRoom(data.id));
     out.Put(R"({"gold":)");
     out.PutDouble(data.gold);
@@ -268,11 +287,7 @@ void WriteSaveJson(const SaveData& data, JsonOut& out, PutEntry putEntry) {
     out.PutStrings(data.activatedPromo);
     out.Reserve(16);
     out.Put(R"(,"itemData":[)");
-    for (size_t i = 0; i < data.itemData.size(); ++i) {
-        out.Reserve(1);
-        if (i > 0) out.Put(',');
-        putEntry(out, data.itemData[i]);
-    }
+    putEntries(out, data.itemData);
     out.Reserve(128 + 5 * MaxNumberText);
     out.Put(R"(],"bombsPlanted":)");
     out.PutInt(data.bombsPlanted);
@@ -292,21 +307,27 @@ void WriteSaveJson(const SaveData& data, JsonOut& out, PutEntry putEntry) {
     out.Put('}');
 }
 
-void PutFreshEntry(JsonOut& out, const ItemData& entry) { out.PutEntry(entry); }
+void PutFreshEntries(JsonOut& out, const std::vector<ItemData>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        out.Reserve(1);
+        if (i > 0) out.Put(',');
+        out.PutEntry(entries[i]);
+    }
+}
 
-template <class PutEntry>
-std::string JsonText(const SaveData& data, PutEntry putEntry) {
+template <class PutEntries>
+std::string JsonText(const SaveData& data, PutEntries putEntries) {
     JsonOut out(ExpectedJsonSize(data));
-    WriteSaveJson(data, out, putEntry);
+    WriteSaveJson(data, out, putEntries);
     return std::string(out.Text());
 }
 
-template <class PutEntry>
-std::string Base64Text(const SaveData& data, PutEntry putEntry) {
+template <class PutEntries>
+std::string Base64Text(const SaveData& data, PutEntries putEntries) {
     std::string text;
     text.reserve(ExpectedJsonSize(data) / 3 * 4 + 4);
     JsonOut out(64 * 1024, &text);
-    WriteSaveJson(data, out, putEntry);
+    WriteSaveJson(data, out, putEntries);
     out.Finish();
     return text;
 }
@@ -330,9 +351,9 @@ size_t WrittenHash(const ItemData& entry) {
 
 }  // namespace
 
-std::string EncodeSaveJson(const SaveData& data) { return JsonText(data, PutFreshEntry); }
+std::string EncodeSaveJson(const SaveData& data) { return JsonText(data, PutFreshEntries); }
 
-std::string EncodeSaveText(const SaveData& data) { return Base64Text(data, PutFreshEntry); }
+std::string EncodeSaveText(const SaveData& data) { return Base64Text(data, PutFreshEntries); }
 
 // One encoding: each entry is looked for among the last encoding's, first just past where the
 // previous one was found (removed, added or changed entries cost only themselves), then, once
@@ -353,7 +374,16 @@ public:
         texts.reserve(cache.texts.size());
     }
 
-    void Put(JsonOut& out, const ItemData& entry) {
+    // The entries as the JSON array's content, into `texts`, then on to `out` in one piece.
+    void Put(JsonOut& out, const std::vector<ItemData>& entries) {
+        for (const ItemData& entry : entries) {
+            if (!slots.empty()) texts.push_back(',');
+            Put(entry);
+        }
+        out.PutLong(texts);
+    }
+
+    void Put(const ItemData& entry) {
         const size_t begin = texts.size();
         if (const std::optional<size_t> old = Match(entry)) {
             Slot& slot = cache.slots[*old];
@@ -366,9 +396,6 @@ public:
             texts.append(fresh.Text());
             slots.push_back({entry, begin, fresh.Text().size()});
         }
-        const std::string_view text(texts.data() + begin, texts.size() - begin);
-        out.Reserve(text.size());
-        out.Put(text);
     }
 
     void Keep() {
@@ -430,7 +457,8 @@ template <class Write>
 std::string SaveJsonCache::Encode(Write write) {
     Encoding encoding(*this);
     try {
-        std::string text = write([&](JsonOut& out, const ItemData& entry) { encoding.Put(out, entry); });
+        std::string text =
+            write([&](JsonOut& out, const std::vector<ItemData>& entries) { encoding.Put(out, entries); });
         encoding.Keep();
         return text;
     } catch (...) {
@@ -443,9 +471,9 @@ std::string SaveJsonCache::Encode(Write write) {
 }
 
 std::string SaveJsonCache::Json(const SaveData& data) {
-    return Encode([&](auto putEntry) { return JsonText(data, putEntry); });
+    return Encode([&](auto putEntries) { return JsonText(data, putEntries); });
 }
 
 std::string SaveJsonCache::Text(const SaveData& data) {
-    return Encode([&](auto putEntry) { return Base64Text(data, putEntry); });
+    return Encode([&](auto putEntries) { return Base64Text(data, putEntries); });
 }

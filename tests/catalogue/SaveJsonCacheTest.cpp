@@ -128,3 +128,16 @@ TEST(SaveJsonCacheTest, OnlyChangedEntriesAreWrittenAgain) {
         EXPECT_LE(data.itemData.size() - cache.Reused(), test.mostWrittenAgain) << test.what;
     }
 }
+
+// Entries longer than the writer's buffer are passed on to Base64 straight from the kept text, so
+// the text must still continue the groups of three the record's head began, whatever its length.
+TEST(SaveJsonCacheTest, ALargeInventorysTextIsTheBase64OfItsJsonWhateverTheHeadsLength) {
+    SaveData data = LargeSave();
+    while (data.itemData.size() < 2000) data.itemData.push_back(data.itemData[data.itemData.size() % 300]);
+    SaveJsonCache cache;
+    for (const char* name : {"", "A", "AB", "ABC"}) {
+        data.name = name;
+        EXPECT_EQ(cache.Text(data), EncodeSaveText(data)) << '"' << name << '"';
+        EXPECT_EQ(cache.Text(data), EncodeBase64(EncodeSaveJson(data))) << '"' << name << "\" again";
+    }
+}
