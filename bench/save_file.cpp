@@ -151,12 +151,13 @@ void SaveText(benchmark::State& state) {
 }
 
 // As the game saves: the entries kept from the save before, a few of them changed since (one price,
-// one entry sold, one dropped), as between two pauses.
-void SaveTextAfterAFewEdits(benchmark::State& state) {
+// one entry sold, one dropped), as between two pauses. `encode(cache, data)` is timed.
+template <class Encode>
+void TimeEncodingsAfterAFewEdits(benchmark::State& state, Encode encode) {
     const Fixture& fixture = Fixture::Of(int(state.range(0)));
     SaveData data = fixture.data;
     SaveJsonCache cache;
-    cache.Text(data);
+    encode(cache, data);
     size_t edit = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -166,8 +167,26 @@ void SaveTextAfterAFewEdits(benchmark::State& state) {
         data.itemData.erase(data.itemData.begin() + std::ptrdiff_t(edit * 15485863 % data.itemData.size()));
         ++edit;
         state.ResumeTiming();
-        std::string text = cache.Text(data);
+        std::string text = encode(cache, data);
         benchmark::DoNotOptimize(text);
+    }
+    Report(state, fixture);
+}
+
+void SaveTextAfterAFewEdits(benchmark::State& state) {
+    TimeEncodingsAfterAFewEdits(state, [](SaveJsonCache& cache, const SaveData& data) { return cache.Text(data); });
+}
+
+// The pause's share of a save: the JSON snapshot the main thread hands to the writer.
+void SnapshotAfterAFewEdits(benchmark::State& state) {
+    TimeEncodingsAfterAFewEdits(state, [](SaveJsonCache& cache, const SaveData& data) { return cache.Json(data); });
+}
+
+void SnapshotAfresh(benchmark::State& state) {
+    const Fixture& fixture = Fixture::Of(int(state.range(0)));
+    for (auto _ : state) {
+        std::string json = EncodeSaveJson(fixture.data);
+        benchmark::DoNotOptimize(json);
     }
     Report(state, fixture);
 }
@@ -202,6 +221,8 @@ BENCHMARK(LoadFloor)->Apply(Sizes);
 BENCHMARK(LoadFloorWarmParser)->Apply(Sizes);
 BENCHMARK(SaveText)->Apply(Sizes);
 BENCHMARK(SaveTextAfterAFewEdits)->Apply(Sizes);
+BENCHMARK(SnapshotAfresh)->Apply(Sizes);
+BENCHMARK(SnapshotAfterAFewEdits)->Apply(Sizes);
 BENCHMARK(SaveToFile)->Apply(Sizes);
 BENCHMARK(SaveFloor)->Apply(Sizes);
 
