@@ -1,6 +1,7 @@
 // Loading and saving a save file of 1 000 to 100 000 inventory entries, each beside its floor:
 // for loading, Base64-decoding the same text plus a simdjson parse of the decoded JSON; for saving,
-// Base64-encoding the same JSON text.
+// Base64-encoding the same JSON text. Goals at 100 000 entries: loading within 1.5x of its floor,
+// saving (as the game does, the entries kept from the save before) within 2x of its floor.
 //
 // Peak memory of one load is measured in a process of its own:
 //   bench_save_file --write-save=FILE --entries=100000
@@ -9,6 +10,7 @@
 #include <modp_b64.h>
 #include <simdjson.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -148,6 +150,47 @@ void SaveText(benchmark::State& state) {
     Report(state, fixture);
 }
 
+// As the game saves: the entries kept from the save before, a few of them changed since (one price,
+// one entry sold, one dropped), as between two pauses. `encode(cache, data)` is timed.
+template <class Encode>
+void TimeEncodingsAfterAFewEdits(benchmark::State& state, Encode encode) {
+    const Fixture& fixture = Fixture::Of(int(state.range(0)));
+    SaveData data = fixture.data;
+    SaveJsonCache cache;
+    encode(cache, data);
+    size_t edit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ItemData& changed = data.itemData[edit * 7919 % data.itemData.size()];
+        changed.price += 0.01;
+        data.itemData.push_back(data.itemData[edit * 104729 % data.itemData.size()]);
+        data.itemData.erase(data.itemData.begin() + std::ptrdiff_t(edit * 15485863 % data.itemData.size()));
+        ++edit;
+        state.ResumeTiming();
+        std::string text = encode(cache, data);
+        benchmark::DoNotOptimize(text);
+    }
+    Report(state, fixture);
+}
+
+void SaveTextAfterAFewEdits(benchmark::State& state) {
+    TimeEncodingsAfterAFewEdits(state, [](SaveJsonCache& cache, const SaveData& data) { return cache.Text(data); });
+}
+
+// The pause's share of a save: the JSON snapshot the main thread hands to the writer.
+void SnapshotAfterAFewEdits(benchmark::State& state) {
+    TimeEncodingsAfterAFewEdits(state, [](SaveJsonCache& cache, const SaveData& data) { return cache.Json(data); });
+}
+
+void SnapshotAfresh(benchmark::State& state) {
+    const Fixture& fixture = Fixture::Of(int(state.range(0)));
+    for (auto _ : state) {
+        std::string json = EncodeSaveJson(fixture.data);
+        benchmark::DoNotOptimize(json);
+    }
+    Report(state, fixture);
+}
+
 void SaveToFile(benchmark::State& state) {
     const Fixture& fixture = Fixture::Of(int(state.range(0)));
     const fs::path path = fixture.path.string() + ".written";
@@ -177,6 +220,9 @@ BENCHMARK(LoadFile)->Apply(Sizes);
 BENCHMARK(LoadFloor)->Apply(Sizes);
 BENCHMARK(LoadFloorWarmParser)->Apply(Sizes);
 BENCHMARK(SaveText)->Apply(Sizes);
+BENCHMARK(SaveTextAfterAFewEdits)->Apply(Sizes);
+BENCHMARK(SnapshotAfresh)->Apply(Sizes);
+BENCHMARK(SnapshotAfterAFewEdits)->Apply(Sizes);
 BENCHMARK(SaveToFile)->Apply(Sizes);
 BENCHMARK(SaveFloor)->Apply(Sizes);
 

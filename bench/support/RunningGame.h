@@ -38,6 +38,7 @@ struct RunningGame {
                                .promoListAddress = {}});
         scene.Load();
         app::AddGamePasses(renderer);
+        renderer.WarmUp();
     }
     void Draw() {
         renderer.Draw(scene, window.DrawableSize());

@@ -106,6 +106,7 @@ DesktopRunner::DesktopRunner(GameHost& host, platform::Window& window, std::chro
       desktopInput(window, InputOf(host.GetScene()), [&host](bool paused) { host.Pause(paused); }),
       launched(launched) {
     AddGamePasses(renderer);
+    renderer.WarmUp();
     // No frame waits for a picture to be made: each shows a placeholder until it is in.
     renderer.SetArtLoading(platform::AssetLoading::InBackground);
     platform::SpriteRegistry::Current().SetByteBudget(PictureBudgetBytes);

@@ -44,7 +44,7 @@ void PlayerData::SaveData() {
     if (savesHeld) return;
     SaveWriter& target = Writer();
     CollectOutcome();
-    std::string json = EncodeSaveJson(saveData);
+    std::string json = saveJson.Json(saveData);
     const size_t hash = std::hash<std::string_view>{}(json);
     if (lastHanded == hash) return;
     lastHanded = hash;

@@ -77,6 +77,9 @@ private:
     // Shared by a copy of the component: one file has one writer.
     std::shared_ptr<SaveWriter> writer;
     uint64_t outcomesSeen = 0;
+    // Keeps the entries' text between snapshots: the pause of a large inventory's save costs little
+    // more than copying it.
+    SaveJsonCache saveJson;
     // The snapshot last handed over, by its hash, while it has not failed.
     std::optional<size_t> lastHanded;
     std::string saveFailure;

@@ -28,6 +28,35 @@ std::string EncodeSaveJson(const SaveData& data);
 // The whole file: the Base64 text of EncodeSaveJson.
 std::string EncodeSaveText(const SaveData& data);
 
+// Encodes like EncodeSaveJson and EncodeSaveText, byte for byte, keeping each inventory entry's text
+// for the next encoding: an entry unchanged since, wherever it has moved, is copied rather than
+// written again, so a save of a large inventory costs little more than its Base64. Holds a copy of
+// the entries and their text.
+class SaveJsonCache {
+public:
+    std::string Json(const SaveData& data);
+    std::string Text(const SaveData& data);
+    // How many entries the last encoding copied from the one before.
+    size_t Reused() const { return reused; }
+
+private:
+    class Encoding;
+    struct Slot {
+        ItemData entry;
+        size_t begin = 0;  // in `texts`
+        size_t length = 0;
+    };
+    template <class Write>
+    std::string Encode(Write write);
+
+    std::vector<Slot> slots;  // in the order last encoded
+    std::string texts;
+    // The lists before those, kept for their memory.
+    std::vector<Slot> spareSlots;
+    std::string spareTexts;
+    size_t reused = 0;
+};
+
 LoadResult DecodeSaveJson(std::string_view json);
 LoadResult DecodeSaveText(std::string_view text);
 

@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "catalogue/JsonBytes.h"
 #include "catalogue/SaveCodec.h"
@@ -39,6 +44,9 @@ public:
         std::memcpy(end, text.data(), text.size());
         end += text.size();
     }
+    // A piece of any length, reserving its own room; with a Base64 sink its bulk is encoded from
+    // where it lies rather than copied through the buffer first.
+    void PutLong(std::string_view text);
     // The room a string can take: every byte escaped as \u00XX at worst.
     static size_t StringRoom(std::string_view text) { return 2 + 6 * text.size(); }
 
@@ -51,6 +59,7 @@ public:
     void PutEntry(const ItemData& entry);
 
     std::string_view Text() const { return {buffer.get(), Size()}; }
+    void Clear() { end = buffer.get(); }
 
 private:
     size_t Size() const { return size_t(end - buffer.get()); }
@@ -80,6 +89,22 @@ void JsonOut::PassOn(bool last) {
     AppendBase64(*base64, {buffer.get(), passed});
     std::memmove(buffer.get(), buffer.get() + passed, size - passed);
     end = buffer.get() + (size - passed);
+}
+
+void JsonOut::PutLong(std::string_view text) {
+    if (base64 && text.size() >= capacity) {
+        // The buffer first makes up whole groups of three, so the bulk continues them exactly.
+        const size_t head = std::min(text.size(), (3 - Size() % 3) % 3);
+        Reserve(head);
+        Put(text.substr(0, head));
+        text.remove_prefix(head);
+        PassOn(false);
+        const size_t bulk = text.size() / 3 * 3;
+        AppendBase64(*base64, text.substr(0, bulk));
+        text.remove_prefix(bulk);
+    }
+    Reserve(text.size());
+    Put(text);
 }
 
 // Length of the well-formed UTF-8 sequence starting at `at`, or 0 when the bytes there are not one.
@@ -233,7 +258,9 @@ void JsonOut::PutEntry(const ItemData& entry) {
 // About 150 bytes make a typical entry.
 size_t ExpectedJsonSize(const SaveData& data) { return 1024 + 160 * data.itemData.size(); }
 
-void WriteSaveJson(const SaveData& data, JsonOut& out) {
+// `putEntries(out, entries)` writes the inventory entries, separated by commas.
+template <class PutEntries>
+void WriteSaveJson(const SaveData& data, JsonOut& out, PutEntries putEntries) {
     out.Reserve(256 + 7 * MaxNumberText + JsonOut::StringRoom(data.name) + JsonOut::StringRoom(data.id));
     out.Put(R"({"gold":)");
     out.PutDouble(data.gold);
@@ -260,11 +287,7 @@ void WriteSaveJson(const SaveData& data, JsonOut& out) {
     out.PutStrings(data.activatedPromo);
     out.Reserve(16);
     out.Put(R"(,"itemData":[)");
-    for (size_t i = 0; i < data.itemData.size(); ++i) {
-        out.Reserve(1);
-        if (i > 0) out.Put(',');
-        out.PutEntry(data.itemData[i]);
-    }
+    putEntries(out, data.itemData);
     out.Reserve(128 + 5 * MaxNumberText);
     out.Put(R"(],"bombsPlanted":)");
     out.PutInt(data.bombsPlanted);
@@ -284,19 +307,173 @@ void WriteSaveJson(const SaveData& data, JsonOut& out) {
     out.Put('}');
 }
 
-}  // namespace
+void PutFreshEntries(JsonOut& out, const std::vector<ItemData>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        out.Reserve(1);
+        if (i > 0) out.Put(',');
+        out.PutEntry(entries[i]);
+    }
+}
 
-std::string EncodeSaveJson(const SaveData& data) {
+template <class PutEntries>
+std::string JsonText(const SaveData& data, PutEntries putEntries) {
     JsonOut out(ExpectedJsonSize(data));
-    WriteSaveJson(data, out);
+    WriteSaveJson(data, out, putEntries);
     return std::string(out.Text());
 }
 
-std::string EncodeSaveText(const SaveData& data) {
+template <class PutEntries>
+std::string Base64Text(const SaveData& data, PutEntries putEntries) {
     std::string text;
     text.reserve(ExpectedJsonSize(data) / 3 * 4 + 4);
     JsonOut out(64 * 1024, &text);
-    WriteSaveJson(data, out);
+    WriteSaveJson(data, out, putEntries);
     out.Finish();
     return text;
+}
+
+// Whether the two entries are written as the same text: every member the writer writes, the
+// price bit for bit (0 and -0 compare equal but are written differently).
+bool WrittenAlike(const ItemData& a, const ItemData& b) {
+    const auto written = [](const ItemMarks& marks) { return std::pair(marks.locked, marks.unseen && !marks.sighted); };
+    return a.info == b.info && a.type == b.type &&
+           std::bit_cast<uint64_t>(a.price) == std::bit_cast<uint64_t>(b.price) && written(a.marks) == written(b.marks);
+}
+
+// A hash of what WrittenAlike compares, for finding an entry far from its old place.
+size_t WrittenHash(const ItemData& entry) {
+    size_t hash = std::hash<std::string>{}(entry.info.name);
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+    mix(uint64_t(entry.info.pattern));
+    mix(std::bit_cast<uint64_t>(entry.price));
+    return hash;
+}
+
+}  // namespace
+
+std::string EncodeSaveJson(const SaveData& data) { return JsonText(data, PutFreshEntries); }
+
+std::string EncodeSaveText(const SaveData& data) { return Base64Text(data, PutFreshEntries); }
+
+// One encoding: each entry is looked for among the last encoding's, first just past where the
+// previous one was found (removed, added or changed entries cost only themselves), then, once
+// that has failed often, anywhere (a sorted list). Each old entry is used at most once, and moved rather
+// than copied into the new list.
+class SaveJsonCache::Encoding {
+public:
+    // The lists of the encoding before last are written over: their memory is already the
+    // process's, where fresh blocks of this size would be the kernel's new pages every save.
+    explicit Encoding(SaveJsonCache& cache)
+        : cache(cache),
+          used(cache.slots.size(), false),
+          slots(std::move(cache.spareSlots)),
+          texts(std::move(cache.spareTexts)) {
+        slots.clear();
+        texts.clear();
+        slots.reserve(cache.slots.size());
+        texts.reserve(cache.texts.size());
+    }
+
+    // The entries as the JSON array's content, into `texts`, then on to `out` in one piece.
+    void Put(JsonOut& out, const std::vector<ItemData>& entries) {
+        for (const ItemData& entry : entries) {
+            if (!slots.empty()) texts.push_back(',');
+            Put(entry);
+        }
+        out.PutLong(texts);
+    }
+
+    void Put(const ItemData& entry) {
+        const size_t begin = texts.size();
+        if (const std::optional<size_t> old = Match(entry)) {
+            Slot& slot = cache.slots[*old];
+            texts.append(cache.texts, slot.begin, slot.length);
+            slots.push_back({std::move(slot.entry), begin, slot.length});
+            ++reused;
+        } else {
+            fresh.Clear();
+            fresh.PutEntry(entry);
+            texts.append(fresh.Text());
+            slots.push_back({entry, begin, fresh.Text().size()});
+        }
+    }
+
+    void Keep() {
+        std::swap(cache.slots, slots);
+        std::swap(cache.texts, texts);
+        cache.spareSlots = std::move(slots);
+        cache.spareTexts = std::move(texts);
+        cache.reused = reused;
+    }
+
+private:
+    // How far past the last match an entry is looked for before the whole old list is.
+    static constexpr size_t LookAhead = 16;
+    static constexpr size_t MissesBeforeIndex = 64;
+    // The old entries of one hash in order, and the first of them perhaps still unused.
+    struct Candidates {
+        std::vector<size_t> slots;
+        size_t next = 0;
+    };
+
+    std::optional<size_t> Match(const ItemData& entry) {
+        const size_t end = std::min(cache.slots.size(), cursor + 1 + LookAhead);
+        for (size_t old = cursor; old < end; ++old)
+            if (!used[old] && WrittenAlike(cache.slots[old].entry, entry)) return Use(old);
+        // A few changed or added entries are cheaper to write than an index of every old one.
+        if (cache.slots.empty() || ++misses <= MissesBeforeIndex) return std::nullopt;
+        if (byHash.empty())
+            for (size_t old = 0; old < cache.slots.size(); ++old)
+                byHash[WrittenHash(cache.slots[old].entry)].slots.push_back(old);
+        const auto found = byHash.find(WrittenHash(entry));
+        if (found == byHash.end()) return std::nullopt;
+        Candidates& candidates = found->second;
+        while (candidates.next < candidates.slots.size() && used[candidates.slots[candidates.next]]) ++candidates.next;
+        for (size_t i = candidates.next; i < candidates.slots.size(); ++i) {
+            const size_t old = candidates.slots[i];
+            if (!used[old] && WrittenAlike(cache.slots[old].entry, entry)) return Use(old);
+        }
+        return std::nullopt;
+    }
+
+    size_t Use(size_t old) {
+        used[old] = true;
+        cursor = old + 1;
+        return old;
+    }
+
+    SaveJsonCache& cache;
+    std::vector<bool> used;
+    std::unordered_map<size_t, Candidates> byHash;  // made at the first entry not found nearby
+    std::vector<Slot> slots;
+    std::string texts;
+    JsonOut fresh{1024};
+    size_t cursor = 0;
+    size_t misses = 0;
+    size_t reused = 0;
+};
+
+template <class Write>
+std::string SaveJsonCache::Encode(Write write) {
+    Encoding encoding(*this);
+    try {
+        std::string text =
+            write([&](JsonOut& out, const std::vector<ItemData>& entries) { encoding.Put(out, entries); });
+        encoding.Keep();
+        return text;
+    } catch (...) {
+        // Old entries may have been moved out: nothing kept can be trusted.
+        slots.clear();
+        texts.clear();
+        reused = 0;
+        throw;
+    }
+}
+
+std::string SaveJsonCache::Json(const SaveData& data) {
+    return Encode([&](auto putEntries) { return JsonText(data, putEntries); });
+}
+
+std::string SaveJsonCache::Text(const SaveData& data) {
+    return Encode([&](auto putEntries) { return Base64Text(data, putEntries); });
 }

@@ -24,10 +24,12 @@ struct RenderContext {
 class IRenderPass {
 public:
     virtual ~IRenderPass() = default;
-    // Once, before the renderer's first frame: prepares what the pass's first draws would otherwise
-    // wait for (a software GL driver compiles a program for its draw state at the first draw with
-    // it). It may draw anywhere in the framebuffer; the frame's clear follows.
-    virtual void WarmUp() {}
+    // Prepares one more of what the pass's first draws would otherwise wait for (a software GL
+    // driver compiles a program for its draw state at the first draw with it); false when nothing
+    // was left. The renderer asks for one such slice a frame from its second frame on, so neither
+    // the first frame nor any other waits for all of them. It may draw anywhere in the
+    // framebuffer; the frame's clear follows.
+    virtual bool WarmUpStep() { return false; }
     // Once per frame, before the tree is walked.
     virtual void BeginFrame(const RenderContext& context) { (void)context; }
     // Whether this pass draws `component`; asked for every enabled component of active objects.

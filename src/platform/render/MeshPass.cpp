@@ -54,6 +54,27 @@ void SetRect(void (*apply)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
 
 }  // namespace
 
+struct MeshPass::WarmUpTools {
+    GlMesh triangle{Triangle()};
+    GlTexture mipmapped{GreyPicture(), TextureFilter::Mipmapped};
+
+    static MeshData Triangle() {
+        MeshData triangle;
+        triangle.vertices = {{{-1, -1, 0}, {0, 0, 1}, {0, 0}, {0, 0}},
+                             {{3, -1, 0}, {0, 0, 1}, {1, 0}, {1, 0}},
+                             {{-1, 3, 0}, {0, 0, 1}, {0, 1}, {0, 1}}};
+        triangle.indices = {0, 1, 2};
+        triangle.boundsMin = {-1, -1, 0};
+        triangle.boundsMax = {3, 3, 0};
+        return triangle;
+    }
+    static PixelImage GreyPicture() {
+        PixelImage picture(4, 4);
+        std::fill(picture.rgba.begin(), picture.rgba.end(), uint8_t{128});
+        return picture;
+    }
+};
+
 MeshPass::MeshPass(SpriteTextureCache& spriteTextures, MeshRegistry& meshRegistry)
     : textures(spriteTextures), meshes(meshRegistry), neutral(NeutralGrey(), TextureFilter::Nearest) {
     AddShader(std::string(LitShader), std::string(MeshShaderSource::LitFragmentBody()));
@@ -69,6 +90,7 @@ void MeshPass::AddShader(std::string name, std::string vertexBody, std::string f
     warnedShaders.erase(name);
     auto shader = std::make_unique<MeshShader>(name, MeshShaderSource::Vertex(vertexBody),
                                                MeshShaderSource::Fragment(fragmentBody));
+    toWarm.push_back(name);
     shaders[std::move(name)] = std::move(shader);
 }
 
@@ -118,38 +140,41 @@ void MeshPass::SetDrawState() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void MeshPass::WarmUp() {
-    MeshData triangle;
-    triangle.vertices = {{{-1, -1, 0}, {0, 0, 1}, {0, 0}, {0, 0}},
-                         {{3, -1, 0}, {0, 0, 1}, {1, 0}, {1, 0}},
-                         {{-1, 3, 0}, {0, 0, 1}, {0, 1}, {0, 1}}};
-    triangle.indices = {0, 1, 2};
-    triangle.boundsMin = {-1, -1, 0};
-    triangle.boundsMax = {3, 3, 0};
-    const GlMesh mesh(triangle);
-    PixelImage picture(4, 4);
-    std::fill(picture.rgba.begin(), picture.rgba.end(), uint8_t{128});
-    const GlTexture mipmapped(picture, TextureFilter::Mipmapped);
-    const Material plain{std::string(LitShader)};
-    glViewport(0, 0, 1, 1);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    SetDrawState();
-    for (const auto& [name, shader] : shaders) {
-        if (!shader->Bind()) continue;
-        shader->SetFrame(MeshFrame{});
-        shader->SetModel(glm::mat4(1));
-        for (const GlTexture* texture : std::array<const GlTexture*, 2>{&mipmapped, &neutral}) {
-            shader->SetMaterial(plain, textures, *texture);
-            for (const GLboolean writesDepth : std::array<GLboolean, 2>{GL_TRUE, GL_FALSE}) {
-                glDepthMask(writesDepth);
-                mesh.Draw();
-            }
+bool MeshPass::WarmUpStep() {
+    // Each shader's slices: its program built, then its draw states {mipmapped picture, neutral
+    // grey} x {writes depth, transparent}, each a compile of its own in a software driver.
+    constexpr int StatesPerShader = 4;
+    while (!toWarm.empty()) {
+        const auto found = shaders.find(toWarm.front());
+        if (found == shaders.end() || warmedStates == StatesPerShader || !found->second->Bind()) {
+            toWarm.pop_front();
+            warmedStates = -1;
+            continue;
         }
+        if (warmedStates < 0) {
+            warmedStates = 0;
+            return true;
+        }
+        if (!warmUpTools) warmUpTools = std::make_unique<WarmUpTools>();
+        MeshShader& shader = *found->second;
+        shader.SetFrame(MeshFrame{});
+        shader.SetModel(glm::mat4(1));
+        const GlTexture& texture = warmedStates / 2 == 0 ? warmUpTools->mipmapped : neutral;
+        shader.SetMaterial(Material{std::string(LitShader)}, textures, texture);
+        glViewport(0, 0, 1, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        SetDrawState();
+        glDepthMask(warmedStates % 2 == 0 ? GL_TRUE : GL_FALSE);
+        warmUpTools->triangle.Draw();
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+        glActiveTexture(GL_TEXTURE0);
+        ++warmedStates;
+        return true;
     }
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
+    warmUpTools.reset();
+    return false;
 }
 
 void MeshPass::Collect(const GameObject& object, const glm::mat4& parentModel) {

@@ -27,6 +27,7 @@
 // Per viewport: viewport = its whole rectangle (no distortion when clipped), scissor = that
 // rectangle within the clip, depth cleared there, depth test and back-face culling on. Solid
 // materials draw first, then `transparent` ones in tree order without writing depth.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,10 +66,11 @@ public:
 
     bool Handles(const Component& component) const override;
     void Draw(Component& component, const RenderContext& context) override;
-    // Draws one triangle with each shader in every state a screen may first draw it in (solid and
-    // transparent; mipmapped pictures and the neutral grey), into one pixel, so that opening the
-    // first 3D screen does not wait for the driver to compile them.
-    void WarmUp() override;
+    // Builds the next shader's program, or draws one triangle with it in the next state a screen
+    // may first draw it in (solid and transparent; mipmapped pictures and the neutral grey), into
+    // one pixel, so that opening the first 3D screen does not wait for the driver to compile
+    // them. A shader added or replaced later is warmed up too.
+    bool WarmUpStep() override;
     void EndFrame() override;
     // A mesh on its way is left out until it is up; its materials' pictures show the neutral grey.
     void SetLoading(AssetLoading loading) override;
@@ -97,6 +99,13 @@ private:
     std::unordered_set<std::string> warnedShaders;
     std::unordered_set<std::string> warnedMeshes;
     std::vector<Item> items;
+    // Shaders still to warm up, the next first, and how many of its states are done (-1: not
+    // even its program).
+    std::deque<std::string> toWarm;
+    int warmedStates = -1;
+    // The triangle and picture warming draws with, while any shader is left to warm.
+    struct WarmUpTools;
+    std::unique_ptr<WarmUpTools> warmUpTools;
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/image/PixelImage.h"
+
 #include "platform/render/GlTexture.h"
 
 namespace platform {
@@ -110,6 +112,27 @@ void QuadPainter::Begin(glm::ivec2 framebufferSize) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void QuadPainter::WarmUp() {
+    PixelImage picture(4, 4);
+    const GlTexture label(picture, TextureFilter::Nearest);
+    const GlTexture sprite(picture, TextureFilter::Mipmapped);
+    Begin({1, 1});
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    QuadStyle style;
+    style.pixels = {0, 0, 1, 1};
+    style.color = Color::Clear();
+    Draw(style);
+    for (const GlTexture* texture : {&label, &sprite}) {
+        style.texture = texture;
+        Draw(style);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void QuadPainter::Draw(const QuadStyle& style) {

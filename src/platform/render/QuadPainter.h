@@ -37,6 +37,10 @@ public:
 
     // Binds the program and the blend state for a framebuffer of this size.
     void Begin(glm::ivec2 framebufferSize);
+    // Draws one pixel in each state the painter's draws take (no picture, a label's, a sprite's
+    // mipmapped one), so that a software GL driver has compiled its program for each before the
+    // first frame needs it. Draws into the corner pixel of the current framebuffer.
+    void WarmUp();
     void Draw(const QuadStyle& style);
 
 private:

@@ -134,8 +134,8 @@ FrameSurvey Renderer::Survey(Scene& scene, glm::ivec2 framebufferSize) {
 
 void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
     FitFramebuffer(framebufferSize);
-    if (frames == 0)
-        for (const auto& pass : passes) pass->WarmUp();
+    // The first frame is the one the player waits for at start; the slices come after it.
+    if (frames > 0) WarmUpStep();
     const Rect canvas = PixelRect::Snap(fit.CanvasPixels());
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glDisable(GL_SCISSOR_TEST);
@@ -154,6 +154,11 @@ void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
     texts.EndFrame();
     sprites.EndFrame();
     ++frames;
+}
+
+void Renderer::WarmUpStep() {
+    for (const auto& pass : passes)
+        if (pass->WarmUpStep()) return;
 }
 
 void Renderer::Walk(GameObject& object, float alpha, Rect clip) {

@@ -56,6 +56,10 @@ public:
     // when there were none. A still picture draws again until it is false.
     bool FinishPendingArt();
 
+    // Before the first frame, as part of starting: makes the driver ready for every state the flat
+    // widgets are drawn in, so the first frame costs about what any frame showing as much does.
+    // It draws into a corner of the current framebuffer, which the next frame's clear covers.
+    void WarmUp() { painter.WarmUp(); }
     // Draws into the current framebuffer, which is `framebufferSize` pixels.
     void Draw(Scene& scene, glm::ivec2 framebufferSize);
     // What Draw would draw now, worked out without drawing or asking for any picture.
@@ -73,6 +77,8 @@ public:
     Color canvasColor = Color::FromBytes(18, 20, 26);
 
 private:
+    // One slice of the passes' warm-up, while any is left.
+    void WarmUpStep();
     void Walk(GameObject& object, float alpha, Rect clip);
     void DrawComponent(Component& component, GameObject& object, float alpha, const Rect& clip);
     void DrawImage(const Image& image, const GameObject& object, const Rect& world, float alpha);

@@ -325,9 +325,9 @@ TEST_F(MeshPassTest, UnknownMeshesAndShadersDrawNothingAndWarnOnce) {
     for (const Case& test : cases) EXPECT_EQ(LogLinesWith(test.logged), 1) << test.shader << " " << test.mesh;
 }
 
-// The first frame makes the driver ready for every shader out of sight: it looks exactly like the
-// next, and the shaders' first real draws look as they always do.
-TEST_F(MeshPassTest, TheFirstFramesWarmUpLeavesNoTrace) {
+// The frames after the first make the driver ready for every shader out of sight, a slice a
+// frame: each looks exactly like the first, and the shaders' first real draws look as they always do.
+TEST_F(MeshPassTest, TheWarmUpFramesLeaveNoTrace) {
     Panel(canvas, "Behind", {0, 0, 1920, 1080}, Backdrop);
     Viewport3D& viewport = AddViewport(canvas);
     auto textured = std::make_shared<Material>("Mix");
@@ -336,10 +336,28 @@ TEST_F(MeshPassTest, TheFirstFramesWarmUpLeavesNoTrace) {
     AddMesh(viewport.Object(), "quad", textured, {-0.3f, 0, 0}, 0.4f);
     AddMesh(viewport.Object(), "quad", Flat({0, 1, 0, 0.5f}, true), {0.3f, 0, 0}, 0.4f);
     const PixelImage first = Draw();
-    const PixelImage second = Draw();
-    EXPECT_TRUE(first.rgba == second.rgba);
+    // Lit, Flat and Mix, built and drawn in four states each, and a frame more.
+    for (int frame = 1; frame <= 16; ++frame) EXPECT_TRUE(Draw().rgba == first.rgba) << frame;
+    EXPECT_FALSE(pass->WarmUpStep()) << "all warmed up";
     EXPECT_EQ(PixelAt(0, 0), ToRgb(Backdrop));
     EXPECT_NE(ColorAt(OnCanvas({-0.3f, 0, 0})), ToRgb(Backdrop));
+}
+
+// Every shader is built in one slice and drawn in each of its four states in one slice each; one
+// added or replaced later is warmed too, and one that does not build takes no slice.
+TEST_F(MeshPassTest, EveryShaderIsWarmedInFiveSlices) {
+    auto slicesLeft = [&] {
+        int slices = 0;
+        while (pass->WarmUpStep()) ++slices;
+        return slices;
+    };
+    EXPECT_EQ(slicesLeft(), 3 * 5) << "Lit, Flat and Mix";
+    pass->AddShader("Late", FlatBody);
+    pass->AddShader("Flat", MixBody);
+    EXPECT_EQ(slicesLeft(), 2 * 5);
+    pass->AddShader("Broken", "void main() { fragColor = undefinedThing; }\n");
+    EXPECT_EQ(slicesLeft(), 0);
+    EXPECT_EQ(LogLinesWith("undefinedThing"), 1);
 }
 
 TEST_F(MeshPassTest, AViewportUnderARectMaskIsClippedWithoutMovingItsPicture) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -346,6 +348,45 @@ ClearPass& AddPassWithAModel(Renderer& renderer, GameObject& canvas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pass with `slices` warm-up slices to give, noting the frame (as its BeginFrame counts them)
+// each was asked in.
+class WarmingPass : public IRenderPass {
+public:
+    explicit WarmingPass(int slices) : slices(slices) {}
+    int frames = 0;
+    std::vector<int> slicesAskedIn;
+    bool WarmUpStep() override {
+        if (slices == 0) return false;
+        --slices;
+        slicesAskedIn.push_back(frames + 1);
+        return true;
+    }
+    void BeginFrame(const RenderContext&) override { ++frames; }
+    bool Handles(const Component&) const override { return false; }
+    void Draw(Component&, const RenderContext&) override {}
+
+private:
+    int slices;
+};
+
+}  // namespace
+
+// The first frame, which the player waits for at start, warms nothing; after it one slice a frame
+// goes, the passes' in turn, until none has any left.
+TEST_F(RendererTest, WarmUpSlicesGoOneAFrameAfterTheFirstFrame) {
+    auto first = std::make_unique<WarmingPass>(2);
+    auto second = std::make_unique<WarmingPass>(1);
+    WarmingPass& firstPass = *first;
+    WarmingPass& secondPass = *second;
+    renderer->AddPass(std::move(first));
+    renderer->AddPass(std::move(second));
+    for (int frame = 0; frame < 6; ++frame) Draw();
+    EXPECT_EQ(firstPass.slicesAskedIn, (std::vector<int>{2, 3}));
+    EXPECT_EQ(secondPass.slicesAskedIn, (std::vector<int>{4}));
+}
 
 TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
     ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
