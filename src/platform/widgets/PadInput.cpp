@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/widgets/PointerHandlers.h"
 #include "platform/widgets/PointerInput.h"
-#include "platform/widgets/Slider.h"
 #include "platform/widgets/StickDeadZone.h"
 
 namespace platform {
@@ -12,11 +11,10 @@ namespace {
 
 size_t IndexOf(PadStick stick) { return stick == PadStick::Left ? 0 : 1; }
 
-// The list `object` is in (or is): the nearest scroll handler from it up. A slider is passed by:
-// a held stick would run its value to the end, and the d-pad's Left and Right set it already.
+// The list `object` is in (or is): the nearest scroll handler from it up that a stick scrolls.
 GameObject* ListAt(GameObject* object) {
     for (GameObject* at = object; at; at = at->Parent())
-        if (at->GetComponent<IScrollHandler>() && !at->GetComponent<Slider>()) return at;
+        if (const auto* handler = at->GetComponent<IScrollHandler>(); handler && handler->ScrollsWithStick()) return at;
     return nullptr;
 }
 
