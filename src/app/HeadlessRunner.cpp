@@ -71,6 +71,7 @@ std::string HeadlessRunner::Execute(const ScriptCommand& command) {
         case ScriptVerb::Wheel: return Wheel(command);
         case ScriptVerb::Hover: return Hover(command.path);
         case ScriptVerb::Focus: PrintFocus(); return "";
+        case ScriptVerb::Pad: return Pad(command);
     }
     return "unknown command";
 }
@@ -168,6 +169,18 @@ void HeadlessRunner::PrintFocus() {
 
 std::string HeadlessRunner::Key(const std::string& name) {
     Input()->QueueKey(name);
+    RunFrames(1);
+    return "";
+}
+
+// The same input a plugged-in controller sends, so the game's own table (PadControls) maps it.
+std::string HeadlessRunner::Pad(const ScriptCommand& command) {
+    if (const auto button = platform::PadButtonNamed(command.path))
+        Input()->QueuePadButton(*button);
+    else if (const auto stick = platform::PadStickNamed(command.path))
+        Input()->QueuePadStick(*stick, {static_cast<float>(command.dx), static_cast<float>(command.dy)});
+    else
+        return "no pad button or stick '" + command.path + "'";
     RunFrames(1);
     return "";
 }

@@ -36,6 +36,7 @@ private:
     std::string Wheel(const ScriptCommand& command);
     std::string Hover(const std::string& path);
     std::string Key(const std::string& name);
+    std::string Pad(const ScriptCommand& command);
     // Prints the keyboard focus: the focused control's path and whether its ring shows.
     void PrintFocus();
     std::string Dump(const std::string& path);

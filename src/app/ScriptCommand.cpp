@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/widgets/PadButton.h"
+
 namespace app {
 namespace {
 
@@ -66,7 +68,8 @@ const std::map<std::string_view, ScriptVerb>& Verbs() {
                                                               {"screenshot", ScriptVerb::Screenshot},
                                                               {"wheel", ScriptVerb::Wheel},
                                                               {"hover", ScriptVerb::Hover},
-                                                              {"focus", ScriptVerb::Focus}};
+                                                              {"focus", ScriptVerb::Focus},
+                                                              {"pad", ScriptVerb::Pad}};
     return verbs;
 }
 
@@ -150,6 +153,25 @@ std::string ParseArguments(Cursor& cursor, ScriptCommand& command) {
             auto word = requireWord();
             if (!word) return command.verb == ScriptVerb::Key ? "expects a key name" : "expects a file name";
             command.path = *word;
+            break;
+        }
+        case ScriptVerb::Pad: {
+            auto name = requireWord();
+            if (!name) return "expects a button name or a stick and two numbers";
+            command.path = *name;
+            if (platform::PadButtonNamed(*name)) break;
+            if (!platform::PadStickNamed(*name))
+                return "expects a button (A, B, X, Y, Start, Back, LB, RB, Up, Down, Left, Right) or a stick "
+                       "(LeftStick, RightStick), not '" +
+                       *name + "'";
+            auto dx = cursor.Word();
+            auto dy = cursor.Word();
+            auto x = dx ? ParseNumber(*dx) : std::nullopt;
+            auto y = dy ? ParseNumber(*dy) : std::nullopt;
+            if (!x || !y || std::fabs(*x) > MaxStickTilt || std::fabs(*y) > MaxStickTilt)
+                return "expects a stick and two numbers from -1 to 1";
+            command.dx = *x;
+            command.dy = *y;
             break;
         }
         case ScriptVerb::Pause:

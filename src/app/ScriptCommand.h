@@ -25,16 +25,17 @@ enum class ScriptVerb {
     Screenshot,
     Wheel,
     Hover,
-    Focus
+    Focus,
+    Pad
 };
 
 struct ScriptCommand {
     int line = 0;
     ScriptVerb verb = ScriptVerb::Frames;
-    std::string path;       // object path, file name or key name
+    std::string path;       // object path, file name, key name or pad button or stick name
     std::string text;       // the text of `type`
     double number = 0;      // frames N, wait SECONDS, wheel STEPS
-    double dx = 0, dy = 0;  // drag
+    double dx = 0, dy = 0;  // drag; where `pad` puts a stick
 };
 
 struct ScriptParseResult {
@@ -49,6 +50,8 @@ inline constexpr double FramesPerSecond = 60;
 inline constexpr double MaxDragDistance = 1e6;
 // More notches than any wheel turns at once; also keeps the step from overflowing a float.
 inline constexpr double MaxWheelSteps = 1000;
+// A stick is moved to a point of the square from (-1, -1) to (1, 1).
+inline constexpr double MaxStickTilt = 1;
 
 // Blank lines and lines starting with '#' are skipped. A path that holds spaces is written in
 // double quotes; `tap` and `dump` also take the rest of the line as the path.

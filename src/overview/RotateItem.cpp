@@ -59,11 +59,22 @@ void RotateItem::OnAfterFrame() {
 void RotateItem::OnDrag(const platform::PointerEventData&) {
     platform::Scene* scene = GetScene();
     auto* input = scene ? scene->GetSystem<platform::PointerInput>() : nullptr;
-    if (!rb || !input) return;
-    const float dx = input->Axis("Mouse X");
-    const float dy = input->Axis("Mouse Y");
-    // Sideways movement turns the model about the vertical axis, up and down about the horizontal one.
-    rb->AddTorque({dy * rotationSpeed, -dx * rotationSpeed, 0});
+    if (!input) return;
+    Turn(input->Axis("Mouse X"), input->Axis("Mouse Y"));
+}
+
+void RotateItem::OnFrame() {
+    platform::Scene* scene = GetScene();
+    auto* input = scene ? scene->GetSystem<platform::PointerInput>() : nullptr;
+    if (!input) return;
+    const float units = static_cast<float>(scene->DeltaTime()) * StickUnitsPerSecond;
+    const float dx = input->Axis("Right Stick X"), dy = input->Axis("Right Stick Y");
+    if (dx != 0 || dy != 0) Turn(dx * units, dy * units);
+}
+
+// Sideways turns the model about the vertical axis, up and down about the horizontal one.
+void RotateItem::Turn(float dx, float dy) {
+    if (rb) rb->AddTorque({dy * rotationSpeed, -dx * rotationSpeed, 0});
 }
 
 void RotateItem::OnScroll(const platform::PointerEventData& event) { zoom.Notches(event.scrollDelta.y); }

@@ -3,8 +3,8 @@
 // the rigid body of an invisible reference object, and the visible model copies the reference's
 // rotation, so the physics engine supplies momentum and slowing down. Sets the reference body's
 // inertia and drag when created; raises nothing. The wheel zooms the stage's camera in and out
-// between limits, and a double click puts the pose, spin and zoom back as a fresh showing has them
-// (without the start-up spin).
+// between limits, the pad's right stick turns the model as a drag that way would, and a double click puts the pose,
+// spin and zoom back as a fresh showing has them (without the start-up spin).
 #include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,6 +29,9 @@ public:
     platform::GameObject* referens = nullptr;  // carries the Rigidbody3D
     platform::GameObject* target = nullptr;    // the visible model holder
     float rotationSpeed = 3;                   // torque per unit of "Mouse X" / "Mouse Y"
+    // The right stick at full tilt turns the model as a drag of this many "Mouse X" units a second
+    // (600 pixels a second).
+    static constexpr float StickUnitsPerSecond = 60;
 
     static constexpr float StartYawDegrees = 30;
     static inline const glm::vec3 StartTorque{0, -175, 0};
@@ -54,14 +57,19 @@ public:
     // is into the next step: the 50 Hz simulation then looks smooth at any frame rate. The camera
     // moves only while the zoom is on its way.
     void OnAfterFrame() override;
+    // The pad's right stick, while it is tilted.
+    void OnFrame() override;
     void OnDrag(const platform::PointerEventData& event) override;
     void OnScroll(const platform::PointerEventData& event) override;
+    // The stick turns the model; it does not zoom.
+    bool ScrollsWithStick() const override { return false; }
     void OnPointerClick(const platform::PointerEventData& event) override;
     void OnCloned(const platform::CloneMap& map) override;
 
 private:
     // The pose a showing starts from; with the start-up spin or at rest.
     void StartPose(bool spin);
+    void Turn(float dx, float dy);
     void ApplyZoom();
 
     platform::Ref<platform::Rigidbody3D> rb;

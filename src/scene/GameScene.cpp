@@ -13,6 +13,7 @@
 #include "scene/ads/AnalyticsEvents.h"
 #include "scene/cases/CasesFeature.h"
 #include "scene/collectionbook/CollectionBookFeature.h"
+#include "scene/common/PadHintRow.h"
 #include "scene/common/TabBar.h"
 #include "scene/craft/CraftFeature.h"
 #include "scene/devtools/DevToolsFeature.h"
@@ -56,6 +57,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     LinkLevelUpNotice(context);
     AddSaveNoticeFeature(context, context.managers.history->OnWriteFailed);
     AddTooltipFeature(context);
+    AddPadHintRow(context);
     // Last: every control they reach exists by now.
     WireAnalytics(scene, *context.managers.analytics);
     LinkControlSounds(scene.Root());

@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CraftTenScenario.h"
 #include "app/ScenarioRunner.h"
 #include "support/TempDir.h"
+#include "support/WorkshopSave.h"
 
 namespace {
 
@@ -78,6 +80,18 @@ TEST(KeysOnlyScenarioTest, TheWholeLoopPlaysWithKeysAlone) {
     const nlohmann::json& last = lines.saves[2];
     EXPECT_EQ(last["activatedPromo"], nlohmann::json::array({"WELCOME2027"}));
     EXPECT_EQ(last["itemData"].size(), 1u);
+}
+
+TEST(KeysOnlyScenarioTest, TenWeaponsAreCraftedWithKeysAlone) {
+    testsupport::TempDir dir;
+    testsupport::WriteWorkshopSave(dir.Path());
+    const ScenarioRun run = RunScenario("keys_only_craft_ten.script", dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const LoopLines lines = Sort(run);
+    EXPECT_EQ(lines.focus, (std::vector<std::string>{"Canvas/Pages/Inventory/Scroll/Viewport/Content/3",
+                                                     "Canvas/ActionPanel/Panel/Content/Craft",
+                                                     "Canvas/Pages/Inventory/CraftPanel/Craft"}));
+    scenariotest::ExpectTenCrafted(run);
 }
 
 }  // namespace

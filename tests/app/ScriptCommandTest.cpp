@@ -46,6 +46,20 @@ TEST(ScriptCommandTest, WheelTakesAPathAndSignedStepsAndHoverAPath) {
     EXPECT_EQ(result.commands[1].path, "Canvas/A B");
 }
 
+TEST(ScriptCommandTest, PadTakesAButtonOrAStickAndWhereToPutIt) {
+    const auto result = ParseScript("pad a\npad LB\npad RightStick 0 1\npad leftstick -0.5 0.25\n");
+    ASSERT_EQ(result.error, "");
+    ASSERT_EQ(result.commands.size(), 4u);
+    EXPECT_EQ(result.commands[0].verb, app::ScriptVerb::Pad);
+    EXPECT_EQ(result.commands[0].path, "a");
+    EXPECT_EQ(result.commands[1].path, "LB");
+    EXPECT_EQ(result.commands[2].path, "RightStick");
+    EXPECT_EQ(result.commands[2].dx, 0);
+    EXPECT_EQ(result.commands[2].dy, 1);
+    EXPECT_EQ(result.commands[3].dx, -0.5);
+    EXPECT_EQ(result.commands[3].dy, 0.25);
+}
+
 TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
     struct Case {
         const char* script;
@@ -78,6 +92,14 @@ TEST(ScriptCommandTest, BadLinesNameTheLineAndWhatIsWrong) {
         {"hover\n", "line 1: 'hover' expects an object path"},
         {"hover Canvas more\n", "line 1: 'hover' has unexpected words at the end"},
         {"focus Canvas\n", "line 1: 'focus' has unexpected words at the end"},
+        {"pad\n", "line 1: 'pad' expects a button name or a stick and two numbers"},
+        {"pad Z\n",
+         "line 1: 'pad' expects a button (A, B, X, Y, Start, Back, LB, RB, Up, Down, Left, Right) or a stick "
+         "(LeftStick, RightStick), not 'Z'"},
+        {"pad A now\n", "line 1: 'pad' has unexpected words at the end"},
+        {"pad LeftStick 1\n", "line 1: 'pad' expects a stick and two numbers from -1 to 1"},
+        {"pad RightStick 0 1.5\n", "line 1: 'pad' expects a stick and two numbers from -1 to 1"},
+        {"pad RightStick nan 0\n", "line 1: 'pad' expects a stick and two numbers from -1 to 1"},
     };
     for (const Case& c : cases) {
         const auto result = ParseScript(c.script);

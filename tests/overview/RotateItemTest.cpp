@@ -213,6 +213,31 @@ TEST(RotateItemTest, DragsTurnAboutTheAxisAcrossTheirDirection) {
     }
 }
 
+TEST(RotateItemTest, ThePadsRightStickTurnsAsADragThatWayWould) {
+    // Half a second at full tilt is a drag of 300 pixels: 30 axis units, times rotationSpeed 3 and the step.
+    struct Case {
+        glm::vec2 stick;
+        glm::vec3 spin;
+    } cases[] = {
+        {{1, 0}, {0, -1.8f, 0}},  {{-1, 0}, {0, 1.8f, 0}},   {{0, 1}, {1.8f, 0, 0}},
+        {{0, -1}, {-1.8f, 0, 0}}, {{0.1f, 0.1f}, {0, 0, 0}},  // a thumb resting inside the dead zone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stick " << c.stick.x << "," << c.stick.y);
+        RotateItemScene game;
+        game.Steps(1);
+        game.Body().SetAngularDrag(0);
+        game.Body().SetAngularVelocity({0, 0, 0});
+        game.input.QueuePadStick(platform::PadStick::Right, c.stick);
+        game.Frames(30);
+        game.input.QueuePadStick(platform::PadStick::Right, {0, 0});
+        game.Frames(1);
+        game.Steps(2);
+        ExpectNear(game.Body().AngularVelocity(), c.spin, 1e-3f);
+        EXPECT_FLOAT_EQ(game.rotate->Zoom().Zoom(), ViewZoom().Zoom()) << "the stick does not zoom";
+    }
+}
+
 TEST(RotateItemTest, SpinDiesOutWithinAFewSecondsWhileTheModelFollows) {
     RotateItemScene game;
     game.Steps(1);

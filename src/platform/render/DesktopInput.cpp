@@ -6,6 +6,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/GameControllers.h"
 #include "platform/render/Window.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/PointerInput.h"
@@ -13,12 +14,14 @@
 namespace platform {
 
 DesktopInput::DesktopInput(Window& window, PointerInput& input, std::function<void(bool)> onPause)
-    : window(window), input(input), onPause(std::move(onPause)) {
+    : window(window), input(input), onPause(std::move(onPause)), controllers(std::make_unique<GameControllers>(input)) {
     // SDL starts with text input on; only a focused field should get typed characters.
     SDL_StopTextInput();
     input.SetScreenSize(glm::vec2(window.DrawableSize()));
     fullscreenApplied = window.IsFullscreen();
 }
+
+DesktopInput::~DesktopInput() = default;
 
 glm::vec2 DesktopInput::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     if (windowSize.x <= 0 || windowSize.y <= 0) return {0, 0};
@@ -43,6 +46,7 @@ bool DesktopInput::PollEvents() {
 }
 
 void DesktopInput::Handle(const SDL_Event& event) {
+    if (controllers->Handle(event)) return;
     switch (event.type) {
         case SDL_QUIT: quitRequested = true; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;

@@ -194,8 +194,8 @@ void KeyboardFocus::Press() {
 
 void KeyboardFocus::ScrollList(float notches) {
     GameObject* control = focused.Get();
-    if (!control) return;
-    input.QueueWheel({0, notches}, input.CanvasToScreen(control->WorldRect().Center()));
+    // Not a wheel under the pointer: moving the pointer there would take the ring away.
+    if (control) input.QueueScroll(*control, notches);
 }
 
 void KeyboardFocus::PointerPressed(GameObject* pressed) {

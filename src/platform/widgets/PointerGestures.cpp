@@ -98,6 +98,7 @@ void PointerInput::HandleDown(glm::vec2 position) {
     pointerPosition = position;
     keyPressPosition.reset();
     pointerInside = true;
+    padInput.OtherInputUsed();
     ++pressCount;
     GameObject* hit = HitTest(position);
     DropFocusUnlessOn(hit);
@@ -124,7 +125,10 @@ void PointerInput::HandleMove(glm::vec2 position) {
     keyPressPosition.reset();
     pointerInside = true;
     frameMovement += delta;
-    if (delta != glm::vec2{0, 0}) keyboardFocus.PointerMoved();
+    if (delta != glm::vec2{0, 0}) {
+        keyboardFocus.PointerMoved();
+        padInput.OtherInputUsed();
+    }
     if (!press.down) return;
     if (!press.dragging) {
         auto* dragHandler = dynamic_cast<IDragHandler*>(press.dragTarget.Get());
@@ -172,11 +176,20 @@ void PointerInput::HandleUp(glm::vec2 position) {
 void PointerInput::HandleWheel(glm::vec2 notches, glm::vec2 position) {
     if (position != pointerPosition) HandleMove(position);
     pointerInside = true;
+    padInput.OtherInputUsed();
     PointerEventData event = MakeEvent(position, {0, 0});
     event.scrollDelta = notches;
     event.pressedObject = nullptr;
     Component* target = NearestHandler<IScrollHandler>(HitTest(position));
     Deliver<IScrollHandler>(target, "OnScroll", [&](auto& h) { h.OnScroll(event); });
+}
+
+void PointerInput::HandleListScroll(GameObject* from, float notches) {
+    if (!from || !from->IsActiveInHierarchy()) return;
+    PointerEventData event = MakeEvent(pointerPosition, {0, 0});
+    event.scrollDelta = {0, notches};
+    event.pressedObject = nullptr;
+    Deliver<IScrollHandler>(NearestHandler<IScrollHandler>(from), "OnScroll", [&](auto& h) { h.OnScroll(event); });
 }
 
 }  // namespace platform

@@ -78,6 +78,9 @@ class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(const PointerEventData& event) = 0;
+    // Whether a pad's held stick scrolls it like a list. Not a slider (a held stick would run its
+    // value to the end) nor what turns with the stick instead.
+    virtual bool ScrollsWithStick() const { return true; }
 };
 
 }  // namespace platform

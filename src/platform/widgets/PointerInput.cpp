@@ -52,12 +52,19 @@ void PointerInput::QueueWheel(glm::vec2 notches, glm::vec2 screen) { Queue(Wheel
 void PointerInput::QueuePointerLeave() { Queue(PointerLeave{}); }
 void PointerInput::QueueText(std::string utf8) { Queue(TextTyped{std::move(utf8)}); }
 void PointerInput::QueueKey(std::string name) { Queue(KeyPressed{std::move(name)}); }
+void PointerInput::QueuePadButton(PadButton button) { Queue(PadPressed{button}); }
+void PointerInput::QueuePadStick(PadStick stick, glm::vec2 position) { Queue(PadStickMoved{stick, position}); }
+void PointerInput::QueueScroll(GameObject& from, float notches) { Queue(ListScroll{Ref<GameObject>(&from), notches}); }
 
 void PointerInput::Queue(InputEvent event, int framesToWait) { pending.push_back({framesToWait, std::move(event)}); }
 
 float PointerInput::Axis(std::string_view name) const {
     if (name == "Mouse X") return frameMovement.x * AxisUnitsPerPixel;
     if (name == "Mouse Y") return frameMovement.y * AxisUnitsPerPixel;
+    if (name == "Left Stick X") return padInput.Stick(PadStick::Left).x;
+    if (name == "Left Stick Y") return padInput.Stick(PadStick::Left).y;
+    if (name == "Right Stick X") return padInput.Stick(PadStick::Right).x;
+    if (name == "Right Stick Y") return padInput.Stick(PadStick::Right).y;
     return 0;
 }
 
@@ -80,6 +87,9 @@ void PointerInput::OnFrameBegin() {
         }
     }
     for (const InputEvent& event : ready) Dispatch(event);
+    const double now = scene.UnscaledTime();
+    padInput.Update(now - lastFrameTime);
+    lastFrameTime = now;
     RefreshHover();
     keyboardFocus.Update();
 }
@@ -111,8 +121,15 @@ void PointerInput::Dispatch(const InputEvent& event) {
                 HandleLeave();
             else if constexpr (std::is_same_v<T, TextTyped>)
                 HandleText(e.text);
-            else
+            else if constexpr (std::is_same_v<T, KeyPressed>) {
+                padInput.OtherInputUsed();
                 HandleKey(e.name);
+            } else if constexpr (std::is_same_v<T, PadPressed>)
+                padInput.Press(e.button);
+            else if constexpr (std::is_same_v<T, PadStickMoved>)
+                padInput.MoveStick(e.stick, e.position);
+            else
+                HandleListScroll(e.from.Get(), e.notches);
         },
         event);
 }
@@ -120,6 +137,8 @@ void PointerInput::Dispatch(const InputEvent& event) {
 void PointerInput::HandleText(const std::string& text) {
     if (InputField* field = FocusedField()) field->TypeText(text);
 }
+
+void PointerInput::PressKey(const std::string& name) { HandleKey(name); }
 
 void PointerInput::HandleKey(const std::string& name) {
     const std::string lowered = Lowered(name);

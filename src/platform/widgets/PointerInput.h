@@ -3,10 +3,10 @@
 // start of a frame (after first-frame hooks, before per-frame hooks): presses, drags, clicks and
 // wheel steps go to the pointer handlers of the widget hit; text and Backspace/Enter go to the
 // focused input field; every key press raises keyPressed; F11 asks the application for full screen
-// or back. It also keeps what the pointer hovers, looked up again every frame, so a control knows
-// it is under the pointer even when a panel opened or closed beneath a still mouse. Screen pixels
-// have their origin bottom-left, y up; the canvas is fitted into the screen with one uniform scale,
-// centred.
+// or back; a game controller's buttons and sticks go to its PadInput. It also keeps what the pointer hovers, looked up
+// again every frame, so a control knows it is under the pointer even when a panel opened or closed beneath a still
+// mouse. Screen pixels have their origin bottom-left, y up; the canvas is fitted into the screen with one uniform
+// scale, centred.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -21,6 +21,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/widgets/KeyboardFocus.h"
+#include "platform/widgets/PadButton.h"
+#include "platform/widgets/PadInput.h"
 #include "platform/widgets/PointerHandlers.h"
 
 namespace platform {
@@ -63,6 +65,16 @@ public:
     void QueueText(std::string utf8);
     // SDL-style names: "Escape", "Backspace", "Return", "F11", "A"; compared ignoring ASCII case.
     void QueueKey(std::string name);
+    // A game controller: a button pressed, a stick moved to `position` (x right, y up, each from -1
+    // to 1; it stays there until moved again).
+    void QueuePadButton(PadButton button);
+    void QueuePadStick(PadStick stick, glm::vec2 position);
+    // Wheel notches for the scroll handler nearest `from` (it or an ancestor) without moving the
+    // pointer: how the keys and the pad scroll a list, leaving the ring and the pad's hints up.
+    void QueueScroll(GameObject& from, float notches);
+    // Handles the key now, as if pressed, without ending the pad's use: what a pad's button that
+    // stands for a key (the game's mapping) sends while the pad's press is dispatched.
+    void PressKey(const std::string& name);
     bool HasPendingInput() const { return !pending.empty(); }
 
     glm::vec2 PointerPosition() const { return pointerPosition; }
@@ -78,7 +90,9 @@ public:
     // The top-most object taking pointer input under the pointer; nullptr while the pointer is
     // outside the window or before it first moved.
     GameObject* HoveredObject() const { return hovered.Get(); }
-    // "Mouse X", "Mouse Y": pointer movement this frame in AxisUnitsPerPixel; 0 for other names.
+    // "Mouse X", "Mouse Y": pointer movement this frame in AxisUnitsPerPixel; "Left Stick X",
+    // "Left Stick Y", "Right Stick X", "Right Stick Y": where the pad's stick points past its dead
+    // zone (-1 to 1, y up); 0 for other names.
     float Axis(std::string_view name) const;
     bool KeyDown(std::string_view name) const;
     Event<std::string> keyPressed;
@@ -89,6 +103,8 @@ public:
     // the focused control) took that key, so a screen's own key for it stays quiet.
     bool KeyTaken() const { return keyTakenByField || keyTakenByFocus; }
     KeyboardFocus& Keyboard() { return keyboardFocus; }
+    PadInput& Pad() { return padInput; }
+    const PadInput& Pad() const { return padInput; }
     // Return, Enter or Keypad Enter, in any case.
     static bool IsEnterKey(std::string_view name);
 
@@ -139,7 +155,19 @@ private:
     struct KeyPressed {
         std::string name;
     };
-    using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, PointerLeave, TextTyped, KeyPressed>;
+    struct PadPressed {
+        PadButton button;
+    };
+    struct PadStickMoved {
+        PadStick stick;
+        glm::vec2 position;
+    };
+    struct ListScroll {
+        Ref<GameObject> from;
+        float notches = 0;
+    };
+    using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, PointerLeave, TextTyped, KeyPressed,
+                                    PadPressed, PadStickMoved, ListScroll>;
     struct Pending {
         int framesToWait = 0;
         InputEvent event;
@@ -160,6 +188,7 @@ private:
     void HandleMove(glm::vec2 position);
     void HandleUp(glm::vec2 position);
     void HandleWheel(glm::vec2 notches, glm::vec2 position);
+    void HandleListScroll(GameObject* from, float notches);
     void HandleLeave();
     void RefreshHover();
     void HandleText(const std::string& text);
@@ -173,6 +202,8 @@ private:
     bool keyTakenByField = false;
     bool keyTakenByFocus = false;
     KeyboardFocus keyboardFocus{scene, *this};
+    PadInput padInput{*this};
+    double lastFrameTime = 0;  // the scene's unscaled time at the last frame's start
     glm::vec2 screenSize;
     glm::vec2 pointerPosition{0, 0};
     std::optional<glm::vec2> keyPressPosition;

@@ -40,6 +40,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnScroll(const PointerEventData& event) override;
+    bool ScrollsWithStick() const override { return false; }
     bool DragsWithoutThreshold() const override { return true; }
     void OnCloned(const CloneMap& map) override;
     void DescribeState(nlohmann::ordered_json& out) const override;

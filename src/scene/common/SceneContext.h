@@ -125,6 +125,8 @@ struct SceneContext {
     // The tab pages in tab order: each page feature adds its page; the tab bar is built from them.
     std::vector<platform::GameObject*> tabPages;
     SceneLinks links;
+    // The settings page among the tab pages: the pad's Start shows it.
+    platform::GameObject* settingsPage = nullptr;
     // What the item overview's models and the shooting range's weapon in hand both wear.
     ModelMaterials modelMaterials = MakeModelMaterials();
 

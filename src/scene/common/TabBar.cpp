@@ -1,5 +1,7 @@
 #include "scene/common/TabBar.h"
 
+#include <algorithm>
+
 #include "inventory/InventoryEngine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -7,6 +9,7 @@
 #include "scene/common/PageArea.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
+#include "ui/PadControls.h"
 #include "ui/SwitchPages.h"
 #include "ui/TabHighlight.h"
 
@@ -46,6 +49,12 @@ platform::GameObject& BuildTabBar(platform::GameObject& canvas, const std::vecto
 void AddTabBar(SceneContext& context) {
     platform::GameObject& bar = BuildTabBar(context.Canvas(), context.tabPages);
     context.layers.Place(Layer::Bars, bar);
+    // The pad's shoulders and Start press these tabs.
+    auto& pad = bar.AddComponent<PadControls>();
+    pad.tabs = bar.GetComponent<SwitchPages>();
+    const auto settings = std::ranges::find(context.tabPages, context.settingsPage);
+    if (context.settingsPage && settings != context.tabPages.end())
+        pad.settingsPage = static_cast<int>(settings - context.tabPages.begin());
     // Every page switch ends the inventory's selection mode.
     context.managers.inventory->pageSwitcher = bar.GetComponent<SwitchPages>();
 }

@@ -6,7 +6,8 @@
 namespace scene {
 
 void AddSettingsFeature(SceneContext& context) {
-    context.tabPages.push_back(&BuildSettingsPage(context.pages, context.links));
+    context.settingsPage = &BuildSettingsPage(context.pages, context.links);
+    context.tabPages.push_back(context.settingsPage);
 }
 
 }  // namespace scene
