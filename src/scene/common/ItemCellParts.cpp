@@ -4,6 +4,7 @@
 
 #include "inventory/ItemCellBinder.h"
 #include "platform/widgets/Image.h"
+#include "scene/common/Theme.h"
 #include "scene/common/UiFactory.h"
 
 namespace scene {
@@ -12,7 +13,6 @@ namespace {
 constexpr float StickerSize = 46;
 constexpr float CharmSize = 58;
 constexpr float BadgeSize = 40;
-constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
 
 platform::RectLayout TopRight(float x, float y, float width, float height) {
     return {{1, 1}, {1, 1}, {1, 1}, {-x, -y}, {width, height}};
@@ -38,7 +38,7 @@ void BuildItemCellParts(platform::GameObject& cell, ItemCellBinder& binder) {
     // Top right, clear of the picture's own rarity mark: the range marker, then what the skin is
     // (pattern art, StatTrack).
     binder.stattrack = &AddLabel(cell, "StatTrack", TopRight(104, 12, 50, BadgeSize), Key{"BadgeStatTrack"}, 28,
-                                 platform::TextAlignment::MiddleRight, StatTrackOrange)
+                                 platform::TextAlignment::MiddleRight, Theme::StatTrackOrange)
                             .Object();
     platform::Image& pattern = AddImage(cell, "Pattern", TopRight(58, 12, BadgeSize, BadgeSize), "art/action/pattern");
     pattern.color = Theme::TextDim;

@@ -28,16 +28,16 @@ constexpr std::array<Hint, 4> Hints{{
 }};
 constexpr float HintPitch = 360;
 constexpr float LabelWidth = 210;
-constexpr float Gap = 12;
+constexpr float BadgeGap = 12;
 
 void AddHint(platform::GameObject& row, const Hint& hint, float centreX) {
     platform::GameObject& item = AddObject(row, hint.name, At(centreX, 0, HintPitch, PadHintRowHeight));
-    const float left = -(hint.buttonWidth + Gap + LabelWidth) / 2;
+    const float left = -(hint.buttonWidth + BadgeGap + LabelWidth) / 2;
     platform::Image& badge =
         AddPanel(item, "Button", At(left + hint.buttonWidth / 2, 0, hint.buttonWidth, 30), Theme::Accent, 15);
     badge.raycastTarget = false;
     AddLabel(badge.Object(), "Label", Fill(), hint.button, 22, platform::TextAlignment::MiddleCenter, Theme::Backdrop);
-    AddLabel(item, "Label", At(left + hint.buttonWidth + Gap + LabelWidth / 2, 0, LabelWidth, PadHintRowHeight),
+    AddLabel(item, "Label", At(left + hint.buttonWidth + BadgeGap + LabelWidth / 2, 0, LabelWidth, PadHintRowHeight),
              Key{hint.key}, 24, platform::TextAlignment::MiddleLeft, Theme::TextMain);
 }
 

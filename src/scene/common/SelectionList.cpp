@@ -15,7 +15,7 @@ namespace scene {
 namespace {
 
 constexpr int Columns = 5;
-constexpr float Gap = 24;
+constexpr float ListGap = 24;
 constexpr float Inset = 30;
 constexpr float SideWidth = 600;
 
@@ -49,7 +49,7 @@ SelectionListParts BuildSelectionList(platform::GameObject& page) {
     auto& list = scroll.AddComponent<platform::RecyclingListView>();
     list.columns = Columns;
     list.cellSize = {CellWidth, CellHeight};
-    list.spacing = {Gap, Gap};
+    list.spacing = {ListGap, ListGap};
     list.EnsureViewport();
     scroll.AddComponent<InitSelectedInv>().item = &BuildCandidateTemplate(scroll);
     scroll.SetActive(false);

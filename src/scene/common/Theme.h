@@ -11,6 +11,8 @@ inline constexpr platform::Color Accent = platform::Color::FromBytes(232, 170, 5
 inline constexpr platform::Color AccentDark = platform::Color::FromBytes(120, 86, 24);
 inline constexpr platform::Color TextMain = platform::Color::FromBytes(236, 238, 245);
 inline constexpr platform::Color TextDim = platform::Color::FromBytes(150, 156, 176);
+// The StatTrack counter's and badges' own orange, the same wherever the mark shows.
+inline constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
 inline constexpr platform::Color Shade = platform::Color::FromBytes(0, 0, 0, 170);
 inline constexpr float Radius = 18;
 // How far a control shrinks while it is held.

@@ -4,6 +4,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/PageArea.h"
+#include "scene/common/Theme.h"
 #include "scene/common/UiFactory.h"
 #include "scene/market/MarketScene.h"
 #include "ui/InteractableTint.h"
@@ -16,7 +17,6 @@ constexpr float RowWidth = 630;
 constexpr float RowHeight = 70;
 constexpr float RowGap = 8;
 constexpr int RowsPerColumn = OfferRowCount / 2;
-constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
 
 platform::GameObject& AddBadge(platform::GameObject& badges, std::string name, float x, float width, Key text,
                                platform::Color color) {
@@ -42,7 +42,7 @@ void BuildItemTile(platform::GameObject& root, StoreEngine::ItemTile& parts) {
     AddPanel(tile, "Divider", TopLeft(24, 92, ColumnWidth - 48, 3), Theme::Panel, 1).raycastTarget = false;
     platform::GameObject& badges = AddObject(tile, "Badges", TopLeft(24, 110, ColumnWidth - 48, 50));
     parts.patternBadge = &AddBadge(badges, "Pattern", 0, 180, Key{"Category_Pattern"}, Theme::TextMain);
-    parts.statTrackBadge = &AddBadge(badges, "StatTrack", 196, 200, Key{"Category_StatTrack"}, StatTrackOrange);
+    parts.statTrackBadge = &AddBadge(badges, "StatTrack", 196, 200, Key{"Category_StatTrack"}, Theme::StatTrackOrange);
     // The third badge of an item tile; the market never shows it.
     parts.inUseBadge = &AddPanel(badges, "InUse", TopLeft(412, 0, 50, 50), Theme::Accent, 25).Object();
     parts.inUseBadge->SetActive(false);

@@ -7,6 +7,7 @@
 #include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
 #include "scene/common/CellTooltip.h"
+#include "scene/common/Theme.h"
 #include "scene/common/UiFactory.h"
 #include "scene/market/MarketScene.h"
 #include "ui/FlowLayout.h"
@@ -19,7 +20,6 @@ constexpr float CellWidth = 240;
 constexpr float CellHeight = 250;
 constexpr float Gap = 20;
 constexpr float MirrorHeight = 64;
-constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
 
 platform::GameObject& AddCellBadge(platform::GameObject& cell, std::string name, float x, float width, Key text,
                                    platform::Color color) {
@@ -46,7 +46,8 @@ platform::GameObject& BuildCellTemplate(platform::GameObject& parent) {
                              platform::TextAlignment::MiddleCenter, Theme::Accent);
     binder.price->overflow = platform::TextOverflow::ShrinkToFit;
     binder.pattern = &AddCellBadge(cell, "Pattern", 10, 96, Key{"BadgePattern"}, Theme::TextMain);
-    binder.stattrack = &AddCellBadge(cell, "StatTrack", CellWidth - 60, 50, Key{"BadgeStatTrack"}, StatTrackOrange);
+    binder.stattrack =
+        &AddCellBadge(cell, "StatTrack", CellWidth - 60, 50, Key{"BadgeStatTrack"}, Theme::StatTrackOrange);
     cell.SetActive(false);
     return cell;
 }

@@ -8,6 +8,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "scene/common/Theme.h"
 #include "scene/common/UiFactory.h"
 #include "scene/overview/StickerRow.h"
 #include "ui/FadeIn.h"
@@ -16,7 +17,6 @@ namespace scene {
 namespace {
 
 constexpr float StickerSize = 110;
-constexpr platform::Color StatTrackOrange = platform::Color::FromBytes(238, 173, 62);
 // The title: its right edge keeps well clear of the close control (its left edge at x 805).
 constexpr float TitleY = 392;
 constexpr float TitleWidth = 1440;
@@ -50,7 +50,7 @@ void BuildTitle(platform::GameObject& root, OverviewScreenParts& parts) {
     parts.collectionIcon =
         &AddImage(root, "CollectionIcon", At(-TitleWidth / 2 + BadgeRoom / 2 + 6, TitleY, BadgeSize, BadgeSize));
     platform::Image& underline =
-        AddPanel(root, "StatTrack", At(0, TitleY - TitleHeight / 2 + 4, TitleWidth - 48, 6), StatTrackOrange, 3);
+        AddPanel(root, "StatTrack", At(0, TitleY - TitleHeight / 2 + 4, TitleWidth - 48, 6), Theme::StatTrackOrange, 3);
     underline.raycastTarget = false;
     parts.stattrackO = &underline.Object();
     parts.stattrackO->SetActive(false);
