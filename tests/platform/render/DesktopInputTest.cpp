@@ -297,7 +297,7 @@ TEST_F(DesktopInputTest, FullScreenBothWaysBySdlEventsKeepsTheSizeAndTheClicksOn
         const glm::ivec2 drawable = window->DrawableSize();
         EXPECT_EQ(drawable, full ? screen : windowed);
         EXPECT_EQ(window->Size(), drawable) << "the offscreen driver has one pixel per window unit";
-        const CanvasFit fit = CanvasFit::For(glm::vec2(drawable));
+        const CanvasFit fit = CanvasFit::For(glm::vec2(drawable), scene.Space().Size());
         for (size_t i = 0; i < controls.size(); ++i) {
             const glm::vec2 pixel = fit.ToPixels(controls[i].at.Center());
             const int x = static_cast<int>(pixel.x), y = static_cast<int>(static_cast<float>(drawable.y) - pixel.y);
