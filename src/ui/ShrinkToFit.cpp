@@ -21,7 +21,12 @@ void ShrinkToFit::Fit() {
     if (!builtSizeDelta) builtSizeDelta = rect.sizeDelta;
     rect.sizeDelta = *builtSizeDelta;
     const glm::vec2 laidOut = rect.SizeIn(parentSize);
-    rect.sizeDelta += glm::max(minimumSize - laidOut, glm::vec2(0, 0));
+    if (growth == Growth::KeepsShape && laidOut.x > 0 && laidOut.y > 0) {
+        const float growthFactor = std::max({1.0f, minimumSize.x / laidOut.x, minimumSize.y / laidOut.y});
+        rect.sizeDelta += laidOut * (growthFactor - 1);
+    } else {
+        rect.sizeDelta += glm::max(minimumSize - laidOut, glm::vec2(0, 0));
+    }
     const float scale = ScaleFor(rect.SizeIn(parentSize), parentSize - 2 * margin);
     if (object.localScale.x == scale && object.localScale.y == scale) return;
     object.localScale = {scale, scale, 1};

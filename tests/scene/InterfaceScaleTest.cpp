@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "platform/core/GameObject.h"
@@ -141,9 +142,9 @@ TEST_F(InterfaceScaleTest, EveryPageFitsAtEveryScaleAndWindowShape) {
     for (int i = 0; i < 12; ++i) inventory.CreateCase(mainDB::instance->caseDB_[0].name, false);
     const auto& item = mainDB::instance->mainDB_[0].collection[0];
     for (int i = 0; i < 12; ++i) inventory.CreateItem(item, -1, std::nullopt, false, std::nullopt, 0, false);
-    const Window windows[] = {{{1280, 800}, 100},  {{1280, 800}, 125},  {{1280, 800}, 150},  {{1920, 1080}, 100},
-                              {{1920, 1080}, 125}, {{1920, 1080}, 150}, {{1280, 1024}, 100}, {{1280, 1024}, 150},
-                              {{960, 480}, 100}};
+    const Window windows[] = {{{1280, 800}, 100},  {{1280, 800}, 125},  {{1280, 800}, 150},
+                              {{1920, 1080}, 100}, {{1920, 1080}, 125}, {{1920, 1080}, 150},
+                              {{1280, 1024}, 100}, {{1280, 1024}, 150}, {{960, 480}, 100}};
     const char* pages[] = {"Inventory", "Shop", "MiniGames", "Account", "Settings"};
     for (const Window& window : windows) {
         ChooseScale(window);
@@ -155,6 +156,35 @@ TEST_F(InterfaceScaleTest, EveryPageFitsAtEveryScaleAndWindowShape) {
         game.Tap("Canvas/TabBar/Settings");
         game.Tap("Canvas/Pages/Settings/Card/Language");
         ExpectFits(Describe(window) + ", language chooser");
+        game.PressKey("Escape");
+    }
+}
+
+// Every screen and panel over the pages, shown on its own as its feature shows it.
+TEST_F(InterfaceScaleTest, EveryScreenOverThePagesFitsAtTheLargestScaleAndAt5To4) {
+    InventoryEngine::instance->CreateCase(mainDB::instance->caseDB_[0].name, false);
+    const Window windows[] = {{{1920, 1080}, 150}, {{1280, 800}, 150}, {{1280, 1024}, 100}, {{1280, 1024}, 150}};
+    for (const Window& window : windows) {
+        ChooseScale(window);
+        platform::GameObject& canvas = *game.scene.Find("Canvas");
+        for (size_t i = 0; i < canvas.ChildCount(); ++i) {
+            platform::GameObject* screen = canvas.Child(i);
+            // Those two choose what they show as they open: opened their own way below.
+            if (!screen || screen->IsActiveSelf() || screen->Name() == "CaseScreen" || screen->Name() == "ActionPanel")
+                continue;
+            screen->SetActive(true);
+            game.Frames(2);
+            ExpectFits(Describe(window) + ", " + screen->Name());
+            screen->SetActive(false);
+            game.Frames();
+        }
+        CaseLogic::instance->OpenCasinoInStore(mainDB::instance->caseDB_[0].name);
+        game.Frames(2);
+        ExpectFits(Describe(window) + ", case screen");
+        CaseLogic::instance->CloseCasino();
+        game.Tap("Canvas/TabBar/Inventory");
+        game.Tap("Canvas/Pages/Inventory/Scroll/Viewport/Content/0");
+        ExpectFits(Describe(window) + ", action panel");
         game.PressKey("Escape");
     }
 }

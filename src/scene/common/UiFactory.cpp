@@ -104,7 +104,8 @@ void AddPressFeedback(GameObject& control) {
 void AddHoverFeedback(GameObject& control) { control.AddComponent<ButtonFeedback>(); }
 
 platform::Button& AddCornerCloseButton(GameObject& panel) {
-    return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
+    // Held to the top-right corner (where 2160 x 1080 puts it), so a canvas of another size keeps it there.
+    return AddButton(panel, "Close", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-155, -90}, {240, 90}}, Key{"Close"}, nullptr);
 }
 
 GameObject& AddHeldCloseHint(GameObject& panel) {
