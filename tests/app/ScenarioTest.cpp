@@ -689,7 +689,8 @@ TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
     ASSERT_NE(noMoney(run.Dump("Canvas/Pages/Inventory/EmptyHint")), nullptr);
     EXPECT_TRUE((*noMoney(run.Dump("Canvas/Pages/Inventory/EmptyHint")))["active"].get<bool>())
         << "nothing is affordable with no money";
-    const nlohmann::json* accountPage = ComponentOf(run.Dump("Canvas/Pages/Account"), "CanvasGroup");
+    const nlohmann::json account = run.Dump("Canvas/Pages/Account");
+    const nlohmann::json* accountPage = ComponentOf(account, "CanvasGroup");
     ASSERT_NE(accountPage, nullptr);
     EXPECT_EQ((*accountPage)["alpha"], 1) << "the hint's control shows the account page";
     const nlohmann::json afterReward = run.Dump("Canvas/Pages/Inventory/EmptyHint", 1);
