@@ -21,6 +21,10 @@ platform::RectLayout TopLeft(float x, float y, float width, float height) {
     return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height}};
 }
 
+platform::RectLayout UnderTop(float x, float y, float width, float height) {
+    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -y}, {width, height}};
+}
+
 platform::RectLayout Fill(float inset) {
     RectLayout rect = RectLayout::Stretch();
     rect.sizeDelta = {-2 * inset, -2 * inset};
