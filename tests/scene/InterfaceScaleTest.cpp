@@ -7,6 +7,7 @@
 #include "cases/CaseLogic.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
+#include "overview/ItemOverview.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -38,14 +39,27 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
     return width > Slack && height > Slack;
 }
 
-bool IsControl(const platform::GameObject& object) {
-    if (object.GetComponent<platform::Button>()) return true;
+bool HasText(const platform::GameObject& object) {
     const auto* label = object.GetComponent<platform::Text>();
     return label && !label->text.empty();
 }
 
-// What a player would see wrong: a control or label reaching past the canvas, two controls side by
-// side on top of each other. A list's cells are judged by their list's mask, which scrolls them out.
+bool IsControl(const platform::GameObject& object) {
+    return object.GetComponent<platform::Button>() || HasText(object);
+}
+
+// A control, or a box that shows a text of its own (a balance): what must not lie on another such.
+bool IsBox(const platform::GameObject& object) {
+    if (object.GetComponent<platform::Button>()) return true;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (const platform::GameObject* child = object.Child(i); child && IsShown(*child) && HasText(*child))
+            return true;
+    return false;
+}
+
+// What a player would see wrong: a control or label reaching past the canvas, two controls or
+// labelled boxes side by side on top of each other. A list's cells are judged by their list's mask, which scrolls them
+// out.
 void CollectFaults(const platform::GameObject& object, const platform::Rect& canvas, bool masked,
                    std::vector<std::string>& faults) {
     if (!IsShown(object)) return;
@@ -57,8 +71,11 @@ void CollectFaults(const platform::GameObject& object, const platform::Rect& can
         const platform::GameObject* child = object.Child(i);
         if (!child) continue;
         CollectFaults(*child, canvas, masked || isMask, faults);
-        if (IsShown(*child) && child->GetComponent<platform::Button>()) controls.push_back(child);
+        if (IsShown(*child) && IsBox(*child)) controls.push_back(child);
     }
+    // The canvas's own children are layers, one over another by design.
+    const bool isCanvas = object.Parent() && !object.Parent()->Parent();
+    if (isCanvas) return;
     for (size_t a = 0; a < controls.size(); ++a)
         for (size_t b = a + 1; b < controls.size(); ++b)
             if (Overlap(controls[a]->WorldRect(), controls[b]->WorldRect()))
@@ -186,5 +203,11 @@ TEST_F(InterfaceScaleTest, EveryScreenOverThePagesFitsAtTheLargestScaleAndAt5To4
         game.Tap("Canvas/Pages/Inventory/Scroll/Viewport/Content/0");
         ExpectFits(Describe(window) + ", action panel");
         game.PressKey("Escape");
+        ItemInfo::Info info;
+        info.name = mainDB::instance->mainDB_[0].collection[0].name;
+        ItemOverview::instance->OpenOverview(info, 5);
+        game.Frames(2);
+        ExpectFits(Describe(window) + ", overview of an item");
+        ItemOverview::instance->CloseOverview();
     }
 }
