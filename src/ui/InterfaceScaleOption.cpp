@@ -15,7 +15,9 @@ void InterfaceScaleOption::Choose(int percent) {
     Apply();
 }
 
-int InterfaceScaleOption::Chosen() const { return preference ? preference->Chosen() : InterfaceScalePreference::Offered.front(); }
+int InterfaceScaleOption::Chosen() const {
+    return preference ? preference->Chosen() : InterfaceScalePreference::Offered.front();
+}
 
 int InterfaceScaleOption::InForce() const {
     const platform::Scene* scene = GetScene();

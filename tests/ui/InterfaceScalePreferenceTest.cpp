@@ -33,7 +33,7 @@ TEST(InterfaceScalePreferenceTest, AnUnknownOrBrokenStoredValueFallsBackTo100) {
         const char* stored;
         int chosen;
     };
-    const Case cases[] = {{"125", 125}, {"150", 150}, {"100", 100}, {"117", 100},        {"0", 100},
+    const Case cases[] = {{"125", 125},  {"150", 150},     {"100", 100}, {"117", 100},         {"0", 100},
                           {"-150", 100}, {"\"150\"", 100}, {"1.5", 100}, {"99999999999", 100}, {"[150]", 100}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.stored);

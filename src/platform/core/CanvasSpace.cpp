@@ -6,7 +6,9 @@ namespace platform {
 
 namespace {
 
-float ShapeOf(glm::vec2 screen) { return std::clamp(screen.x / screen.y, CanvasSpace::NarrowestShape, CanvasSpace::WidestShape); }
+float ShapeOf(glm::vec2 screen) {
+    return std::clamp(screen.x / screen.y, CanvasSpace::NarrowestShape, CanvasSpace::WidestShape);
+}
 
 }  // namespace
 

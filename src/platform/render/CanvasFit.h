@@ -10,9 +10,9 @@
 namespace platform {
 
 struct CanvasFit {
-    float scale = 1;                 // framebuffer pixels per canvas unit
-    glm::vec2 margin{0, 0};          // pixels left of and below the canvas
-    glm::vec2 canvas{2160, 1080};    // canvas units
+    float scale = 1;               // framebuffer pixels per canvas unit
+    glm::vec2 margin{0, 0};        // pixels left of and below the canvas
+    glm::vec2 canvas{2160, 1080};  // canvas units
 
     static CanvasFit For(glm::vec2 framebufferPixels, glm::vec2 canvasSize);
 

@@ -30,9 +30,8 @@ platform::GameObject& BuildTabBar(platform::GameObject& canvas, const std::vecto
         platform::GameObject* page = pages[i];
         auto& group = page->AddComponent<platform::CanvasGroup>();
         const int index = static_cast<int>(i);
-        platform::Button& tab =
-            AddButton(bar, page->Name(), share(i, {-30, 96}, 0),
-                      Key{"Tab" + page->Name()}, [tabs, index] { tabs->Switch(index); });
+        platform::Button& tab = AddButton(bar, page->Name(), share(i, {-30, 96}, 0), Key{"Tab" + page->Name()},
+                                          [tabs, index] { tabs->Switch(index); });
         switcher.pages.push_back(&group);
         highlight.tabs.push_back(&tab.Object());
         switcher.buttons.push_back(tab.Object().GetComponent<platform::Image>());

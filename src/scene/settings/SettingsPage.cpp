@@ -107,7 +107,8 @@ void BuildLanguageRow(platform::GameObject& page, platform::GameObject& card, fl
 std::string ScaleCaption(const InterfaceScaleOption& option) {
     const std::string caption = Localize("SettingsScale");
     if (option.InForce() == option.Chosen()) return caption;
-    const std::string limit = LocalizeFormat("SettingsScaleLimited", InterfaceScaleOption::PercentText(option.InForce()));
+    const std::string limit =
+        LocalizeFormat("SettingsScaleLimited", InterfaceScaleOption::PercentText(option.InForce()));
     return caption + "\n<size=26>" + limit + "</size>";
 }
 
