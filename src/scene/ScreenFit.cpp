@@ -12,8 +12,8 @@ namespace {
 
 // Screens laid out on the whole 2160 x 1080 reference: their parts sit at fixed places across it.
 constexpr std::string_view ReferenceScreens[] = {
-    "CaseScreen",    "Market",       "Filter",   "Casino", "Clicker", "ShootingRangeMaps",
-    "ShootingRange", "BombCodeMaps", "BombCode", "Stats",  "Overview"};
+    "CaseScreen",   "Market",   "Filter", "Casino",   "Clicker",      "ShootingRangeMaps", "ShootingRange",
+    "BombCodeMaps", "BombCode", "Stats",  "Overview", "Achievements", "CollectionBook"};
 
 }  // namespace
 

@@ -12,10 +12,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectMask.h"
+#include "platform/widgets/RecyclingListView.h"
 #include "platform/widgets/Text.h"
 #include "support/RealGameScene.h"
 #include "ui/InterfaceScaleOption.h"
 #include "ui/InterfaceScalePreference.h"
+#include "ui/Scroll.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
     return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack &&
            inner.x + inner.width <= outer.x + outer.width + Slack &&
            inner.y + inner.height <= outer.y + outer.height + Slack;
+}
+
+// A list scrolls up and down: what it holds must still fit across it.
+bool InsideAcross(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.x >= outer.x - Slack && inner.x + inner.width <= outer.x + outer.width + Slack;
 }
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
@@ -60,17 +67,26 @@ bool IsBox(const platform::GameObject& object) {
 // What a player would see wrong: a control or label reaching past the canvas, two controls or
 // labelled boxes side by side on top of each other. A list's cells are judged by their list's mask, which scrolls them
 // out.
-void CollectFaults(const platform::GameObject& object, const platform::Rect& canvas, bool masked,
+// Beneath a mask that is no vertical list nothing is judged across.
+const platform::Rect Unjudged{-1e9f, -1e9f, 2e9f, 2e9f};
+
+void CollectFaults(const platform::GameObject& object, const platform::Rect& canvas, const platform::Rect* mask,
                    std::vector<std::string>& faults) {
     if (!IsShown(object)) return;
     const bool isMask = object.GetComponent<platform::RectMask>() != nullptr;
-    if ((isMask || IsControl(object)) && !masked && !Inside(object.WorldRect(), canvas))
+    if ((isMask || IsControl(object)) && !mask && !Inside(object.WorldRect(), canvas))
         faults.push_back(object.Path() + " reaches past the canvas");
+    if (IsControl(object) && mask && !InsideAcross(object.WorldRect(), *mask))
+        faults.push_back(object.Path() + " reaches past the side of its list");
+    // Only a list that scrolls up and down holds its rows across; a strip under a mask runs sideways.
+    const bool scrollsUpAndDown = object.GetComponent<platform::RecyclingListView>() || object.GetComponent<Scroll>();
+    const platform::Rect ownMask = object.WorldRect();
+    if (isMask) mask = scrollsUpAndDown ? &ownMask : &Unjudged;
     std::vector<const platform::GameObject*> controls;
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const platform::GameObject* child = object.Child(i);
         if (!child) continue;
-        CollectFaults(*child, canvas, masked || isMask, faults);
+        CollectFaults(*child, canvas, mask, faults);
         if (IsShown(*child) && IsBox(*child)) controls.push_back(child);
     }
     // The canvas's own children are layers, one over another by design.
@@ -106,7 +122,7 @@ protected:
     std::vector<std::string> Faults() {
         std::vector<std::string> faults;
         const platform::GameObject* canvas = game.scene.Find("Canvas");
-        CollectFaults(*canvas, game.scene.Space().Bounds(), false, faults);
+        CollectFaults(*canvas, game.scene.Space().Bounds(), nullptr, faults);
         return faults;
     }
 
@@ -209,5 +225,14 @@ TEST_F(InterfaceScaleTest, EveryScreenOverThePagesFitsAtTheLargestScaleAndAt5To4
         game.Frames(2);
         ExpectFits(Describe(window) + ", overview of an item");
         ItemOverview::instance->CloseOverview();
+        game.Frames();
+        // Filled as they open.
+        for (const char* opener : {"Achievements", "CollectionBook", "Statistics"}) {
+            game.Tap("Canvas/TabBar/Account");
+            game.Tap(std::string("Canvas/Pages/Account/Progress/") + opener);
+            game.Frames(2);
+            ExpectFits(Describe(window) + ", " + opener + " opened");
+            game.PressKey("Escape");
+        }
     }
 }
