@@ -1,4 +1,5 @@
 // InventoryEngine: the action panel opened by a tap on an inventory cell.
+#include <cmath>
 #include <limits>
 
 #include "ads/yads_inter.h"
@@ -48,12 +49,12 @@ void InventoryEngine::PlaceAdditionPanel() {
     if (!additionPanel) return;
     const platform::Scene* scene = GetScene();
     const platform::PointerInput* input = scene ? scene->GetSystem<platform::PointerInput>() : nullptr;
-    const glm::vec2 centre{platform::Scene::CanvasWidth / 2, platform::Scene::CanvasHeight / 2};
-    // The rule runs on the canvas (2160 wide) rather than on screen pixels, so a letterboxed window
-    // still opens the panel at the finger.
-    const glm::vec2 finger = input ? input->ScreenToCanvas(input->ActionPosition()) : centre;
-    const PanelPlacement placement = PlacePanel(static_cast<int>(platform::Scene::CanvasWidth),
-                                                static_cast<int>(platform::Scene::CanvasHeight), finger);
+    const glm::vec2 canvas = scene ? scene->Space().Size() : platform::CanvasSpace::Reference;
+    // The rule runs on the canvas rather than on screen pixels, so a letterboxed window still opens
+    // the panel at the finger.
+    const glm::vec2 finger = input ? input->ScreenToCanvas(input->ActionPosition()) : canvas / 2.0f;
+    const PanelPlacement placement = PlacePanel(static_cast<int>(std::lround(canvas.x)),
+                                                static_cast<int>(std::lround(canvas.y)), finger, std::round(canvas.x));
     platform::SetActiveIfPresent(additionPointerRight, placement.opensRight);
     platform::SetActiveIfPresent(additionPointerLeft, !placement.opensRight);
     additionPanel->rect.pivot = placement.pivot;

@@ -13,5 +13,6 @@ struct PanelPlacement {
 inline constexpr float ReferenceWidth = 2160;
 inline constexpr float PanelReach = 500;
 
-// `pointer` in screen pixels, origin bottom-left.
-PanelPlacement PlacePanel(int screenWidth, int screenHeight, glm::vec2 pointer);
+// `pointer` in screen pixels, origin bottom-left. A layout narrower than the reference (the interface
+// scale draws the canvas larger) passes its own width as `layoutWidth`.
+PanelPlacement PlacePanel(int screenWidth, int screenHeight, glm::vec2 pointer, float layoutWidth = ReferenceWidth);

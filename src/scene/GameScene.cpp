@@ -7,6 +7,7 @@
 #include "scene/GainLinks.h"
 #include "scene/RoomLinks.h"
 #include "scene/SceneSetup.h"
+#include "scene/ScreenFit.h"
 #include "scene/account/AccountFeature.h"
 #include "scene/achievements/AchievementsFeature.h"
 #include "scene/ads/AdsFeature.h"
@@ -58,6 +59,7 @@ void BuildGameScene(platform::Scene& scene, platform::Services& services, const 
     AddSaveNoticeFeature(context, context.managers.history->OnWriteFailed);
     AddTooltipFeature(context);
     AddPadHintRow(context);
+    FitScreensToCanvas(context.Canvas());
     // Last: every control they reach exists by now.
     WireAnalytics(scene, *context.managers.analytics);
     LinkControlSounds(scene.Root());

@@ -9,7 +9,12 @@ void TabHighlight::OnFrame() {
     const int page = switcher->currentPage;
     const bool known = page >= 0 && static_cast<size_t>(page) < tabs.size() && tabs[static_cast<size_t>(page)];
     marker->SetActive(known);
-    if (known) marker->rect.anchoredPosition.x = tabs[static_cast<size_t>(page)]->rect.anchoredPosition.x;
+    if (!known) return;
+    // The tab's share of the bar, whether it is placed by anchors or by position.
+    const platform::RectLayout& tab = tabs[static_cast<size_t>(page)]->rect;
+    marker->rect.anchorMin.x = tab.anchorMin.x;
+    marker->rect.anchorMax.x = tab.anchorMax.x;
+    marker->rect.anchoredPosition.x = tab.anchoredPosition.x;
 }
 
 void TabHighlight::OnCloned(const platform::CloneMap& map) {

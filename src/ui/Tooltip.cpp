@@ -81,7 +81,9 @@ void Tooltip::Show(const std::string& text, glm::vec2 pointer) {
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0, 1};
     rect.sizeDelta = size;
-    rect.anchoredPosition = PlaceBeside(pointer, size, {platform::Scene::CanvasWidth, platform::Scene::CanvasHeight});
+    const platform::Scene* scene = GetScene();
+    const glm::vec2 canvas = scene ? scene->Space().Size() : platform::CanvasSpace::Reference;
+    rect.anchoredPosition = PlaceBeside(pointer, size, canvas);
     panel->SetActive(true);
 }
 

@@ -690,7 +690,9 @@ TEST(ScenarioTest, ANewPlayerIsToldWhatToDoUntilTheFirstCaseIsBought) {
     EXPECT_TRUE((*noMoney(run.Dump("Canvas/Pages/Inventory/EmptyHint")))["active"].get<bool>())
         << "nothing is affordable with no money";
     const nlohmann::json account = run.Dump("Canvas/Pages/Account");
-    EXPECT_EQ(account["components"][0]["alpha"], 1) << "the hint's control shows the account page";
+    const nlohmann::json* accountPage = ComponentOf(account, "CanvasGroup");
+    ASSERT_NE(accountPage, nullptr);
+    EXPECT_EQ((*accountPage)["alpha"], 1) << "the hint's control shows the account page";
     const nlohmann::json afterReward = run.Dump("Canvas/Pages/Inventory/EmptyHint", 1);
     EXPECT_TRUE(afterReward["active"].get<bool>()) << "still empty";
     EXPECT_FALSE((*noMoney(afterReward))["active"].get<bool>()) << "2500 Gold buys a case";

@@ -27,3 +27,14 @@ TEST(PanelPlacementTest, OpensLeftOfTheFingerWhenTheRightEdgeLeavesTooLittleRoom
     }
     EXPECT_EQ(PlacePanel(0, 0, {10, 10}).localPosition, glm::vec2(0, 0)) << "no screen: no division by zero";
 }
+
+// At 150 % the canvas is 1440 units wide: the panel's 500 units of reach are canvas units still.
+TEST(PanelPlacementTest, ALayoutNarrowerThanTheReferenceKeepsThePanelsReachInItsOwnUnits) {
+    const PanelPlacement right = PlacePanel(1440, 810, {939, 405}, 1440);
+    EXPECT_TRUE(right.opensRight);
+    EXPECT_NEAR(right.localPosition.x, 219, 1e-3);
+    const PanelPlacement left = PlacePanel(1440, 810, {940, 100}, 1440);
+    EXPECT_FALSE(left.opensRight);
+    EXPECT_NEAR(left.localPosition.y, -305, 1e-3);
+    EXPECT_EQ(PlacePanel(1440, 810, {10, 10}, 0).localPosition, glm::vec2(0, 0)) << "no layout width";
+}

@@ -188,8 +188,8 @@ std::unique_ptr<GameObject> GameObject::CloneInto(CloneMap& map) const {
 }
 
 Rect GameObject::LocalRect() const {
-    const Rect parentRect =
-        parent && parent->parent ? parent->LocalRect() : Rect{0, 0, Scene::CanvasWidth, Scene::CanvasHeight};
+    const Rect canvas = scene ? scene->Space().Bounds() : Rect{0, 0, Scene::CanvasWidth, Scene::CanvasHeight};
+    const Rect parentRect = parent && parent->parent ? parent->LocalRect() : canvas;
     return rect.Place(parentRect);
 }
 

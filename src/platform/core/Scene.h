@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/CanvasSpace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneSystem.h"
@@ -17,8 +18,9 @@ namespace platform {
 
 class Scene {
 public:
-    static constexpr float CanvasWidth = 2160;
-    static constexpr float CanvasHeight = 1080;
+    // The reference canvas; the one laid out on now is Space().Size().
+    static constexpr float CanvasWidth = CanvasSpace::Reference.x;
+    static constexpr float CanvasHeight = CanvasSpace::Reference.y;
     static constexpr double FixedStepSeconds = 0.02;
 
     Scene();
@@ -55,6 +57,10 @@ public:
     int64_t FixedStepCount() const { return fixedStepCount; }
     double FixedStepProgress() const { return std::clamp(fixedAccumulator / FixedStepSeconds, 0.0, 1.0); }
     double timeScale = 1.0;
+
+    // The canvas's size follows the screen and the interface scale; root objects are placed in it.
+    CanvasSpace& Space() { return space; }
+    const CanvasSpace& Space() const { return space; }
 
     RoutineScheduler& Routines() { return routines; }
 
@@ -95,6 +101,7 @@ private:
     mutable std::vector<Component*> activeComponents;
     mutable uint64_t activeComponentsVersion = ~uint64_t{0};
     uint64_t treeVersion = 0;
+    CanvasSpace space;
     bool loaded = false;
     double time = 0;
     double unscaledTime = 0;

@@ -6,12 +6,12 @@
 
 namespace platform {
 
-CanvasFit CanvasFit::For(glm::vec2 framebufferPixels) {
-    const glm::vec2 canvas{Scene::CanvasWidth, Scene::CanvasHeight};
+CanvasFit CanvasFit::For(glm::vec2 framebufferPixels, glm::vec2 canvasSize) {
     CanvasFit fit;
+    fit.canvas = canvasSize;
     if (!(framebufferPixels.x > 0) || !(framebufferPixels.y > 0)) return fit;
-    fit.scale = std::min(framebufferPixels.x / canvas.x, framebufferPixels.y / canvas.y);
-    fit.margin = (framebufferPixels - canvas * fit.scale) * 0.5f;
+    fit.scale = std::min(framebufferPixels.x / canvasSize.x, framebufferPixels.y / canvasSize.y);
+    fit.margin = (framebufferPixels - canvasSize * fit.scale) * 0.5f;
     return fit;
 }
 
@@ -20,7 +20,7 @@ Rect CanvasFit::ToPixels(const Rect& canvas) const {
     return {low.x, low.y, canvas.width * scale, canvas.height * scale};
 }
 
-Rect CanvasFit::CanvasPixels() const { return ToPixels(Rect{0, 0, Scene::CanvasWidth, Scene::CanvasHeight}); }
+Rect CanvasFit::CanvasPixels() const { return ToPixels(Rect{0, 0, canvas.x, canvas.y}); }
 
 namespace {
 

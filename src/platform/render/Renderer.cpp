@@ -114,13 +114,13 @@ bool Renderer::FinishPendingArt() {
     return any;
 }
 
-void Renderer::FitFramebuffer(glm::ivec2 framebufferSize) {
+void Renderer::FitFramebuffer(const Scene& scene, glm::ivec2 framebufferSize) {
     framebuffer = glm::max(framebufferSize, glm::ivec2(1, 1));
-    fit = CanvasFit::For(glm::vec2(framebuffer));
+    fit = CanvasFit::For(glm::vec2(framebuffer), scene.Space().Size());
 }
 
 FrameSurvey Renderer::Survey(Scene& scene, glm::ivec2 framebufferSize) {
-    FitFramebuffer(framebufferSize);
+    FitFramebuffer(scene, framebufferSize);
     surveying = true;
     survey = {};
     Signature frame;
@@ -133,7 +133,7 @@ FrameSurvey Renderer::Survey(Scene& scene, glm::ivec2 framebufferSize) {
 }
 
 void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
-    FitFramebuffer(framebufferSize);
+    FitFramebuffer(scene, framebufferSize);
     // The first frame is the one the player waits for at start; the slices come after it.
     if (frames > 0) WarmUpStep();
     const Rect canvas = PixelRect::Snap(fit.CanvasPixels());

@@ -85,7 +85,7 @@ private:
     // How the image is drawn, or nothing when it is not; its picture as the frame would look it up.
     std::optional<QuadStyle> ImageStyle(const Image& image, const GameObject& object, const Rect& world, float alpha);
     void NoteLabel(const Text& label, const Rect& pixels, float pixelsPerUnit, float alpha);
-    void FitFramebuffer(glm::ivec2 framebufferSize);
+    void FitFramebuffer(const Scene& scene, glm::ivec2 framebufferSize);
     void ApplyClip(const Rect& clip) const;
     void RestoreState(const Rect& clip);
     void StylePending(QuadStyle& style, float opacity) const;

@@ -13,6 +13,18 @@ double Gap(float spacing) { return std::max(0.0, static_cast<double>(spacing)); 
 
 }  // namespace
 
+ListGrid ListGrid::CentredIn(float width) const {
+    ListGrid fitted = *this;
+    const float room = width - padding.left - padding.right;
+    const double gap = Gap(spacing.x);
+    const double pitch = std::max(1.0, static_cast<double>(cellSize.x)) + gap;
+    const int fitting = static_cast<int>(std::floor((room + gap) / pitch));
+    fitted.columns = std::clamp(fitting, 1, Columns());
+    const double used = fitted.columns * pitch - gap;
+    fitted.padding.left += static_cast<float>(std::max(0.0, (room - used) / 2));
+    return fitted;
+}
+
 double ListGrid::RowPitch() const { return CellHeight(*this) + Gap(spacing.y); }
 
 int64_t ListGrid::RowCount(int totalCount) const {

@@ -40,6 +40,9 @@ struct ListGrid {
     IndexRange VisibleRange(double scroll, double viewportHeight, int totalCount) const;
     // The cell's top-left corner: x from the content's left edge, y downward from its top edge.
     glm::dvec2 CellTopLeft(int index) const;
+    // This grid in a content `width` wide: at most `columns` columns, as many as fit between the
+    // side paddings (at least one), centred there.
+    ListGrid CentredIn(float width) const;
     bool operator==(const ListGrid&) const = default;
 };
 

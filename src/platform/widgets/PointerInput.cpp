@@ -26,23 +26,21 @@ bool PointerInput::IsEnterKey(std::string_view name) {
     return lowered == "return" || lowered == "enter" || lowered == "keypad enter";
 }
 
-PointerInput::PointerInput(Scene& scene) : scene(scene), screenSize(Scene::CanvasWidth, Scene::CanvasHeight) {}
+PointerInput::PointerInput(Scene& scene) : scene(scene) {}
 
-void PointerInput::SetScreenSize(glm::vec2 pixels) {
-    if (!(pixels.x > 0) || !(pixels.y > 0)) return;
-    screenSize = pixels;
-}
+// The canvas takes the screen's shape, so the layout follows the window.
+void PointerInput::SetScreenSize(glm::vec2 pixels) { scene.Space().SetScreen(pixels); }
+
+glm::vec2 PointerInput::ScreenSize() const { return scene.Space().Screen(); }
 
 glm::vec2 PointerInput::ScreenToCanvas(glm::vec2 screen) const {
-    const float scale = std::min(screenSize.x / Scene::CanvasWidth, screenSize.y / Scene::CanvasHeight);
-    const glm::vec2 margin = (screenSize - glm::vec2(Scene::CanvasWidth, Scene::CanvasHeight) * scale) * 0.5f;
-    return (screen - margin) / scale;
+    const CanvasSpace& space = scene.Space();
+    return (screen - space.Margin()) / space.PixelsPerUnit();
 }
 
 glm::vec2 PointerInput::CanvasToScreen(glm::vec2 canvas) const {
-    const float scale = std::min(screenSize.x / Scene::CanvasWidth, screenSize.y / Scene::CanvasHeight);
-    const glm::vec2 margin = (screenSize - glm::vec2(Scene::CanvasWidth, Scene::CanvasHeight) * scale) * 0.5f;
-    return canvas * scale + margin;
+    const CanvasSpace& space = scene.Space();
+    return canvas * space.PixelsPerUnit() + space.Margin();
 }
 
 void PointerInput::QueuePointerDown(glm::vec2 screen) { Queue(PointerDown{screen}); }

@@ -51,7 +51,7 @@ public:
     explicit PointerInput(Scene& scene);
 
     void SetScreenSize(glm::vec2 pixels);
-    glm::vec2 ScreenSize() const { return screenSize; }
+    glm::vec2 ScreenSize() const;
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvas) const;
 
@@ -204,7 +204,6 @@ private:
     KeyboardFocus keyboardFocus{scene, *this};
     PadInput padInput{*this};
     double lastFrameTime = 0;  // the scene's unscaled time at the last frame's start
-    glm::vec2 screenSize;
     glm::vec2 pointerPosition{0, 0};
     std::optional<glm::vec2> keyPressPosition;
     glm::vec2 frameMovement{0, 0};

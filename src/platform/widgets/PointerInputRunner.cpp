@@ -47,7 +47,7 @@ InputResult PointerInput::CheckTarget(GameObject& target) const {
     }
     const glm::vec2 centre = target.WorldRect().Center();
     const glm::vec2 screen = CanvasToScreen(centre);
-    if (screen.x < 0 || screen.y < 0 || screen.x > screenSize.x || screen.y > screenSize.y)
+    if (screen.x < 0 || screen.y < 0 || screen.x > ScreenSize().x || screen.y > ScreenSize().y)
         return Refuse(path + " has its centre off screen at " + PointText(centre));
     GameObject* hit = HitTestCanvas(centre);
     if (!hit) return Refuse("nothing takes pointer input at the centre of " + path + " " + PointText(centre));

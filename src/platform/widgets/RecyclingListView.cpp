@@ -148,7 +148,11 @@ void RecyclingListView::DescribeState(nlohmann::ordered_json& out) const {
     out["visibleLast"] = visible.empty() ? -1 : visible.back();
 }
 
-ListGrid RecyclingListView::Grid() const { return {columns, cellSize, spacing, padding}; }
+ListGrid RecyclingListView::Grid() const {
+    const ListGrid grid{columns, cellSize, spacing, padding};
+    if (!centresColumns || !viewport) return grid;
+    return grid.CentredIn(viewport->LocalRect().width);
+}
 
 double RecyclingListView::ViewportHeight() const { return viewport ? viewport->LocalRect().height : 0; }
 

@@ -34,6 +34,8 @@ public:
     GameObject* content = nullptr;
 
     int columns = 1;  // cells per row
+    // Fewer columns when the view is too narrow for `columns`, and the rows centred in its width.
+    bool centresColumns = false;
     glm::vec2 cellSize{100, 100};
     glm::vec2 spacing{0, 0};
     GridPadding padding;

@@ -11,6 +11,7 @@
 #include "ui/CentreActiveRow.h"
 #include "ui/ChoiceMarker.h"
 #include "ui/InputLimitNote.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -80,6 +81,7 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
     const float width = PickerColumns * SlotSize + (PickerColumns - 1) * SlotGap + 120;
     const float height = rows * SlotSize + (rows - 1) * SlotGap + 220;
     platform::GameObject& box = AddPanel(changer, "Box", At(0, 0, width, height)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), Key{"ChooseAvatar"}, 44,
              platform::TextAlignment::MiddleLeft);
     AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {80, 80}}, "X", nullptr);
@@ -112,6 +114,10 @@ void BuildAvatarChanger(platform::GameObject& page, AccountPageParts& parts, siz
 AccountPageParts BuildAccountPage(platform::GameObject& pages, size_t avatarCount) {
     AccountPageParts parts;
     parts.page = &AddObject(pages, "Account", PageArea());
+    // The two cards side by side need the reference page's width; a narrower canvas shows them smaller.
+    auto& fit = parts.page->AddComponent<ShrinkToFit>();
+    fit.margin = 0;
+    fit.minimumSize = {2120, CardHeight + 20};
     BuildProfileCard(*parts.page, parts);
     BuildProgressCard(*parts.page, parts);
     BuildAvatarChanger(*parts.page, parts, avatarCount);

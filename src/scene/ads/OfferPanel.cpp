@@ -3,6 +3,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 
@@ -11,6 +12,7 @@ OfferPanelParts BuildOfferPanel(platform::GameObject& canvas) {
     platform::GameObject& panel = AddPanel(canvas, "OfferPanel", Fill(), Theme::Shade, 0).Object();
     parts.panel = &panel;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, 1100, 560)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", At(0, 190, 900, 80), Key{"NotEnoughMoney"}, 56, platform::TextAlignment::MiddleCenter,
              Theme::Accent);
     AddLabel(box, "Hint", At(0, 80, 940, 120), Key{"OfferHint"}, 34);

@@ -22,15 +22,19 @@ platform::GameObject& BuildTabBar(platform::GameObject& canvas, const std::vecto
     SwitchPages* tabs = &switcher;
     auto& highlight = bar.AddComponent<TabHighlight>();
     highlight.switcher = &switcher;
-    const float tabWidth = 360;
-    const float start = -(static_cast<float>(pages.size()) - 1) * tabWidth / 2;
+    // Each tab takes an equal share of the bar's width (360 of the reference's 2160), so the row still
+    // fits the narrower canvas of a larger interface scale.
+    const float count = static_cast<float>(pages.size());
+    auto share = [count](size_t i, glm::vec2 size, float y) {
+        const float low = static_cast<float>(i) / count, high = static_cast<float>(i + 1) / count;
+        return platform::RectLayout{{low, 0.5f}, {high, 0.5f}, {0.5f, 0.5f}, {0, y}, size};
+    };
     for (size_t i = 0; i < pages.size(); ++i) {
         platform::GameObject* page = pages[i];
         auto& group = page->AddComponent<platform::CanvasGroup>();
         const int index = static_cast<int>(i);
-        platform::Button& tab =
-            AddButton(bar, page->Name(), At(start + static_cast<float>(i) * tabWidth, 0, tabWidth - 30, 96),
-                      Key{"Tab" + page->Name()}, [tabs, index] { tabs->Switch(index); });
+        platform::Button& tab = AddButton(bar, page->Name(), share(i, {-30, 96}, 0), Key{"Tab" + page->Name()},
+                                          [tabs, index] { tabs->Switch(index); });
         switcher.pages.push_back(&group);
         highlight.tabs.push_back(&tab.Object());
         switcher.buttons.push_back(tab.Object().GetComponent<platform::Image>());
@@ -40,7 +44,7 @@ platform::GameObject& BuildTabBar(platform::GameObject& canvas, const std::vecto
         switcher.buttons.back()->color = i == 0 ? platform::Color{0, 0, 0, 50.0f / 255}
                                                 : platform::Color{10.0f / 255, 10.0f / 255, 10.0f / 255, 100.0f / 255};
     }
-    auto& marker = AddPanel(bar, "Current", At(0, -52, tabWidth - 90, 8), Theme::Accent, 4);
+    auto& marker = AddPanel(bar, "Current", share(0, {-90, 8}, -52), Theme::Accent, 4);
     marker.raycastTarget = false;
     highlight.marker = &marker.Object();
     return bar;

@@ -4,6 +4,7 @@
 #include "platform/widgets/Image.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 
@@ -12,6 +13,11 @@ TopBarParts BuildTopBar(platform::GameObject& canvas, const CatalogueData& catal
     platform::RectLayout barRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight}};
     platform::GameObject& bar = AddPanel(canvas, "TopBar", barRect, Theme::Panel, 0).Object();
     parts.bar = &bar;
+    // The title, the two buttons the features add and both balances need the reference's width: a
+    // narrower canvas shows the bar smaller, never its controls over each other.
+    auto& fit = bar.AddComponent<ShrinkToFit>();
+    fit.margin = 0;
+    fit.minimumSize = {2160, TopBarHeight};
     AddLabel(bar, "Title", TopLeft(40, 20, 700, 80), Key{"GameTitle"}, 52, platform::TextAlignment::MiddleLeft,
              Theme::Accent);
 

@@ -21,6 +21,10 @@ platform::RectLayout TopLeft(float x, float y, float width, float height) {
     return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height}};
 }
 
+platform::RectLayout UnderTop(float x, float y, float width, float height) {
+    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -y}, {width, height}};
+}
+
 platform::RectLayout Fill(float inset) {
     RectLayout rect = RectLayout::Stretch();
     rect.sizeDelta = {-2 * inset, -2 * inset};
@@ -104,7 +108,8 @@ void AddPressFeedback(GameObject& control) {
 void AddHoverFeedback(GameObject& control) { control.AddComponent<ButtonFeedback>(); }
 
 platform::Button& AddCornerCloseButton(GameObject& panel) {
-    return AddButton(panel, "Close", At(925, 450, 240, 90), Key{"Close"}, nullptr);
+    // Held to the top-right corner (where 2160 x 1080 puts it), so a canvas of another size keeps it there.
+    return AddButton(panel, "Close", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-155, -90}, {240, 90}}, Key{"Close"}, nullptr);
 }
 
 GameObject& AddHeldCloseHint(GameObject& panel) {

@@ -61,6 +61,8 @@ platform::Slider& AddProgressBar(platform::GameObject& parent, std::string name,
 // Layout shorthands on the 2160 x 1080 canvas.
 platform::RectLayout At(float x, float y, float width, float height);       // centre relative to the parent's centre
 platform::RectLayout TopLeft(float x, float y, float width, float height);  // offset of the top-left corner
+// Centre `x` right of the parent's centre and `y` below its top edge: held under the top on a tall canvas.
+platform::RectLayout UnderTop(float x, float y, float width, float height);
 platform::RectLayout Fill(float inset = 0);
 
 }  // namespace scene

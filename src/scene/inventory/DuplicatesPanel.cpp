@@ -8,6 +8,7 @@
 #include "platform/widgets/RecyclingListView.h"
 #include "scene/common/UiFactory.h"
 #include "scene/inventory/ListBar.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -45,6 +46,7 @@ DuplicatesPanelParts BuildDuplicatesPanel(platform::GameObject& canvas) {
     parts.controller = &controller;
     controller.panel = &panel;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, BoxWidth, BoxHeight)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", At(0, 380, 1100, 80), Key{"DuplicatesTitle"}, 54, platform::TextAlignment::MiddleCenter,
              Theme::Accent);
     platform::Text& hint = AddLabel(box, "Hint", At(0, 305, 1100, 80), Key{"DuplicatesHint"}, 28,

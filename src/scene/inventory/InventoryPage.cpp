@@ -5,7 +5,6 @@
 #include "inventory/InventoryCallback.h"
 #include "inventory/InventoryView.h"
 #include "inventory/NewMarks.h"
-#include "platform/core/Scene.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
 #include "scene/common/CellTooltip.h"
@@ -49,9 +48,8 @@ InventoryPageParts BuildInventoryPage(platform::GameObject& pages) {
     list.columns = Columns;
     list.cellSize = {CellWidth, CellHeight};
     list.spacing = {Gap, Gap};
-    // Centre the columns in the list's width (the canvas less the scroll's inset on both sides).
-    const float gridWidth = Columns * CellWidth + (Columns - 1) * Gap;
-    list.padding.left = (platform::Scene::CanvasWidth - 2 * ScrollInset - gridWidth) / 2;
+    // As many columns as the canvas's width holds at the interface scale, centred in the list.
+    list.centresColumns = true;
     // Room for the first row's "new" marks, which stand above their cards.
     list.padding.top = 22;
     list.EnsureViewport();

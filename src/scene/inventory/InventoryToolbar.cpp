@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -60,6 +61,10 @@ InventoryToolbarParts BuildInventoryToolbar(platform::GameObject& page) {
     platform::GameObject& bar =
         AddObject(page, "Toolbar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -ToolbarTop}, {-2 * Inset, ToolbarHeight}});
     parts.bar = &bar;
+    // The search, the sort chips and the duplicates' button side by side need the reference's width.
+    auto& fit = bar.AddComponent<ShrinkToFit>();
+    fit.margin = Inset;
+    fit.minimumSize = {2100, ToolbarHeight};
     parts.search = &AddInputField(bar, "Search", LeftAt(0, SearchWidth), Key{"SearchPlaceholder"});
     parts.search->characterLimit = 40;
     // The field's own dark fill would vanish into the page behind it.

@@ -10,6 +10,7 @@
 #include "ui/ButtonFeedback.h"
 #include "ui/SwitchPages.h"
 #include "ui/TabHighlight.h"
+#include "ui/TileGrid.h"
 
 namespace scene {
 namespace {
@@ -70,13 +71,9 @@ void BuildSectionBar(platform::GameObject& shopPage, const std::vector<platform:
 MarketParts BuildMarket(platform::GameObject& canvas, platform::GameObject& shopPage, const CatalogueData& catalogue) {
     MarketParts parts;
     platform::GameObject* cases = shopPage.ChildNamed("Cases");
-    // The case tiles start below the tabs: the scrolling list grows by the bar's height and every
-    // tile moves down by it (the list's own position belongs to its scroll view).
-    if (cases) {
-        for (size_t i = 0; i < cases->ChildCount(); ++i)
-            if (platform::GameObject* tile = cases->Child(i)) tile->rect.anchoredPosition.y -= SectionBarHeight;
-        cases->rect.sizeDelta.y += SectionBarHeight;
-    }
+    // The case tiles start below the tabs: their grid leaves the bar's height above the first row
+    // (the list's own position belongs to its scroll view).
+    if (auto* tiles = cases ? cases->GetComponent<TileGrid>() : nullptr) tiles->grid.padding.top += SectionBarHeight;
     parts.trading = BuildTradingSection(shopPage, SectionArea());
     std::vector<platform::GameObject*> sections;
     if (cases) sections.push_back(cases);

@@ -9,6 +9,7 @@
 #include "scene/common/UiFactory.h"
 #include "ui/Closable.h"
 #include "ui/EnterToConfirm.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 
@@ -16,6 +17,7 @@ SaleWarningParts BuildSaleWarning(platform::GameObject& marketScreen) {
     SaleWarningParts parts;
     platform::GameObject& panel = AddPanel(marketScreen, "SaleWarning", Fill(), Theme::Shade, 0).Object();
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, 1000, 380)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Text", At(0, 80, 900, 140), Key{"SaleWarningText"}, 40).overflow =
         platform::TextOverflow::ShrinkToFit;
     parts.sellButton = &AddButton(box, "Sell", At(-210, -100, 360, 96), Key{"Sell"}, nullptr, Theme::AccentDark);

@@ -1,7 +1,6 @@
 #include "market/InitMarket.h"
 #include "market/OfferTooltip.h"
 #include "market/StoreCallback.h"
-#include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RecyclingListView.h"
@@ -75,8 +74,7 @@ TradingSectionParts BuildTradingSection(platform::GameObject& shopPage, const pl
     list.columns = Columns;
     list.cellSize = {CellWidth, CellHeight};
     list.spacing = {Gap, Gap};
-    const float gridWidth = Columns * CellWidth + (Columns - 1) * Gap;
-    list.padding.left = (platform::Scene::CanvasWidth - 60 - gridWidth) / 2;
+    list.centresColumns = true;
     list.EnsureViewport();
     scroll.AddComponent<InitMarket>().item = &BuildCellTemplate(scroll);
     return parts;

@@ -18,6 +18,7 @@
 #include "scene/common/UiFactory.h"
 #include "ui/EnterToConfirm.h"
 #include "ui/HeldCloseHint.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -123,6 +124,7 @@ void AddOddsRow(platform::GameObject& table, CasinoOdds::Row& row, float y, size
 void BuildOddsPanel(platform::GameObject& screen, CasinoScreenParts& parts) {
     platform::GameObject& panel = AddPanel(screen, "Odds", Fill(), Theme::Shade, 0).Object();
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, 1300, 960)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Title", At(0, 420, 1200, 70), Key{"CasinoOddsTitle"}, 46);
     platform::GameObject& table = AddObject(box, "Table", At(0, 70, 1100, 600));
     const float top = 270;

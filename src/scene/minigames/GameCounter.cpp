@@ -5,8 +5,8 @@
 namespace scene {
 
 platform::Text& AddGameCounter(platform::GameObject& screen) {
-    platform::Text& counter =
-        AddLabel(screen, "Counter", At(565, 450, 430, 70), "", 34, platform::TextAlignment::MiddleRight, Theme::Accent);
+    platform::Text& counter = AddLabel(screen, "Counter", UnderTop(565, 90, 430, 70), "", 34,
+                                       platform::TextAlignment::MiddleRight, Theme::Accent);
     counter.overflow = platform::TextOverflow::ShrinkToFit;
     return counter;
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -41,6 +42,9 @@ MiniGamesHub BuildMiniGamesHub(platform::GameObject& pages) {
     MiniGamesHub hub;
     hub.page = &AddObject(pages, "MiniGames", PageArea());
     hub.tiles = &AddObject(*hub.page, "Tiles", Fill());
+    // The tiles stay in one row: a canvas narrower than the row shows it smaller.
+    const float rowWidth = static_cast<float>(MiniGameTiles.size()) * (TileWidth + TileGap);
+    hub.tiles->AddComponent<ShrinkToFit>().minimumSize = {rowWidth, TileHeight + TileGap};
     for (size_t i = 0; i < MiniGameTiles.size(); ++i) AddTile(*hub.tiles, i, MiniGameTiles[i]);
     return hub;
 }

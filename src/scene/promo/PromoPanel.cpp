@@ -6,6 +6,7 @@
 #include "platform/widgets/InputField.h"
 #include "promo/Promocodes.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -28,6 +29,7 @@ PromoPanelParts BuildPromoPanel(platform::GameObject& canvas, platform::GameObje
     platform::GameObject& panel = AddPanel(canvas, "PromoPanel", Fill(), Theme::Shade, 0).Object();
     parts.panel = &panel;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, 1100, 600)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", At(0, 210, 900, 80), Key{"PromoCaption"}, 56, platform::TextAlignment::MiddleCenter,
              Theme::Accent);
     AddLabel(box, "Hint", At(0, 120, 940, 60), Key{"PromoHint"}, 32, platform::TextAlignment::MiddleCenter,

@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "scene/common/DimUntilAdReady.h"
 #include "scene/common/UiFactory.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -66,6 +67,7 @@ RewardsPanelParts BuildRewardsPanel(platform::GameObject& canvas, platform::Game
     parts.panel = &panel;
     const float rowWidth = static_cast<float>(cards.size()) * (CardWidth + CardGap) - CardGap;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, rowWidth + 100, 860)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", At(0, 365, rowWidth, 80), Key{"FreeRewardsCaption"}, 56,
              platform::TextAlignment::MiddleCenter, Theme::Accent);
     AddLabel(box, "Hint", At(0, 295, rowWidth, 50), Key{"FreeRewardsHint"}, 32, platform::TextAlignment::MiddleCenter,

@@ -8,6 +8,7 @@
 #include "scene/common/SceneContext.h"
 #include "scene/common/UiFactory.h"
 #include "ui/Closable.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 
@@ -23,7 +24,11 @@ void SaveNotice::Show(const std::string& why) {
 SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas, std::string_view name, std::string_view titleKey,
                                 float top) {
     platform::GameObject& banner =
-        AddPanel(canvas, std::string(name), TopLeft(380, top, 1400, 190), Theme::PanelRaised).Object();
+        AddPanel(canvas, std::string(name), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {1400, 190}},
+                 Theme::PanelRaised)
+            .Object();
+    // Centred under the top edge, and smaller where a larger interface scale leaves less than its width.
+    banner.AddComponent<ShrinkToFit>();
     AddLabel(banner, "Title", TopLeft(40, 18, 1040, 70), Key{std::string(titleKey)}, 40,
              platform::TextAlignment::MiddleLeft, Theme::Accent);
     SaveNoticeParts parts;

@@ -18,6 +18,7 @@
 #include "scene/savetransfer/SaveTransferScreen.h"
 #include "ui/Closable.h"
 #include "ui/Scroll.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 constexpr float BoxWidth = 1900;
 constexpr float BoxHeight = 940;
 // The settings card's bottom row, in the caption and control columns its other rows use.
-constexpr float TransferRowY = -324;
+constexpr float TransferRowY = -322;
 constexpr float TransferCaptionX = -650 + 280;
 
 platform::GameObject& BuildFileRow(platform::GameObject& list) {
@@ -40,6 +41,7 @@ platform::GameObject& BuildFileRow(platform::GameObject& list) {
 void BuildConfirm(platform::GameObject& panel, SaveTransferScreen& screen) {
     platform::GameObject& confirm = AddPanel(panel, "Confirm", Fill(), Theme::Shade, 0).Object();
     platform::GameObject& box = AddPanel(confirm, "Box", At(0, 0, 1300, 520)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Question", At(0, 150, 1200, 120), Key{"SaveTransferConfirm"}, 44,
              platform::TextAlignment::MiddleCenter, Theme::Accent);
     screen.confirmSummary = &AddLabel(box, "Summary", At(0, 20, 1200, 80), "", 36);
@@ -59,6 +61,7 @@ SaveTransferScreen& BuildScreen(platform::GameObject& canvas) {
     auto& screen = panel.AddComponent<SaveTransferScreen>();
     SaveTransferScreen* shown = &screen;
     platform::GameObject& box = AddPanel(panel, "Box", At(0, 0, BoxWidth, BoxHeight)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", At(0, 400, 1200, 80), Key{"SaveTransferCaption"}, 52,
              platform::TextAlignment::MiddleCenter, Theme::Accent);
     screen.pathField = &AddInputField(box, "Path", At(-300, 290, 1200, 96), Key{"SaveTransferPlaceholder"});
@@ -94,6 +97,7 @@ SaveTransferScreen& BuildScreen(platform::GameObject& canvas) {
 platform::GameObject& BuildImportedNotice(platform::GameObject& canvas) {
     platform::GameObject& notice = AddPanel(canvas, "SaveImported", Fill(), Theme::Backdrop, 0).Object();
     platform::GameObject& box = AddPanel(notice, "Box", At(0, 0, 1500, 520)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", At(0, 170, 1400, 80), Key{"SaveTransferImportedCaption"}, 52,
              platform::TextAlignment::MiddleCenter, Theme::Accent);
     AddLabel(box, "Restart", At(0, 40, 1400, 140), Key{"SaveTransferRestart"}, 38);

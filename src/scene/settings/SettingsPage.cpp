@@ -1,5 +1,6 @@
 #include "scene/settings/SettingsPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/SendAnalyticsEvent.h"
@@ -17,7 +18,9 @@
 #include "ui/ChoiceMarker.h"
 #include "ui/Closable.h"
 #include "ui/FullScreenOption.h"
+#include "ui/InterfaceScaleOption.h"
 #include "ui/LiveText.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -27,8 +30,10 @@ constexpr float CaptionX = -RowWidth / 2 + 280;
 constexpr float CaptionWidth = 560;
 // Check boxes line up with the left end of the language buttons and the volume slider.
 constexpr float CheckX = -10 + 42;
-// Seven rows share the page's height, so each control is a little lower than a tab.
+// Eight rows share the page's height, so each control is a little lower than a tab.
 constexpr float ControlHeight = 84;
+constexpr float ScaleChoiceWidth = 220;
+constexpr float ScaleChoiceGap = 25;
 
 // The language chooser: the offered languages two to a row, each named in its own language.
 constexpr int ChooserColumns = 2;
@@ -54,6 +59,7 @@ void BuildLanguageChooser(platform::GameObject& page, ChangeLanguage& change) {
     const float gridHeight = rows * ControlHeight + (rows - 1) * ChoiceGap;
     const float width = gridWidth + 120, height = gridHeight + 220;
     platform::GameObject& box = AddPanel(chooser, "Box", At(0, 0, width, height)).Object();
+    box.AddComponent<ShrinkToFit>();
     AddLabel(box, "Caption", TopLeft(60, 30, width - 240, 70), Key{"SettingsLanguage"}, 44,
              platform::TextAlignment::MiddleLeft);
     platform::Button& close = AddButton(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {80, 80}}, "X", nullptr);
@@ -96,6 +102,45 @@ void BuildLanguageRow(platform::GameObject& page, platform::GameObject& card, fl
         AddButton(card, "Language", At(345, y, 710, ControlHeight), "", [chooser] { chooser->SetActive(true); });
     platform::Text& label = AddLabel(open.Object(), "Label", Fill(12), "", 34);
     open.Object().AddComponent<ui::LiveText>(CurrentLanguageName, &label);
+}
+
+std::string ScaleCaption(const InterfaceScaleOption& option) {
+    const std::string caption = Localize("SettingsScale");
+    if (option.InForce() == option.Chosen()) return caption;
+    const std::string limit =
+        LocalizeFormat("SettingsScaleLimited", InterfaceScaleOption::PercentText(option.InForce()));
+    return caption + "\n<size=26>" + limit + "</size>";
+}
+
+// The three scales side by side under the language button's span; a frame marks the chosen one, and
+// the caption says when the window holds only a smaller one.
+void BuildScaleRow(platform::GameObject& card, InterfaceScaleOption& option, float y) {
+    platform::Text& caption = AddLabel(card, "ScaleCaption", At(CaptionX, y, CaptionWidth, ControlHeight), "", 38,
+                                       platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    const InterfaceScaleOption* shown = &option;
+    caption.Object().AddComponent<ui::LiveText>([shown] { return ScaleCaption(*shown); }, &caption);
+    const size_t count = InterfaceScalePreference::Offered.size();
+    const float width = static_cast<float>(count) * (ScaleChoiceWidth + ScaleChoiceGap) - ScaleChoiceGap;
+    platform::GameObject& marks = AddObject(card, "ScaleMarks", At(345, y, width, ControlHeight));
+    platform::GameObject& row = AddObject(card, "Scale", At(345, y, width, ControlHeight));
+    auto& marker = row.AddComponent<ChoiceMarker>();
+    marker.margin = 6;
+    marker.marker =
+        &AddPanel(marks, "Chosen", TopLeft(0, 0, ScaleChoiceWidth, ControlHeight), Theme::Accent, Theme::Radius + 6)
+             .Object();
+    marker.current = [shown] {
+        const auto& offered = InterfaceScalePreference::Offered;
+        return static_cast<int>(std::ranges::find(offered, shown->Chosen()) - offered.begin());
+    };
+    InterfaceScaleOption* handler = &option;
+    for (size_t i = 0; i < count; ++i) {
+        const int percent = InterfaceScalePreference::Offered[i];
+        const float x = static_cast<float>(i) * (ScaleChoiceWidth + ScaleChoiceGap);
+        platform::Button& choice =
+            AddButton(row, std::to_string(percent), TopLeft(x, 0, ScaleChoiceWidth, ControlHeight),
+                      InterfaceScaleOption::PercentText(percent), [handler, percent] { handler->Choose(percent); });
+        marker.choices.push_back(&choice.Object());
+    }
 }
 
 // A check box beside its caption; the caller wires what it switches.
@@ -160,15 +205,18 @@ void BuildFastSpinsRow(platform::GameObject& card, float y, const SceneLinks& li
 
 }  // namespace
 
-platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const SceneLinks& links) {
+platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const SceneLinks& links,
+                                        InterfaceScaleOption& scale) {
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
-    platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 780)).Object();
-    // Seven rows 108 apart; the bottom one (-324) is the save file's, added by its own feature.
-    BuildLanguageRow(page, card, 324);
-    BuildFullScreenRow(card, 216);
-    BuildFastSpinsRow(card, 108, links);
-    BuildSoundRows(card, 0, -108);
-    BuildAnalyticsRow(card, -216);
+    platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 800)).Object();
+    card.AddComponent<ShrinkToFit>().margin = 10;
+    // Eight rows 92 apart; the bottom one (-322) is the save file's, added by its own feature.
+    BuildLanguageRow(page, card, 322);
+    BuildScaleRow(card, scale, 230);
+    BuildFullScreenRow(card, 138);
+    BuildFastSpinsRow(card, 46, links);
+    BuildSoundRows(card, -46, -138);
+    BuildAnalyticsRow(card, -230);
     return page;
 }
 

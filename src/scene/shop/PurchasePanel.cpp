@@ -10,6 +10,7 @@
 #include "scene/common/UiFactory.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/LiveText.h"
+#include "ui/ShrinkToFit.h"
 
 namespace scene {
 namespace {
@@ -46,6 +47,7 @@ PurchasePanelParts BuildPurchasePanel(platform::GameObject& canvas) {
     PurchasePanelParts parts;
     platform::GameObject& root = AddPanel(canvas, "PurchasePanel", Fill(), Theme::Shade, 0).Object();
     platform::GameObject& box = AddPanel(root, "Box", At(0, 0, 1200, 640)).Object();
+    box.AddComponent<ShrinkToFit>();
     platform::GameObject& content = AddObject(box, "Content", At(-330, 20, 380, 440));
     parts.panel.caseIcon = &AddImage(content, "Icon", At(0, 50, 320, 300));
     parts.panel.nameBar = &AddPanel(content, "Tint", At(0, -180, 380, 80), Theme::Accent, 12);

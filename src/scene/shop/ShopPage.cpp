@@ -7,7 +7,6 @@
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/CatalogueData.h"
 #include "localization/LocalizedFormat.h"
-#include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -15,6 +14,7 @@
 #include "scene/common/ScrollView.h"
 #include "scene/common/UiFactory.h"
 #include "ui/Scroll.h"
+#include "ui/TileGrid.h"
 
 namespace scene {
 namespace {
@@ -25,12 +25,11 @@ constexpr float TileHeight = 170;
 constexpr float TileGap = 12;
 constexpr float ListInset = 16;
 
-void AddCaseTile(platform::GameObject& grid, glm::vec2 origin, size_t index, const CatalogueData::CaseInfo& caseInfo,
+// Placed by the grid's TileGrid.
+void AddCaseTile(platform::GameObject& grid, size_t index, const CatalogueData::CaseInfo& caseInfo,
                  const std::function<void(const std::string&)>& openCase) {
-    const float x = origin.x + static_cast<float>(index % TileColumns) * (TileWidth + TileGap);
-    const float y = origin.y + static_cast<float>(index / TileColumns) * (TileHeight + TileGap);
     const std::string name = caseInfo.name;
-    platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(x, y, TileWidth, TileHeight), "",
+    platform::Button& tile = AddButton(grid, "Case" + std::to_string(index), TopLeft(0, 0, TileWidth, TileHeight), "",
                                        [openCase, name] { openCase(name); });
     platform::GameObject& object = tile.Object();
     AddImage(object, "Icon", TopLeft(10, 10, 120, 120), caseInfo.icon.name);
@@ -48,18 +47,20 @@ ShopPageParts BuildShopPage(platform::GameObject& pages, const CatalogueData& ca
                             std::function<void(const std::string&)> openCase) {
     ShopPageParts parts;
     parts.page = &AddObject(pages, "Shop", PageArea());
-    const float width = TileColumns * (TileWidth + TileGap) - TileGap;
-    const int rows = static_cast<int>((catalogue.caseDB_.size() + TileColumns - 1) / TileColumns);
-    // The whole page scrolls; the tiles keep a margin above the first row and below the last.
-    const float height = static_cast<float>(rows) * (TileHeight + TileGap) - TileGap + 2 * ListInset;
-    platform::GameObject& grid = *AddScrollView(*parts.page, "Cases", height).content;
-    const glm::vec2 origin{(platform::Scene::CanvasWidth - width) / 2, ListInset};
+    // The whole page scrolls; the tiles keep a margin above the first row and below the last, and wrap
+    // to more rows where the canvas is narrower (a larger interface scale).
+    platform::GameObject& grid = *AddScrollView(*parts.page, "Cases", 0).content;
+    auto& tiles = grid.AddComponent<TileGrid>();
+    tiles.grid.columns = TileColumns;
+    tiles.grid.cellSize = {TileWidth, TileHeight};
+    tiles.grid.spacing = {TileGap, TileGap};
+    tiles.grid.padding = {0, 0, ListInset, ListInset};
     // Grouped by type (cases, boxes, sticker packs, charm packs), in catalogue order within a type.
     std::vector<const CatalogueData::CaseInfo*> byType;
     for (const CatalogueData::CaseInfo& caseInfo : catalogue.caseDB_) byType.push_back(&caseInfo);
     std::stable_sort(byType.begin(), byType.end(),
                      [](const auto* a, const auto* b) { return a->caseType < b->caseType; });
-    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, origin, i, *byType[i], openCase);
+    for (size_t i = 0; i < byType.size(); ++i) AddCaseTile(grid, i, *byType[i], openCase);
     return parts;
 }
 

@@ -15,7 +15,7 @@ TEST(CanvasFitTest, MatchesThePointerMappingAtEveryWindowShape) {
     PointerInput input(scene);
     for (glm::vec2 size : sizes) {
         input.SetScreenSize(size);
-        const CanvasFit fit = CanvasFit::For(size);
+        const CanvasFit fit = CanvasFit::For(size, scene.Space().Size());
         for (glm::vec2 point : points) {
             const glm::vec2 drawn = fit.ToPixels(point);
             const glm::vec2 pointer = input.CanvasToScreen(point);
@@ -33,7 +33,7 @@ TEST(CanvasFitTest, TheCanvasAreaIsCentredWithBarsOnTheSpareSides) {
     const Case cases[] = {
         {{1440, 720}, {0, 0, 1440, 720}}, {{1200, 900}, {0, 150, 1200, 600}}, {{1800, 600}, {300, 0, 1200, 600}}};
     for (const Case& test : cases) {
-        const Rect area = CanvasFit::For(test.size).CanvasPixels();
+        const Rect area = CanvasFit::For(test.size, {2160, 1080}).CanvasPixels();
         EXPECT_NEAR(area.x, test.area.x, 1e-3);
         EXPECT_NEAR(area.y, test.area.y, 1e-3);
         EXPECT_NEAR(area.width, test.area.width, 1e-3);
@@ -42,7 +42,7 @@ TEST(CanvasFitTest, TheCanvasAreaIsCentredWithBarsOnTheSpareSides) {
 }
 
 TEST(CanvasFitTest, AnEmptyFramebufferGivesTheIdentity) {
-    const CanvasFit fit = CanvasFit::For({0, 0});
+    const CanvasFit fit = CanvasFit::For({0, 0}, {2160, 1080});
     EXPECT_EQ(fit.scale, 1);
     EXPECT_EQ(fit.margin, glm::vec2(0, 0));
 }

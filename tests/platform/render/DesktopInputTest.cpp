@@ -40,7 +40,8 @@ TEST(DesktopInputMappingTest, WindowPointsBecomePixelsFromTheBottomLeft) {
     }
 }
 
-// From the mouse to the canvas, through the letterbox, as a press is resolved.
+// From the mouse to the canvas, as a press is resolved: a 4:3 window's canvas takes its shape
+// (2160 x 1620), a square one keeps 5:4 with bars above and below, a 3:1 one 2:1 with bars beside.
 TEST(DesktopInputMappingTest, WindowPointsLandOnTheRightCanvasPoint) {
     struct Case {
         glm::ivec2 window;
@@ -48,11 +49,11 @@ TEST(DesktopInputMappingTest, WindowPointsLandOnTheRightCanvasPoint) {
         glm::vec2 canvas;
     };
     const Case cases[] = {
-        {{1440, 720}, {0, 719}, {0.75f, 0.75f}},
-        {{1440, 720}, {719.5f, 359.5f}, {1080, 540}},
-        {{1200, 900}, {599.5f, 449.5f}, {1080, 540}},
-        {{1200, 900}, {0, 150}, {0.9f, 1079.1f}},      // top-left corner of the canvas, below the top bar
-        {{1200, 900}, {600, 50}, {1080.9f, 1259.1f}},  // in the top bar: above the canvas
+        {{1440, 720}, {0, 719}, {0.75f, 0.75f}},      {{1440, 720}, {719.5f, 359.5f}, {1080, 540}},
+        {{1200, 900}, {599.5f, 449.5f}, {1080, 810}}, {{1200, 900}, {0, 150}, {0.9f, 1349.1f}},
+        {{1200, 900}, {600, 0}, {1080.9f, 1619.1f}},  // the top-left pixel: the canvas's top edge
+        {{900, 900}, {450, 50}, {1081.2f, 1822.8f}},  // in the bar above the canvas
+        {{900, 900}, {0, 809}, {1.2f, 1.2f}},         // the canvas's bottom-left corner
         {{1800, 600}, {300, 599}, {0.9f, 0.9f}},
     };
     Scene scene;
@@ -297,7 +298,7 @@ TEST_F(DesktopInputTest, FullScreenBothWaysBySdlEventsKeepsTheSizeAndTheClicksOn
         const glm::ivec2 drawable = window->DrawableSize();
         EXPECT_EQ(drawable, full ? screen : windowed);
         EXPECT_EQ(window->Size(), drawable) << "the offscreen driver has one pixel per window unit";
-        const CanvasFit fit = CanvasFit::For(glm::vec2(drawable));
+        const CanvasFit fit = CanvasFit::For(glm::vec2(drawable), scene.Space().Size());
         for (size_t i = 0; i < controls.size(); ++i) {
             const glm::vec2 pixel = fit.ToPixels(controls[i].at.Center());
             const int x = static_cast<int>(pixel.x), y = static_cast<int>(static_cast<float>(drawable.y) - pixel.y);
