@@ -53,7 +53,8 @@ TEST(FullInventoryScenarioTest, ThePurchaseThatFillsTheSaveIsKeptAndTheNextIsRef
         << "a refused purchase costs nothing";
     const LoadResult kept = file.Read();
     ASSERT_EQ(kept.status, LoadStatus::Loaded);
-    EXPECT_EQ(kept.data.itemData, filled.data.itemData) << "nothing added and nothing lost";
+    EXPECT_EQ(kept.data.itemData.size(), SaveLimits::MaxEntries);
+    EXPECT_TRUE(kept.data.itemData == filled.data.itemData) << "nothing added and nothing lost";
     EXPECT_EQ(kept.data.gold, filled.data.gold);
 }
 
