@@ -36,6 +36,8 @@ SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas, std::string_view n
     parts.banner = &banner;
     parts.reason = &AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft,
                              Theme::TextDim);
+    // A reason in a longer language, or the save's own with its count, still shows to its end.
+    parts.reason->overflow = platform::TextOverflow::ShrinkToFit;
     parts.closeButton = &AddButton(
         banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"}, [&banner] { banner.SetActive(false); },
         Theme::AccentDark);
