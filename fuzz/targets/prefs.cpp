@@ -1,42 +1,19 @@
-// The preference file as the store loads it at start, then everything read and written back. The
-// file goes to one folder made once; the store is rebuilt per input, as each start builds it.
+// The preference file's text as the store loads it at start, then everything read and written
+// back. The text goes to the store from memory, through the loading the file takes; the store's
+// file lies in a folder that does not exist, so setting a bad file aside touches nothing.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
 #include "platform/services/Prefs.h"
 
-namespace {
-
-struct Folder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("brasklin-fuzz-prefs-" + std::to_string(::getpid()));
-    Folder() {
-        fuzzsupport::QuietLog();
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Folder folder;
-    const std::filesystem::path file = folder.path / "prefs.json";
-    std::filesystem::remove(folder.path / "prefs.json.unreadable");
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    platform::Prefs prefs(file);
+    static const bool quiet = fuzzsupport::QuietLog();
+    (void)quiet;
+    platform::Prefs prefs("/nonexistent-brasklin-fuzz/prefs.json", {reinterpret_cast<const char*>(data), size});
     for (const char* key : {"countcase", "countclick", "Language", "vk"}) {
         prefs.GetInt(key);
         prefs.GetString(key);

@@ -74,6 +74,8 @@ void RewardedPlacement::ShowRewardedAd() {
         platform::Log::Info("Rewarded Ad is not ready yet");
         return;
     }
+    // A watched ad must pay: one whose entries would not fit the save is not shown at all.
+    if (PlayerData* player = PlayerData::instance; player && !player->AdmitEntries(EntriesGranted())) return;
     // The ad outlives us in the network's queue: its notifications must not reach a destroyed placement.
     const platform::Ref<Component> self(this);
     std::shared_ptr<platform::RewardedAd> shown = rewardedAd;

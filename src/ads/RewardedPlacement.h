@@ -3,6 +3,7 @@
 // request on the first frame, then a check every 3 s), shows it when its button is pressed, and
 // grants the member's reward only when the network reports the ad watched to the end. Every
 // member of the family (currency, items, the clicker bonus) shares this life cycle.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
     void OnFirstFrame() override;
 
 protected:
+    // The inventory entries one watched ad adds; a member granting items or cases says how many.
+    virtual size_t EntriesGranted() const { return 0; }
     // The rewarded notification: each member puts its reward before or after CommonRewardSteps.
     virtual void HandleRewarded(int amount, const std::string& type) = 0;
     void CommonRewardSteps(int amount, const std::string& type);

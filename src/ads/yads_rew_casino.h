@@ -10,5 +10,7 @@ public:
     void Rewarded(int id) override;
 
 protected:
+    // Every item and case placement grants one entry.
+    size_t EntriesGranted() const override { return 1; }
     void HandleRewarded(int amount, const std::string& type) override;
 };

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "catalogue/CatalogueLoader.h"
+#include "catalogue/SaveLimits.h"
 
 namespace {
 
@@ -127,12 +128,22 @@ void ContentValidator::CheckItem(const Item& item, int collection, const std::st
     const bool wellFormed =
         item.name.size() > display.size() + 3 && item.name.starts_with(display + " \"") && item.name.ends_with("\"");
     if (!wellFormed && !IsFixedName(item.name)) Report(where + ": name is not " + Quoted(display + " \\\"Skin\\\""));
+    CheckSavedName(item.name, where);
     // A base price under 1 would roll prices that the inventory treats as unset and rerolls.
     if (!std::isfinite(item.price.first) || item.price.first < 1.0f) Report(where + ": base price must be at least 1");
     CheckSprite(item.icon.name, where + " icon");
     CheckSprite(item.texture.name, where + " texture");
     if (item.pattern.IsSet()) CheckSprite(item.pattern.name, where + " pattern");
     if (item.type == T::Type::Charm) CheckSprite(item.mesh.name, where + " mesh");
+}
+
+// A name is what an inventory entry saves; the inventory's cap counts on its length (SaveLimits).
+void ContentValidator::CheckSavedName(const std::string& name, const std::string& where) {
+    if (name.size() > SaveLimits::MaxNameBytes)
+        Report(where + ": name is " + std::to_string(name.size()) + " bytes, at most " +
+               std::to_string(SaveLimits::MaxNameBytes) + " fit a saved entry");
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        Report(where + ": name holds a control character");
 }
 
 void ContentValidator::CheckCases() {
@@ -142,6 +153,7 @@ void ContentValidator::CheckCases() {
         const std::string where = "case " + std::to_string(index) + " " + Quoted(caseInfo.name);
         if (caseInfo.name.empty()) Report(where + ": has no name");
         if (!caseNames.insert(caseInfo.name).second) Report(where + ": case name used twice");
+        CheckSavedName(caseInfo.name, where);
         for (const auto& info : data.mainDB_)
             for (const auto& item : info.collection)
                 if (item.name == caseInfo.name) Report(where + ": same name as an item of " + info.collectionName);

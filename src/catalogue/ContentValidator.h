@@ -30,6 +30,7 @@ private:
     void CheckTables();
     void CheckCollections();
     void CheckItem(const Item& item, int collection, const std::string& where);
+    void CheckSavedName(const std::string& name, const std::string& where);
     void CheckCases();
     void CheckCase(const CatalogueData::CaseInfo& caseInfo, const std::string& where);
     void CheckChances(const CatalogueData::CaseInfo& caseInfo, const std::string& where);

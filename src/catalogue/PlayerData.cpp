@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +24,14 @@ void PlayerData::SetBalance(double& balance, double value, mainDBTypes::Currency
 
 double PlayerData::GetCurrency(mainDBTypes::Currency currency) const {
     return currency == mainDBTypes::Currency::Coin ? saveData.coin : saveData.gold;
+}
+
+bool PlayerData::AdmitEntries(size_t count) {
+    if (SaveLimits::HasRoomFor(saveData.itemData.size(), count)) return true;
+    platform::Log::Info("The inventory holds " + std::to_string(saveData.itemData.size()) + " entries; " +
+                        std::to_string(count) + " more would not fit in the save, so nothing was added");
+    OnSaveFull.Raise();
+    return false;
 }
 
 SaveWriter& PlayerData::Writer() {

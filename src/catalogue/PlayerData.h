@@ -46,6 +46,13 @@ public:
     // Coin for Coin, Gold for any other value.
     double GetCurrency(mainDBTypes::Currency currency) const;
 
+    // Whether `count` more inventory entries still fit in one save (SaveLimits::MaxEntries). When
+    // they do not, OnSaveFull is raised so the player is told, and the caller adds nothing and
+    // charges nothing: refused here, the purchase costs nothing; let through, the save would not
+    // be written and everything since the last one would be lost at the next start.
+    bool AdmitEntries(size_t count);
+    platform::Event<> OnSaveFull;
+
     // Replaces saveData by the file's record when the file exists and can be read.
     void LoadData();
     // Takes the snapshot and hands it to the writer; the file is written soon after.

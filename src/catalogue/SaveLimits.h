@@ -20,6 +20,24 @@ struct SaveLimits {
     // never replace one it accepts.
     static constexpr size_t MaxFileBytes = size_t(64) << 20;
     static constexpr bool FitsInFile(size_t textBytes) { return textBytes <= MaxFileBytes; }
+
+    // The inventory's cap, held before an entry is added (a purchase, a reward), so the write never
+    // meets FitsInFile's limit: past it the old file stayed and the last purchases were lost.
+    // Counting entries is cheap where measuring the text is not; it is safe because every entry the
+    // game makes is at most MaxEntryBytes of JSON: catalogue names of at most MaxNameBytes without
+    // control characters (ContentValidator), so at most two bytes each once escaped; sticker and
+    // charm slots holding references ("12/3") or nothing; every number and mark at its longest.
+    static constexpr size_t MaxEntries = 100'000;
+    static constexpr size_t MaxNameBytes = 48;
+    static constexpr size_t MaxEntryBytes = 420;
+    // Everything but the entries: the player's name (24 characters), the activated codes, the counters.
+    static constexpr size_t MaxOtherBytes = size_t(4) << 20;
+    // The file is the JSON in Base64: four characters for every three bytes.
+    static_assert((MaxEntries * MaxEntryBytes + MaxOtherBytes + 2) / 3 * 4 <= MaxFileBytes);
+    // Adding nothing always fits, even to a save edited past the cap.
+    static constexpr bool HasRoomFor(size_t entries, size_t added) {
+        return added == 0 || (added <= MaxEntries && entries <= MaxEntries - added);
+    }
     // A damaged file can have a problem per entry; the log and the result list only the first ones.
     static constexpr size_t MaxListedProblems = 50;
 };

@@ -136,6 +136,7 @@ void StoreEngine::AcceptOffer(double mPrice, const OfferRow& row, bool stattrack
     if (collect.name.empty() || !InventoryEngine::instance) return;
     // A sold row stays sold until the screen is opened again, however it is reached.
     if (row.buy && !row.buy->interactable) return;
+    if (!PlayerData::instance->AdmitEntries(1)) return;
     if (!AccountEngine::instance->EditCurrencyValues(mPrice, mainDBTypes::Currency::Gold)) return;
     if (row.buy) row.buy->interactable = false;
     SetText(row.buyCaption, Localized("Sold"));

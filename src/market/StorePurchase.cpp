@@ -1,8 +1,12 @@
 #include "market/StoreEngine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalogue/AccountEngine.h"
 #include "catalogue/BalanceFormat.h"
 #include "catalogue/PlayerData.h"
+#include "catalogue/SaveLimits.h"
 #include "catalogue/mainDB.h"
 #include "inventory/InventoryEngine.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +17,17 @@
 
 using CaseType = mainDBTypes::CaseType;
 using RarityGradation = mainDBTypes::RarityGradation;
+
+namespace {
+
+// The cases a slider value buys, counted up to it as its whole steps are; none for a value that is
+// none, and never more than one past what a save can hold, so the count stays a count.
+size_t CasesFor(float quantity) {
+    if (!(quantity > 0)) return 0;
+    return static_cast<size_t>(std::ceil(std::min(quantity, static_cast<float>(SaveLimits::MaxEntries + 1))));
+}
+
+}  // namespace
 
 void StoreEngine::OnCreate() { ClaimInstance(); }
 
@@ -52,12 +67,13 @@ void StoreEngine::EditValueBySlider() {
 
 void StoreEngine::PurchaseCase() {
     if (case_.name.empty()) return;  // the panel was never opened for a case
+    const size_t count = CasesFor(Quantity());
+    // Before paying: cases that did not fit the save would be paid for and lost at the next start.
+    if (!PlayerData::instance->AdmitEntries(count)) return;
     if (!AccountEngine::instance->EditCurrencyValues(currentPrice, currency)) return;
-    const float quantity = Quantity();
-    int created = 0;
-    for (; quantity > static_cast<float>(created); ++created) InventoryEngine::instance->CreateCase(case_.name, false);
+    for (size_t created = 0; created < count; ++created) InventoryEngine::instance->CreateCase(case_.name, false);
     ClosePurchasePanel();
-    OnCasesBought.Raise(case_, created);
+    OnCasesBought.Raise(case_, static_cast<int>(count));
 }
 
 void StoreEngine::ClosePurchasePanel() {

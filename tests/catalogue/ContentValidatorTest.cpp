@@ -95,6 +95,11 @@ const Fixture fixtures[] = {
     {"item name twice", [](CatalogueData& d) { d.mainDB_[5].collection[1].name = d.mainDB_[5].collection[0].name; },
      "name used twice in the collection"},
     {"case name twice", [](CatalogueData& d) { d.caseDB_[4].name = d.caseDB_[3].name; }, "case name used twice"},
+    {"item name too long to save",
+     [](CatalogueData& d) { d.mainDB_[5].collection[1].name = "SPAS \"" + std::string(43, 'x') + "\""; },
+     ": name is 50 bytes, at most 48 fit a saved entry"},
+    {"case name with a control character", [](CatalogueData& d) { d.caseDB_[4].name = "Line\nCase"; },
+     "name holds a control character"},
     {"case named like an item", [](CatalogueData& d) { d.caseDB_[2].name = d.mainDB_[9].collection[0].name; },
      "same name as an item of Halloween2019"},
     // 4: includes exist, and every drawable rarity has an item

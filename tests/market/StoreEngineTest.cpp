@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/AccountEngine.h"
+#include "catalogue/SaveLimits.h"
 #include "inventory/InventoryEngine.h"
 #include "market/StoreEngine.h"
 #include "platform/widgets/Image.h"
@@ -196,3 +197,39 @@ TEST_F(StoreEngineTest, AnUnknownNameOpensNothing) {
 }
 
 }  // namespace
+
+// Copies bought into an inventory near the cap of what one save holds: they fit exactly or are
+// refused whole, before anything is paid.
+struct NearTheCap {
+    const char* name;
+    size_t roomLeft;
+    int copies;
+    bool bought;
+};
+
+class StoreEngineCapTest : public StoreEngineTest, public ::testing::WithParamInterface<NearTheCap> {};
+
+TEST_P(StoreEngineCapTest, APurchaseThatWouldNotFitTheSaveIsRefusedBeforePaying) {
+    const NearTheCap& near = GetParam();
+    ItemData owned("\"Fable\" Case", mainDBTypes::Collection_::Fable, 0, {}, {}, 0, false);
+    owned.type = mainDBTypes::ItemType::Case;
+    game.player->saveData.itemData.assign(SaveLimits::MaxEntries - near.roomLeft, owned);
+    int toldFull = 0;
+    const platform::Subscription told = game.player->OnSaveFull.Subscribe([&toldFull] { ++toldFull; });
+    game.player->SetGold(1000);
+    store->OpenCasePurchasePanel("\"Fable\" Case");
+    store->purchasePanel.qtySlider->SetValue(static_cast<float>(near.copies));
+    store->PurchaseCase();
+    const size_t added = near.bought ? static_cast<size_t>(near.copies) : 0;
+    EXPECT_EQ(game.player->saveData.itemData.size(), SaveLimits::MaxEntries - near.roomLeft + added);
+    EXPECT_DOUBLE_EQ(game.player->Gold(), 1000 - 100.0 * static_cast<double>(added));
+    EXPECT_EQ(toldFull, near.bought ? 0 : 1);
+    EXPECT_EQ(store->purchasePanel.mainObject->IsActiveSelf(), !near.bought) << "a refusal leaves the choice open";
+    EXPECT_FALSE(account->adPanel->IsActiveSelf()) << "money was not what was missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomLeft, StoreEngineCapTest,
+    ::testing::Values(NearTheCap{"OneIntoTheLastPlace", 1, 1, true}, NearTheCap{"ThreeIntoThreePlaces", 3, 3, true},
+                      NearTheCap{"ThreeIntoTwoPlaces", 2, 3, false}, NearTheCap{"OneIntoAFullSave", 0, 1, false}),
+    [](const ::testing::TestParamInfo<NearTheCap>& param) { return std::string(param.param.name); });

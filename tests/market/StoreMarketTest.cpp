@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/SaveLimits.h"
 #include "market/MarketFixture.h"
 #include "market/MarketPrice.h"
 #include "platform/services/Services.h"
@@ -126,6 +127,32 @@ TEST_F(StoreMarketTest, TooLittleGoldGoesThroughTheGateAndChargesNothing) {
     EXPECT_EQ(Caption(0), "Buy");
     EXPECT_EQ(Owned(), 1u);
     EXPECT_FALSE(Prefs().HasKey("AcceptOffer"));
+}
+
+TEST_F(StoreMarketTest, AnOfferThatWouldNotFitTheSaveIsRefusedBeforePayingAndStaysOnSale) {
+    Own(Plain, 15.37);
+    game.Random().Script({1234, 10});
+    store->OpenMarketFromInventory();
+    game.player->SetGold(1000);
+    // The owned copy the screen shows, then copies of it up to the cap.
+    game.player->saveData.itemData.resize(SaveLimits::MaxEntries, game.player->saveData.itemData.front());
+    int toldFull = 0;
+    const platform::Subscription told = game.player->OnSaveFull.Subscribe([&toldFull] { ++toldFull; });
+    BuyControl(0).onClick.Invoke();
+    EXPECT_EQ(game.player->Gold(), 1000);
+    EXPECT_EQ(Owned(), SaveLimits::MaxEntries);
+    EXPECT_EQ(toldFull, 1);
+    EXPECT_TRUE(BuyControl(0).interactable);
+    EXPECT_EQ(Caption(0), "Buy");
+    EXPECT_FALSE(account->adPanel->IsActiveSelf());
+    EXPECT_FALSE(Prefs().HasKey("AcceptOffer"));
+
+    // Selling one makes room for the offer again.
+    game.player->saveData.itemData.pop_back();
+    BuyControl(0).onClick.Invoke();
+    EXPECT_EQ(Owned(), SaveLimits::MaxEntries);
+    EXPECT_LT(game.player->Gold(), 1000);
+    EXPECT_EQ(Caption(0), "Sold");
 }
 
 TEST_F(StoreMarketTest, EveryTenthAcceptedOfferShowsAnInterstitialAfterTheItem) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ads/yads_rew_freegold.h"
 #include "catalogue/PlayerData.h"
+#include "catalogue/SaveLimits.h"
 #include "market/StoreEngine.h"
 #include "overview/ItemOverview.h"
 #include "platform/core/Scene.h"
@@ -91,6 +93,32 @@ TEST_F(ItemRewardsTest, ACaseRewardAddsTheCaseWithoutTheOverview) {
     ASSERT_EQ(Inventory().size(), 1u);
     EXPECT_EQ(Inventory()[0].info.name, "\"Nameless\" Case");
     EXPECT_FALSE(OverviewShown());
+}
+
+// A watched ad must pay, so an item ad is not shown to a player whose save has no room for the
+// item; a currency ad adds no entry and still is.
+TEST_F(ItemRewardsTest, AnItemAdIsNotShownWhenTheSaveHasNoRoomForItsItem) {
+    auto& awms = Build<yads_rew_awms>();
+    auto& freeGold = *game.scene.Find("Managers")->GetComponent<yads_rew_freegold>();
+    ItemData owned("\"Fable\" Case", mainDBTypes::Collection_::Fable, 0, {}, {}, 0, false);
+    owned.type = mainDBTypes::ItemType::Case;
+    PlayerData::instance->saveData.itemData.assign(SaveLimits::MaxEntries, owned);
+    int toldFull = 0;
+    const platform::Subscription told = PlayerData::instance->OnSaveFull.Subscribe([&toldFull] { ++toldFull; });
+    const double gold = PlayerData::instance->Gold();
+    awms.ShowRewardedAd();
+    freeGold.ShowRewardedAd();
+    Run(6);
+    EXPECT_EQ(toldFull, 1);
+    EXPECT_EQ(Inventory().size(), SaveLimits::MaxEntries);
+    EXPECT_FALSE(OverviewShown());
+    EXPECT_TRUE(awms.HasRewardedAd()) << "the ad stays ready for when there is room";
+    EXPECT_DOUBLE_EQ(PlayerData::instance->Gold(), gold + FreeAdAmount);
+
+    PlayerData::instance->saveData.itemData.pop_back();
+    Watch(awms, 8);
+    ASSERT_EQ(Inventory().size(), SaveLimits::MaxEntries);
+    EXPECT_EQ(Inventory().back().info.name, "AWM \"Treasure Hunter\"");
 }
 
 TEST_F(ItemRewardsTest, AnAdClosedEarlyGrantsNoItem) {

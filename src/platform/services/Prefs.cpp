@@ -15,12 +15,18 @@ Prefs::Prefs(fs::path path, Writes writes) : file(std::move(path)) {
     if (writes == Writes::Spaced) spaced = std::make_unique<SpacedFileWriter>(file, WriteSpacing);
 }
 
+Prefs::Prefs(fs::path path, std::string_view text) : file(std::move(path)) { Adopt(text); }
+
 void Prefs::Load() {
     std::error_code error;
     if (!fs::exists(file, error)) return;
     const std::optional<std::string> text = Files::ReadFile(file);
     if (!text) return SetAside("cannot be read");
-    PrefsFileRead read = ReadPrefsFile(*text, MaxDepth);
+    Adopt(*text);
+}
+
+void Prefs::Adopt(std::string_view text) {
+    PrefsFileRead read = ReadPrefsFile(text, MaxDepth);
     if (!read.refusal.empty()) return SetAside(read.refusal);
     values = std::move(read.values);
     if (!read.leftOut.empty()) KeepCopyWithout(read.leftOut);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/SpacedFileWriter.h"
@@ -24,6 +25,9 @@ public:
     // keys are kept, and a copy of the file as it was goes to "<file>.unreadable".
     enum class Writes { Through, Spaced };
     explicit Prefs(std::filesystem::path file, Writes writes = Writes::Through);
+    // The store as loading makes it from the file's text, here already in memory; written through.
+    // What does not read is set aside from `file` as it would be at a load.
+    Prefs(std::filesystem::path file, std::string_view text);
 
     static constexpr int MaxDepth = 64;
     static constexpr std::chrono::seconds WriteSpacing{1};
@@ -48,6 +52,7 @@ public:
 
 private:
     void Load();
+    void Adopt(std::string_view text);
     void SetAside(const std::string& reason);
     void KeepCopyWithout(const std::vector<std::string>& leftOut) const;
     void Store(const std::string& key, nlohmann::json value);

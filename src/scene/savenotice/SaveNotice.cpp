@@ -1,6 +1,8 @@
 #include "scene/savenotice/SaveNotice.h"
 
 #include "catalogue/PlayerData.h"
+#include "catalogue/SaveLimits.h"
+#include "localization/Localize.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -14,6 +16,10 @@ namespace scene {
 
 void SaveNotice::Follow(platform::Event<const std::string&>& failed) {
     failures = failed.Subscribe([this](const std::string& why) { Show(why); });
+}
+
+void SaveNotice::Follow(platform::Event<>& refusals, std::function<std::string()> why) {
+    failures = refusals.Subscribe([this, why = std::move(why)] { Show(why()); });
 }
 
 void SaveNotice::Show(const std::string& why) {
@@ -35,6 +41,8 @@ SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas, std::string_view n
     parts.banner = &banner;
     parts.reason = &AddLabel(banner, "Reason", TopLeft(40, 96, 1040, 70), "", 30, platform::TextAlignment::MiddleLeft,
                              Theme::TextDim);
+    // A reason in a longer language, or the save's own with its count, still shows to its end.
+    parts.reason->overflow = platform::TextOverflow::ShrinkToFit;
     parts.closeButton = &AddButton(
         banner, "Close", TopLeft(1120, 55, 240, 80), Key{"Close"}, [&banner] { banner.SetActive(false); },
         Theme::AccentDark);
@@ -44,20 +52,29 @@ SaveNoticeParts BuildSaveNotice(platform::GameObject& canvas, std::string_view n
 
 namespace {
 
-void AddNotice(SceneContext& context, const SaveNoticeParts& parts, platform::Event<const std::string&>& failures) {
+SaveNotice& AddNotice(SceneContext& context, const SaveNoticeParts& parts) {
     context.layers.Place(Layer::Prompts, *parts.banner);
     parts.banner->AddComponent<Closable>(parts.closeButton);
     auto& notice = parts.banner->AddComponent<SaveNotice>();
     notice.reason = parts.reason;
-    notice.Follow(failures);
+    return notice;
+}
+
+std::string InventoryFullReason() {
+    return LocalizeFormat("InventoryFullReason", std::to_string(SaveLimits::MaxEntries));
 }
 
 }  // namespace
 
 void AddSaveNoticeFeature(SceneContext& context, platform::Event<const std::string&>& historyFailures) {
-    AddNotice(context, BuildSaveNotice(context.Canvas()), context.managers.player->OnSaveFailed);
+    PlayerData& player = *context.managers.player;
+    AddNotice(context, BuildSaveNotice(context.Canvas())).Follow(player.OnSaveFailed);
     // Below the save's banner: both may show at once when the data folder cannot be written.
-    AddNotice(context, BuildSaveNotice(context.Canvas(), "HistoryNotice", "HistoryFailed", 230), historyFailures);
+    AddNotice(context, BuildSaveNotice(context.Canvas(), "HistoryNotice", "HistoryFailed", 230))
+        .Follow(historyFailures);
+    // In the save's place: refusing what would not fit is what keeps the save from failing.
+    AddNotice(context, BuildSaveNotice(context.Canvas(), "InventoryFullNotice", "InventoryFull"))
+        .Follow(player.OnSaveFull, InventoryFullReason);
 }
 
 }  // namespace scene

@@ -2,7 +2,9 @@
 // The notices that something the player relies on is not being kept: progress not saved, the drop
 // history not recorded. Each is a banner near the top of the screen, shown at the first failure
 // of the run, with the reason, until the player closes it (its button or Escape). Each owns its
-// subscription to the failure event it follows.
+// subscription to the failure event it follows. One more is shown at every refusal to add to an
+// inventory that one save could no longer hold.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,8 @@ public:
     platform::Text* reason = nullptr;
 
     void Follow(platform::Event<const std::string&>& failures);
+    // Each time `refusals` is raised, shows the reason `why` gives then.
+    void Follow(platform::Event<>& refusals, std::function<std::string()> why);
     void Show(const std::string& why);
 
 private:

@@ -262,3 +262,19 @@ TEST_F(PrefsTest, ASpacedPreferenceSurvivesAKillAfterThePause) {
     ::close(ready[1]);
     EXPECT_EQ(Prefs(file).GetInt("countcase"), 2);
 }
+
+// The store made from text in memory is the store loading that text from the file makes, for good,
+// partly unreadable and refused files alike.
+TEST_F(PrefsTest, TextInMemoryLoadsAsTheFileWould) {
+    const char* texts[] = {
+        R"({"countcase": 3, "Language": "de_DE"})", R"({"countcase": 1e400, "vk": 2})", R"([1, 2])", "not json", "",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Files::WriteFileAtomically(file, text));
+        const Prefs fromFile(file);
+        const Prefs fromText(temp / "elsewhere.json", text);
+        EXPECT_EQ(fromText.DumpJson(), fromFile.DumpJson());
+        EXPECT_FALSE(fs::exists(temp / "elsewhere.json")) << "loading writes nothing";
+    }
+}
