@@ -56,6 +56,6 @@ platform::GameObject& BuildPadHintRow(platform::GameObject& canvas) {
     return holder;
 }
 
-void AddPadHintRow(SceneContext& context) { context.layers.Place(Layer::Overlays, BuildPadHintRow(context.Canvas())); }
+void AddPadHintRow(SceneContext& context) { context.layers.Place(Layer::Bars, BuildPadHintRow(context.Canvas())); }
 
 }  // namespace scene
