@@ -129,13 +129,17 @@ FrameSurvey Renderer::Survey(Scene& scene, glm::ivec2 framebufferSize) {
     survey.signature = frame.value;
     Walk(scene.Root(), 1, PixelRect::Snap(fit.CanvasPixels()));
     surveying = false;
+    if (warmUpPending) survey.live = true;
     return survey;
 }
 
 void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
     FitFramebuffer(scene, framebufferSize);
     // The first frame is the one the player waits for at start; the slices come after it.
-    if (frames > 0) WarmUpStep();
+    if (frames > 0)
+        WarmUpStep();
+    else
+        warmUpPending = !passes.empty();
     const Rect canvas = PixelRect::Snap(fit.CanvasPixels());
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     glDisable(GL_SCISSOR_TEST);
@@ -157,8 +161,12 @@ void Renderer::Draw(Scene& scene, glm::ivec2 framebufferSize) {
 }
 
 void Renderer::WarmUpStep() {
+    warmUpPending = false;
     for (const auto& pass : passes)
-        if (pass->WarmUpStep()) return;
+        if (pass->WarmUpStep()) {
+            warmUpPending = true;
+            return;
+        }
 }
 
 void Renderer::Walk(GameObject& object, float alpha, Rect clip) {

@@ -98,6 +98,10 @@ private:
     CanvasFit fit;
     AssetLoading artLoading = AssetLoading::Immediate;
     int64_t frames = 0;
+    // Until a frame finds no warm-up slice left, the survey says the picture is live: a window that
+    // skips unchanged frames would otherwise leave the warm-up undone while the player sits still,
+    // and the first overview would compile its shaders when it opens.
+    bool warmUpPending = true;
     // The product of the TintGroups above the object being drawn.
     Color tint = Color::White();
     // Set while a survey walks the tree: nothing is drawn, every draw is summed up in `survey`.

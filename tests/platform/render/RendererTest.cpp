@@ -388,6 +388,18 @@ TEST_F(RendererTest, WarmUpSlicesGoOneAFrameAfterTheFirstFrame) {
     EXPECT_EQ(secondPass.slicesAskedIn, (std::vector<int>{4}));
 }
 
+// A window that skips unchanged frames still draws until the warm-up is done: the first frame, one
+// frame a slice, and the one that finds nothing left.
+TEST_F(RendererTest, TheSurveyStaysLiveUntilAFrameFindsNoWarmUpLeft) {
+    renderer->AddPass(std::make_unique<WarmingPass>(2));
+    int drawn = 0;
+    while (renderer->Survey(scene, DefaultSize).live && drawn < 10) {
+        Draw();
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 4);
+}
+
 TEST_F(RendererTest, APassDrawsAtItsPlaceInTheTree) {
     ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
     Panel(canvas, "Over", {300, 300, 400, 400}, Red);
@@ -444,8 +456,12 @@ TEST_F(RendererTest, TheSurveyIsTheSameForAStillSceneAndMovesWithEveryVisibleCha
 
 TEST_F(RendererTest, ASurveyIsLiveWhileAPassDrawsOrAPictureIsOnItsWay) {
     ClearPass& clearPass = AddPassWithAModel(*renderer, canvas);
+    // Past the first frame and the one that finds no warm-up left, which are live in any case.
+    Draw();
+    Draw();
+    const int drawsBefore = clearPass.draws;
     EXPECT_TRUE(renderer->Survey(scene, DefaultSize).live) << "a pass's models are drawn every frame";
-    EXPECT_EQ(clearPass.draws, 0) << "the survey draws none";
+    EXPECT_EQ(clearPass.draws, drawsBefore) << "the survey draws none";
     canvas.ChildNamed("Model")->SetActive(false);
     EXPECT_FALSE(renderer->Survey(scene, DefaultSize).live);
 
