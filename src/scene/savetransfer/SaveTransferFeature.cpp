@@ -14,6 +14,7 @@
 #include "platform/widgets/InputField.h"
 #include "scene/common/SceneContext.h"
 #include "scene/common/ScrollView.h"
+#include "scene/common/SettingsCardLayout.h"
 #include "scene/common/UiFactory.h"
 #include "scene/savetransfer/SaveTransferScreen.h"
 #include "ui/Closable.h"
@@ -25,9 +26,6 @@ namespace {
 
 constexpr float BoxWidth = 1900;
 constexpr float BoxHeight = 940;
-// The settings card's bottom row, in the caption and control columns its other rows use.
-constexpr float TransferRowY = -322;
-constexpr float TransferCaptionX = -650 + 280;
 
 platform::GameObject& BuildFileRow(platform::GameObject& list) {
     platform::Button& row = AddButton(list, "File", At(0, 0, 100, SaveTransferScreen::RowHeight), "", nullptr);
@@ -136,10 +134,10 @@ void AddSaveTransferFeature(SceneContext& context) {
 
     platform::GameObject* settingsCard = context.pages.Find("Settings/Card");
     if (!settingsCard) return;
-    AddLabel(*settingsCard, "SaveFileCaption", At(TransferCaptionX, TransferRowY, 560, 60), Key{"SettingsSaveFile"}, 38,
-             platform::TextAlignment::MiddleLeft, Theme::TextDim);
+    AddLabel(*settingsCard, "SaveFileCaption", At(SettingsCaptionX, SettingsBottomRowY, 560, 60),
+             Key{"SettingsSaveFile"}, 38, platform::TextAlignment::MiddleLeft, Theme::TextDim);
     SaveTransferScreen* opened = &screen;
-    AddButton(*settingsCard, "SaveFile", At(345, TransferRowY, 710, 84), Key{"SaveTransferOpen"},
+    AddButton(*settingsCard, "SaveFile", At(345, SettingsBottomRowY, 710, 84), Key{"SaveTransferOpen"},
               [opened] { opened->Open(); });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/Slider.h"
 #include "scene/common/PageArea.h"
 #include "scene/common/SceneContext.h"
+#include "scene/common/SettingsCardLayout.h"
 #include "scene/common/UiFactory.h"
 #include "sound/SoundOptions.h"
 #include "ui/ChoiceMarker.h"
@@ -25,8 +26,8 @@
 namespace scene {
 namespace {
 
-constexpr float RowWidth = 1300;
-constexpr float CaptionX = -RowWidth / 2 + 280;
+constexpr float RowWidth = SettingsRowWidth;
+constexpr float CaptionX = SettingsCaptionX;
 constexpr float CaptionWidth = 560;
 // Check boxes line up with the left end of the language buttons and the volume slider.
 constexpr float CheckX = -10 + 42;
@@ -210,7 +211,8 @@ platform::GameObject& BuildSettingsPage(platform::GameObject& pages, const Scene
     platform::GameObject& page = AddObject(pages, "Settings", PageArea());
     platform::GameObject& card = AddPanel(page, "Card", At(0, 0, RowWidth + 200, 800)).Object();
     card.AddComponent<ShrinkToFit>().margin = 10;
-    // Eight rows 92 apart; the bottom one (-322) is the save file's, added by its own feature.
+    // Eight rows 92 apart; the bottom one (SettingsBottomRowY) is the save file's, added by its own
+    // feature.
     BuildLanguageRow(page, card, 322);
     BuildScaleRow(card, scale, 230);
     BuildFullScreenRow(card, 138);
